@@ -1,0 +1,36 @@
+# Compiler settings shared by every target of the project.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+option(TAMBERLY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_compile_options(-Wall -Wextra -Werror)
+
+if(TAMBERLY_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${sanitizers} -O1)
+  add_link_options(${sanitizers})
+endif()
+
+include(GoogleTest)
+
+# Folders the tests use in place of the user's temporary folder and registry,
+# so that a test run never touches the machine's own.
+set(TAMBERLY_TEST_TMPDIR "${CMAKE_BINARY_DIR}/test-tmp")
+set(TAMBERLY_TEST_REGISTRY "${CMAKE_BINARY_DIR}/test-registry")
+file(MAKE_DIRECTORY "${TAMBERLY_TEST_TMPDIR}" "${TAMBERLY_TEST_REGISTRY}")
+
+# add_project_tests(<name> SOURCES <files...> LIBRARIES <targets...>)
+# One GoogleTest executable, registered test by test with CTest.
+function(add_project_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT
+      "TMPDIR=${TAMBERLY_TEST_TMPDIR};WIN32_REGISTRY_DIR=${TAMBERLY_TEST_REGISTRY};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
