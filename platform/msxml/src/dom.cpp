@@ -1,5 +1,8 @@
 #include <msxml/msxml.h>
 
+#include <com/combase.h>
+#include <com/object.h>
+
 #include <msxml/linux_path.h>
 #include <msxml/xerces.h>
 
@@ -19,17 +22,6 @@
 #include <iterator>
 #include <memory>
 #include <vector>
-
-const IID IID_IXMLDOMNode = {0x2933BF80, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMDocument = {0x2933BF81, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMNodeList = {0x2933BF82, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMNamedNodeMap = {0x2933BF83, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMAttribute = {0x2933BF85, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMElement = {0x2933BF86, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMProcessingInstruction = {
-    0x2933BF89, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const IID IID_IXMLDOMCDATASection = {0x2933BF8A, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
-const CLSID CLSID_DOMDocument = {0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
 namespace msxml {
 
@@ -120,77 +112,28 @@ bool Hidden(const DocumentData& data, const xercesc::DOMNode* node)
            IsBlank(node->getNodeValue());
 }
 
+// A node object answers for its own interface and for IXMLDOMNode, which its
+// interface extends.
 template <typename Interface>
-struct InterfaceId;
-template <>
-struct InterfaceId<IXMLDOMNode> {
-    static const IID& Get() { return IID_IXMLDOMNode; }
-};
-template <>
-struct InterfaceId<IXMLDOMElement> {
-    static const IID& Get() { return IID_IXMLDOMElement; }
-};
-template <>
-struct InterfaceId<IXMLDOMAttribute> {
-    static const IID& Get() { return IID_IXMLDOMAttribute; }
-};
-template <>
-struct InterfaceId<IXMLDOMCDATASection> {
-    static const IID& Get() { return IID_IXMLDOMCDATASection; }
-};
-template <>
-struct InterfaceId<IXMLDOMProcessingInstruction> {
-    static const IID& Get() { return IID_IXMLDOMProcessingInstruction; }
-};
-template <>
-struct InterfaceId<IXMLDOMDocument> {
-    static const IID& Get() { return IID_IXMLDOMDocument; }
-};
-template <>
-struct InterfaceId<IXMLDOMNodeList> {
-    static const IID& Get() { return IID_IXMLDOMNodeList; }
-};
-template <>
-struct InterfaceId<IXMLDOMNamedNodeMap> {
-    static const IID& Get() { return IID_IXMLDOMNamedNodeMap; }
-};
-
-template <typename Interface>
-class ComObject : public Interface {
+class NodeObject : public com::Object<Interface> {
 public:
-    ComObject() = default;
-    ComObject(const ComObject&) = delete;
-    ComObject& operator=(const ComObject&) = delete;
-
-    HRESULT QueryInterface(REFIID riid, void** object) override
+    HRESULT QueryInterface(REFIID iid, void** object) override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (riid == IID_IUnknown || riid == InterfaceId<Interface>::Get() || Answers(riid)) {
-            *object = static_cast<Interface*>(this);
+        if (object && IsEqualIID(iid, IID_IXMLDOMNode)) {
+            *object = static_cast<IXMLDOMNode*>(this);
             this->AddRef();
             return S_OK;
         }
-        return E_NOINTERFACE;
+        return com::Object<Interface>::QueryInterface(iid, object);
     }
-    ULONG AddRef() override { return ++references_; }
-    ULONG Release() override
-    {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-protected:
-    virtual ~ComObject() = default;
-    /// Interfaces between IUnknown and Interface that it also answers.
-    virtual bool Answers(REFIID) const { return false; }
-
-private:
-    std::atomic<ULONG> references_{1};
 };
+
+/// A new object with its first reference handed to the caller.
+template <typename T, typename... Args>
+T* New(Args&&... args)
+{
+    return com::Make<T>(std::forward<Args>(args)...).Detach();
+}
 
 // Lets a node that comes back in through an interface be recognised as one of
 // ours and mapped to its Xerces node.
@@ -225,7 +168,7 @@ void CollectText(const xercesc::DOMNode* node, std::wstring& text)
     }
 }
 
-class NodeListImpl final : public ComObject<IXMLDOMNodeList> {
+class NodeListImpl final : public com::Object<IXMLDOMNodeList> {
 public:
     NodeListImpl(DataPtr data, xercesc::DOMNode* parent) : data_(std::move(data)), parent_(parent) {}
 
@@ -266,7 +209,7 @@ private:
     xercesc::DOMNode* parent_;
 };
 
-class NamedNodeMapImpl final : public ComObject<IXMLDOMNamedNodeMap> {
+class NamedNodeMapImpl final : public com::Object<IXMLDOMNamedNodeMap> {
 public:
     NamedNodeMapImpl(DataPtr data, xercesc::DOMElement* element) : data_(std::move(data)), element_(element) {}
 
@@ -317,7 +260,7 @@ private:
 };
 
 template <typename Interface>
-class NodeImpl : public ComObject<Interface>, public NodeCore {
+class NodeImpl : public NodeObject<Interface>, public NodeCore {
 public:
     NodeImpl(DataPtr data, xercesc::DOMNode* node) : data_(std::move(data)), node_(node) {}
 
@@ -366,7 +309,7 @@ public:
     {
         if (!list)
             return E_POINTER;
-        *list = new NodeListImpl(data_, Node());
+        *list = New<NodeListImpl>(data_, Node());
         return S_OK;
     }
     HRESULT get_attributes(IXMLDOMNamedNodeMap** map) override
@@ -376,7 +319,7 @@ public:
         *map = nullptr;
         if (Node()->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
             return S_FALSE;
-        *map = new NamedNodeMapImpl(data_, static_cast<xercesc::DOMElement*>(Node()));
+        *map = New<NamedNodeMapImpl>(data_, static_cast<xercesc::DOMElement*>(Node()));
         return S_OK;
     }
     HRESULT appendChild(IXMLDOMNode* newChild, IXMLDOMNode** outNewChild) override
@@ -439,7 +382,6 @@ public:
     }
 
 protected:
-    bool Answers(REFIID riid) const override { return riid == IID_IXMLDOMNode; }
     const DataPtr& Data() const { return data_; }
 
 private:
@@ -465,15 +407,15 @@ IXMLDOMNode* Wrap(const DataPtr& data, xercesc::DOMNode* node)
 {
     switch (node->getNodeType()) {
     case xercesc::DOMNode::ELEMENT_NODE:
-        return new ElementImpl(data, node);
+        return New<ElementImpl>(data, node);
     case xercesc::DOMNode::ATTRIBUTE_NODE:
-        return new AttributeImpl(data, node);
+        return New<AttributeImpl>(data, node);
     case xercesc::DOMNode::CDATA_SECTION_NODE:
-        return new CDataImpl(data, node);
+        return New<CDataImpl>(data, node);
     case xercesc::DOMNode::PROCESSING_INSTRUCTION_NODE:
-        return new ProcessingInstructionImpl(data, node);
+        return New<ProcessingInstructionImpl>(data, node);
     default:
-        return new PlainNodeImpl(data, node);
+        return New<PlainNodeImpl>(data, node);
     }
 }
 
@@ -538,7 +480,7 @@ public:
             return E_POINTER;
         *element = nullptr;
         return Guarded([&] {
-            *element = new ElementImpl(Data(), Document()->createElement(ToXml(FromBstr(tagName)).c_str()));
+            *element = New<ElementImpl>(Data(), Document()->createElement(ToXml(FromBstr(tagName)).c_str()));
             return S_OK;
         });
     }
@@ -548,7 +490,7 @@ public:
             return E_POINTER;
         *attribute = nullptr;
         return Guarded([&] {
-            *attribute = new AttributeImpl(Data(), Document()->createAttribute(ToXml(FromBstr(name)).c_str()));
+            *attribute = New<AttributeImpl>(Data(), Document()->createAttribute(ToXml(FromBstr(name)).c_str()));
             return S_OK;
         });
     }
@@ -558,7 +500,7 @@ public:
             return E_POINTER;
         *cdata = nullptr;
         return Guarded([&] {
-            *cdata = new CDataImpl(Data(), Document()->createCDATASection(ToXml(FromBstr(data)).c_str()));
+            *cdata = New<CDataImpl>(Data(), Document()->createCDATASection(ToXml(FromBstr(data)).c_str()));
             return S_OK;
         });
     }
@@ -568,7 +510,7 @@ public:
             return E_POINTER;
         *pi = nullptr;
         return Guarded([&] {
-            *pi = new ProcessingInstructionImpl(
+            *pi = New<ProcessingInstructionImpl>(
                 Data(), Document()->createProcessingInstruction(ToXml(FromBstr(target)).c_str(),
                                                                 ToXml(FromBstr(data)).c_str()));
             return S_OK;
@@ -691,22 +633,56 @@ private:
     }
 };
 
+// The class object lives as long as the process; the table's references to it
+// are not counted.
+class DocumentFactory final : public IClassFactory {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory))
+            return E_NOINTERFACE;
+        *object = static_cast<IClassFactory*>(this);
+        return S_OK;
+    }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (outer)
+            return CLASS_E_NOAGGREGATION;
+        try {
+            return com::Make<DocumentImpl>()->QueryInterface(iid, object);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
+    HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
+// Registers the class while the program starts, as the system has it
+// registered before any program runs. The class table wants COM on the
+// registering thread, so it is started for the call and ended again.
+struct Registration {
+    Registration()
+    {
+        static DocumentFactory factory;
+        const HRESULT started = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        DWORD cookie = 0;
+        CoRegisterClassObject(CLSID_DOMDocument, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+        if (SUCCEEDED(started))
+            CoUninitialize();
+    }
+};
+const Registration registration;
+
 } // namespace
 
-HRESULT CreateDOMDocument(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    IXMLDOMDocument* document = nullptr;
-    try {
-        document = new DocumentImpl();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = document->QueryInterface(riid, object);
-    document->Release();
-    return hr;
-}
-
 } // namespace msxml
+
+const CLSID CLSID_DOMDocument = com::MakeGuid("2933BF90-7B36-11D2-B20E-00C04F983E60");

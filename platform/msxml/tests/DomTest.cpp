@@ -1,5 +1,8 @@
 #include <msxml/msxml.h>
 
+#include <com/combase.h>
+#include <com/com_ptr.h>
+
 #include <win32/text.h>
 
 #include <gtest/gtest.h>
@@ -92,18 +95,30 @@ std::wstring Name(IXMLDOMNode* node)
     return Text(name);
 }
 
+// COM started on the test's thread, as the DOM's callers have it.
+class DomTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
+    void TearDown() override { CoUninitialize(); }
+};
+
 // A folder of its own under the test run's temporary folder, with Z: paths.
-class DomFileTest : public ::testing::Test {
+class DomFileTest : public DomTest {
 protected:
     void SetUp() override
     {
+        DomTest::SetUp();
         const char* tmp = std::getenv("TMPDIR");
         folder_ = std::filesystem::path(tmp ? tmp : "/tmp") /
                   ("msxml-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder_);
+        DomTest::TearDown();
+    }
 
     std::filesystem::path Local(const std::string& name) const { return folder_ / name; }
     std::wstring WindowsPath(const std::string& name) const
@@ -140,7 +155,7 @@ private:
     std::filesystem::path folder_;
 };
 
-TEST(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
+TEST_F(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
     CComPtr<IXMLDOMProcessingInstruction> declaration;
@@ -192,7 +207,7 @@ TEST(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
     EXPECT_EQ(Text(uri), L"urn:p");
 }
 
-TEST(DomTest, ReadsNodeTypesNamesAndValues)
+TEST_F(DomTest, ReadsNodeTypesNamesAndValues)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
     ASSERT_TRUE(LoadXml(document, L"<?xml version=\"1.0\"?><!--c--><a x=\"1\">t<![CDATA[d]]><?pi data?></a>"));
@@ -247,7 +262,7 @@ TEST(DomTest, ReadsNodeTypesNamesAndValues)
     EXPECT_FALSE(beyond);
 }
 
-TEST(DomTest, WhiteSpaceOnlyTextIsHiddenUnlessPreservedButAlwaysWritten)
+TEST_F(DomTest, WhiteSpaceOnlyTextIsHiddenUnlessPreservedButAlwaysWritten)
 {
     const std::wstring xml = L"<a>\n <b/>\n <c> x </c>\n</a>";
     for (bool preserve : {false, true}) {
@@ -262,7 +277,7 @@ TEST(DomTest, WhiteSpaceOnlyTextIsHiddenUnlessPreservedButAlwaysWritten)
     }
 }
 
-TEST(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
+TEST_F(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
 {
     const char* secret = std::getenv("TMPDIR");
     const std::wstring secretFile =
@@ -291,7 +306,7 @@ TEST(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
     EXPECT_EQ(Text(text), L"<\U00010348&");
 }
 
-TEST(DomTest, AppendChildRefusesForeignNodesAndASecondRoot)
+TEST_F(DomTest, AppendChildRefusesForeignNodesAndASecondRoot)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
     CComPtr<IXMLDOMDocument> other = NewDocument();
@@ -307,7 +322,7 @@ TEST(DomTest, AppendChildRefusesForeignNodesAndASecondRoot)
     EXPECT_TRUE(FAILED(document->createElement(Bstr(L"1a"), &bad)));
 }
 
-TEST(DomTest, UnknownClassesAreNotRegistered)
+TEST_F(DomTest, TheClassTableMakesDocumentsAndTheyAnswerTheirInterfaces)
 {
     const CLSID unknown = {0x12345678, 0x1234, 0x1234, {0, 1, 2, 3, 4, 5, 6, 7}};
     void* object = reinterpret_cast<void*>(1);
@@ -318,8 +333,14 @@ TEST(DomTest, UnknownClassesAreNotRegistered)
                                reinterpret_cast<void**>(&unknownInterface)),
               S_OK);
     CComPtr<IXMLDOMNodeList> wrong;
-    EXPECT_EQ(unknownInterface->QueryInterface(IID_IXMLDOMNodeList, reinterpret_cast<void**>(&wrong)),
-              E_NOINTERFACE);
+    EXPECT_EQ(unknownInterface->QueryInterface(&wrong), E_NOINTERFACE);
+    CComPtr<IXMLDOMElement> element;
+    CComPtr<IXMLDOMDocument> document;
+    ASSERT_EQ(unknownInterface->QueryInterface(&document), S_OK);
+    ASSERT_EQ(document->createElement(Bstr(L"a"), &element), S_OK);
+    CComPtr<IXMLDOMNode> node;
+    EXPECT_EQ(element->QueryInterface(&node), S_OK);
+    EXPECT_EQ(static_cast<IXMLDOMNode*>(element), node.p);
 }
 
 TEST_F(DomFileTest, SavesInTheDeclaredEncodingAndLoadsItBack)

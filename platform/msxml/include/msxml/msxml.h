@@ -1,12 +1,17 @@
 #pragma once
 
 // The XML DOM the system calls, shaped as the Windows DOM document's COM
-// interfaces and backed by Xerces-C. Only the members the callers use exist.
+// interfaces and backed by Xerces-C. Only the members the callers use exist; the
+// interfaces derive from IUnknown alone, as no caller binds to them late.
+// CLSID_DOMDocument is in the class table from the start of the process, as a
+// system class is, so CoCreateInstance (on a thread that started COM) makes one.
 // DTDs are refused outright, so a document that declares one, or external or
 // custom entities, fails to load; character references and the five predefined
 // entities are read as usual.
 
-#include <msxml/com_shim.h>
+#include <com/bstr.h>
+#include <com/unknown.h>
+#include <com/variant.h>
 
 enum DOMNodeType {
     NODE_INVALID = 0,
@@ -27,15 +32,6 @@ enum DOMNodeType {
 struct IXMLDOMNodeList;
 struct IXMLDOMNamedNodeMap;
 
-extern const IID IID_IXMLDOMNode;
-extern const IID IID_IXMLDOMNodeList;
-extern const IID IID_IXMLDOMNamedNodeMap;
-extern const IID IID_IXMLDOMElement;
-extern const IID IID_IXMLDOMAttribute;
-extern const IID IID_IXMLDOMCDATASection;
-extern const IID IID_IXMLDOMProcessingInstruction;
-extern const IID IID_IXMLDOMDocument;
-extern const CLSID CLSID_DOMDocument;
 
 struct IXMLDOMNode : IUnknown {
     /// The qualified name of an element or attribute, the target of a
@@ -136,10 +132,24 @@ protected:
     ~IXMLDOMDocument() = default;
 };
 
-namespace msxml {
+COM_DECLARE_UUID(IXMLDOMNode, "2933BF80-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMDocument, "2933BF81-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMNodeList, "2933BF82-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMNamedNodeMap, "2933BF83-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMAttribute, "2933BF85-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMElement, "2933BF86-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMProcessingInstruction, "2933BF89-7B36-11D2-B20E-00C04F983E60")
+COM_DECLARE_UUID(IXMLDOMCDATASection, "2933BF8A-7B36-11D2-B20E-00C04F983E60")
 
-/// The class factory of CLSID_DOMDocument: a new, empty document queried for
-/// `riid`.
-HRESULT CreateDOMDocument(REFIID riid, void** object);
+inline constexpr IID IID_IXMLDOMNode = __uuidof(IXMLDOMNode);
+inline constexpr IID IID_IXMLDOMDocument = __uuidof(IXMLDOMDocument);
+inline constexpr IID IID_IXMLDOMNodeList = __uuidof(IXMLDOMNodeList);
+inline constexpr IID IID_IXMLDOMNamedNodeMap = __uuidof(IXMLDOMNamedNodeMap);
+inline constexpr IID IID_IXMLDOMAttribute = __uuidof(IXMLDOMAttribute);
+inline constexpr IID IID_IXMLDOMElement = __uuidof(IXMLDOMElement);
+inline constexpr IID IID_IXMLDOMProcessingInstruction = __uuidof(IXMLDOMProcessingInstruction);
+inline constexpr IID IID_IXMLDOMCDATASection = __uuidof(IXMLDOMCDATASection);
 
-} // namespace msxml
+/// Defined beside the registration of the class, so that a program that names
+/// the class also links the code that puts it into the class table.
+extern const CLSID CLSID_DOMDocument;
