@@ -135,12 +135,9 @@ TEST(CDemuxTest, OpeningFailsWithTheStepsText)
     for (const auto& c : cases) {
         fixtures::WriteText(folder.Path(c.name), c.content);
         auto stream = CMemoryStream::FromFile(folder.Path(c.name));
-        try {
-            CDemux demux(stream, std::wstring(c.name, c.name + std::strlen(c.name)));
-            ADD_FAILURE() << c.name << " was opened";
-        } catch (const CException& e) {
-            EXPECT_STREQ(e.what(), "find format") << c.name;
-        }
+        SCOPED_TRACE(c.name);
+        fixtures::ExpectMediaError([&] { CDemux demux(stream, std::wstring(c.name, c.name + std::strlen(c.name))); },
+                                   "find format");
     }
 }
 

@@ -4,6 +4,8 @@
 #include <libmedia/Exception.h>
 #include <libmedia/IFrameListener.h>
 
+#include "MediaFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -166,11 +168,7 @@ TEST(CFilterAudioTest, RefusesSoundItCannotCount)
         {Sound(2, 48000, kSampleFormatS16), 5, 2, 48000},
     };
     for (const auto& c : cases) {
-        try {
-            CFilterAudio filter(c.input, c.format, c.channels, c.rate);
-            ADD_FAILURE() << "accepted";
-        } catch (const CException& e) {
-            EXPECT_STREQ(e.what(), "invalid audio parameters");
-        }
+        fixtures::ExpectMediaError([&] { CFilterAudio filter(c.input, c.format, c.channels, c.rate); },
+                                   "invalid audio parameters");
     }
 }

@@ -152,16 +152,11 @@ TEST(CGraphNodeTest, StreamsWithoutChannelsOrRateAreRefusedWhenTheNodeIsBuilt)
         coded.sampleRate = plain.sampleRate = c.rate;
         CGraphDecoderAudio decoder{CTime()};
         CGraphFilterAudio filter(kSampleFormatS16, 2, 48000);
-        for (const auto& configure :
-             {std::function<void()>([&] { decoder.Configure(CGraphParameters<CAudioParametersCoded>(coded), 0); }),
-              std::function<void()>([&] { filter.Configure(CGraphParameters<CAudioParameters>(plain), 0); })}) {
-            try {
-                configure();
-                ADD_FAILURE() << c.channels << " channels at " << c.rate;
-            } catch (const CException& e) {
-                EXPECT_STREQ(e.what(), "invalid audio parameters");
-            }
-        }
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.rate));
+        fixtures::ExpectMediaError([&] { decoder.Configure(CGraphParameters<CAudioParametersCoded>(coded), 0); },
+                                   "invalid audio parameters");
+        fixtures::ExpectMediaError([&] { filter.Configure(CGraphParameters<CAudioParameters>(plain), 0); },
+                                   "invalid audio parameters");
     }
 }
 

@@ -1,5 +1,9 @@
 #include "MediaFixtures.h"
 
+#include <libmedia/Exception.h>
+
+#include <gtest/gtest.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -168,6 +172,16 @@ void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>
 }
 
 } // namespace
+
+void ExpectMediaError(const std::function<void()>& operation, const char* text)
+{
+    try {
+        operation();
+        ADD_FAILURE() << "no exception, expected \"" << text << "\"";
+    } catch (const libmedia::CException& e) {
+        EXPECT_STREQ(e.what(), text);
+    }
+}
 
 CTempFolder::CTempFolder()
 {

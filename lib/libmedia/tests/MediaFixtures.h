@@ -5,10 +5,14 @@
 #include <libmedia/IStream.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fixtures {
+
+/// Checks that `operation` throws libmedia::CException with the message `text`.
+void ExpectMediaError(const std::function<void()>& operation, const char* text);
 
 /// A folder under $TMPDIR, removed with its contents at the end of the test.
 class CTempFolder {

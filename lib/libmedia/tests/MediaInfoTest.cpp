@@ -75,10 +75,5 @@ TEST(CMediaInfoTest, FailuresOfTheFilePassThrough)
 {
     fixtures::CTempFolder folder;
     fixtures::WriteText(folder.Path("notes.txt"), std::string(3000, 'x'));
-    try {
-        Facts(folder, "notes.txt");
-        ADD_FAILURE() << "no exception";
-    } catch (const CException& e) {
-        EXPECT_STREQ(e.what(), "find format");
-    }
+    fixtures::ExpectMediaError([&] { Facts(folder, "notes.txt"); }, "find format");
 }

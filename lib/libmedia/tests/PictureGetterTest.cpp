@@ -111,11 +111,6 @@ TEST(CPictureGetterErrorTest, RefusesIndexesThatAreNoVideoStream)
     } cases[] = {{1, "not video stream"}, {2, "bad stream index"}};
     for (const auto& c : cases) {
         stream.Seek(0);
-        try {
-            CreatePictureGetter(stream, L"talk.mkv", c.index);
-            ADD_FAILURE() << c.index;
-        } catch (const CException& e) {
-            EXPECT_STREQ(e.what(), c.text);
-        }
+        fixtures::ExpectMediaError([&] { CreatePictureGetter(stream, L"talk.mkv", c.index); }, c.text);
     }
 }

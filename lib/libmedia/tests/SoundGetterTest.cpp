@@ -152,11 +152,6 @@ TEST(CSoundGetterTest, RefusesIndexesThatAreNoAudioStream)
     } cases[] = {{0, "not audio stream"}, {2, "bad stream index"}};
     for (const auto& c : cases) {
         stream.Seek(0);
-        try {
-            CreateSoundGetter(stream, L"talk.mkv", c.index);
-            ADD_FAILURE() << c.index;
-        } catch (const CException& e) {
-            EXPECT_STREQ(e.what(), c.text);
-        }
+        fixtures::ExpectMediaError([&] { CreateSoundGetter(stream, L"talk.mkv", c.index); }, c.text);
     }
 }

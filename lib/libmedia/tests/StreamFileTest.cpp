@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 using namespace libmedia;
 
@@ -17,16 +16,6 @@ namespace {
 std::wstring WindowsPath(const fixtures::CTempFolder& folder, const std::string& name)
 {
     return win32::FromLinuxPath(folder.Path(name));
-}
-
-void ExpectFailure(const std::function<void()>& operation, const char* text)
-{
-    try {
-        operation();
-        ADD_FAILURE() << "no exception, expected " << text;
-    } catch (const CException& e) {
-        EXPECT_STREQ(e.what(), text);
-    }
 }
 
 } // namespace
@@ -51,8 +40,8 @@ TEST(CStreamFileTest, ReadsSeeksAndReportsTheEnd)
     EXPECT_EQ(stream->Read(buffer, 16), 0u);
     EXPECT_EQ(stream->GetPosition(), 100);
 
-    ExpectFailure([&] { stream->Seek(-1); }, "invalid seek pos");
-    ExpectFailure([&] { stream->Read(buffer, 0x100000000ull); }, "invalid read size");
+    fixtures::ExpectMediaError([&] { stream->Seek(-1); }, "invalid seek pos");
+    fixtures::ExpectMediaError([&] { stream->Read(buffer, 0x100000000ull); }, "invalid read size");
     // A failed call leaves the stream usable.
     stream->Seek(1);
     EXPECT_EQ(stream->Read(buffer, 1), 1u);
@@ -74,15 +63,15 @@ TEST(CStreamFileTest, WritesIntoAnEmptiedFile)
     char buffer[8] = {};
     EXPECT_EQ(stream->Read(buffer, 8), 6u);
     EXPECT_EQ(std::string(buffer, 6), "abXYef");
-    ExpectFailure([&] { stream->Write(buffer, 0x100000000ull); }, "invalid write size");
+    fixtures::ExpectMediaError([&] { stream->Write(buffer, 0x100000000ull); }, "invalid write size");
 }
 
 TEST(CStreamFileTest, OpeningFailsWithTheStepsText)
 {
     fixtures::CTempFolder folder;
-    ExpectFailure([&] { CreateStreamFile(WindowsPath(folder, "missing.wav")); }, "open file");
+    fixtures::ExpectMediaError([&] { CreateStreamFile(WindowsPath(folder, "missing.wav")); }, "open file");
     EXPECT_THROW(CreateStreamFileWrite(WindowsPath(folder, "missing/out.wav")), CExceptionWriteOutputFile);
-    ExpectFailure([&] { CreateStreamFileWrite(WindowsPath(folder, "missing/out.wav")); }, "create file");
+    fixtures::ExpectMediaError([&] { CreateStreamFileWrite(WindowsPath(folder, "missing/out.wav")); }, "create file");
 }
 
 TEST(CStreamFileTest, AnOpenFileMayBeReadButNotWrittenByOthers)
