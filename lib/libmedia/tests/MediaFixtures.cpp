@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
 }
 
 #include <cmath>
@@ -33,6 +34,8 @@ struct SPacket {
     double duration;
     bool key;
     std::vector<std::uint8_t> data;
+    /// Decoding time, when it differs from the presentation time.
+    double decodeTime = NAN;
 };
 
 // Writes packets, timed in seconds, into a container file.
@@ -66,7 +69,8 @@ public:
             Check(av_new_packet(packet, static_cast<int>(p.data.size())) == 0, "new packet");
             std::memcpy(packet->data, p.data.data(), p.data.size());
             packet->stream_index = p.stream;
-            packet->pts = packet->dts = std::llround(p.time * base.den / base.num);
+            packet->pts = std::llround(p.time * base.den / base.num);
+            packet->dts = std::isnan(p.decodeTime) ? packet->pts : std::llround(p.decodeTime * base.den / base.num);
             packet->duration = std::llround(p.duration * base.den / base.num);
             packet->flags = p.key ? AV_PKT_FLAG_KEY : 0;
             Check(av_interleaved_write_frame(context_, packet) == 0, "write packet");
@@ -122,15 +126,34 @@ void AudioPackets(int stream, const SAudioSpec& spec, double startTime, std::vec
     }
 }
 
+void ReceivePackets(AVCodecContext* context, AVPacket* packet, int stream, const SMatroskaSpec& spec,
+                    std::vector<SPacket>& packets)
+{
+    while (avcodec_receive_packet(context, packet) == 0) {
+        packets.push_back({stream, spec.startTime + static_cast<double>(packet->pts) / spec.frameRate,
+                           1.0 / spec.frameRate, (packet->flags & AV_PKT_FLAG_KEY) != 0,
+                           std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
+                           spec.startTime + static_cast<double>(packet->dts) / spec.frameRate});
+        av_packet_unref(packet);
+    }
+}
+
 void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>& packets)
 {
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
-    Check(encoder != nullptr, "mjpeg encoder");
+    const AVCodec* encoder = avcodec_find_encoder(spec.keyInterval > 1 ? AV_CODEC_ID_MPEG4 : AV_CODEC_ID_MJPEG);
+    Check(encoder != nullptr, "video encoder");
     AVCodecContext* context = avcodec_alloc_context3(encoder);
     context->width = spec.width;
     context->height = spec.height;
-    context->pix_fmt = AV_PIX_FMT_YUVJ420P;
+    context->pix_fmt = spec.keyInterval > 1 ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_YUVJ420P;
     context->time_base = AVRational{1, spec.frameRate};
+    if (spec.keyInterval > 1) {
+        context->gop_size = spec.keyInterval;
+        context->max_b_frames = spec.bFrames;
+        context->bit_rate = 400000;
+        // The pictures change their whole brightness each time; that is no scene cut.
+        av_opt_set_int(context, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
+    }
     if (spec.aspectNum > 0)
         context->sample_aspect_ratio = AVRational{spec.aspectNum, spec.aspectDen};
     if (muxer.NeedsGlobalHeader())
@@ -160,12 +183,10 @@ void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>
         }
         frame->pts = i;
         Check(avcodec_send_frame(context, frame) == 0, "encode picture");
-        while (avcodec_receive_packet(context, packet) == 0) {
-            packets.push_back({stream->index, spec.startTime + static_cast<double>(packet->pts) / spec.frameRate,
-                               1.0 / spec.frameRate, true, std::vector<std::uint8_t>(packet->data, packet->data + packet->size)});
-            av_packet_unref(packet);
-        }
+        ReceivePackets(context, packet, stream->index, spec, packets);
     }
+    Check(avcodec_send_frame(context, nullptr) == 0, "drain encoder");
+    ReceivePackets(context, packet, stream->index, spec, packets);
     av_packet_free(&packet);
     av_frame_free(&frame);
     avcodec_free_context(&context);

@@ -52,6 +52,11 @@ struct SMatroskaSpec {
     int height = 48;
     int frameRate = 25;
     int pictures = 50;
+    /// Above 1: MPEG-4 pictures with a key frame every so many pictures (and
+    /// `bFrames` B-frames between references) in place of Motion-JPEG. Their
+    /// luma is in video range, 16 to 235.
+    int keyInterval = 1;
+    int bFrames = 0;
     int aspectNum = 0;
     int aspectDen = 0;
     /// A subtitle stream between the video and the audio stream.
@@ -63,7 +68,7 @@ struct SMatroskaSpec {
 };
 
 void WriteWav(const std::string& path, const SAudioSpec& spec);
-/// Motion-JPEG pictures and PCM sound, in that stream order.
+/// Pictures and PCM sound, in that stream order.
 void WriteMatroska(const std::string& path, const SMatroskaSpec& spec);
 void WriteText(const std::string& path, const std::string& text);
 

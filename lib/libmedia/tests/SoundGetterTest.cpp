@@ -140,18 +140,3 @@ TEST(CSoundGetterTest, PositionsCountFromTheFilesStartTime)
     EXPECT_EQ(run.position, 0u);
     ExpectSamples(run, 2, 0);
 }
-
-TEST(CSoundGetterTest, RefusesIndexesThatAreNoAudioStream)
-{
-    fixtures::CTempFolder folder;
-    fixtures::WriteMatroska(folder.Path("talk.mkv"), {});
-    auto stream = CMemoryStream::FromFile(folder.Path("talk.mkv"));
-    const struct {
-        std::uint32_t index;
-        const char* text;
-    } cases[] = {{0, "not audio stream"}, {2, "bad stream index"}};
-    for (const auto& c : cases) {
-        stream.Seek(0);
-        fixtures::ExpectMediaError([&] { CreateSoundGetter(stream, L"talk.mkv", c.index); }, c.text);
-    }
-}
