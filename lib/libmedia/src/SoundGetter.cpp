@@ -51,7 +51,10 @@ void CSoundGetter::Push(const void* item, std::int32_t)
     std::uint64_t size = frame.size > 0 ? static_cast<std::uint64_t>(frame.size) : 0;
     size -= size % bytesPerFrame_;
     if (buffer_.empty()) {
-        std::int64_t count = frame.time.ToCount(1, sampleRate_);
+        // Counted from zero both ways, so that a negative time rounds as a positive one does.
+        const CTime zero(0, 1);
+        std::int64_t count = frame.time < zero ? -(zero - frame.time).ToCount(1, sampleRate_)
+                                               : frame.time.ToCount(1, sampleRate_);
         // Sound before the start of the file has no position: it is left out
         // rather than counted from a wrapped-around position.
         if (count < 0) {

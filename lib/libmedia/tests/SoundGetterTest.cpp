@@ -1,5 +1,7 @@
 #include <libmedia/ISoundGetter.h>
 
+#include <libmedia/IGraphFilter.h>
+
 #include <libmedia/Exception.h>
 #include <libmedia/MediaTypes.h>
 
@@ -139,4 +141,25 @@ TEST(CSoundGetterTest, PositionsCountFromTheFilesStartTime)
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.position, 0u);
     ExpectSamples(run, 2, 0);
+}
+
+TEST(CSoundGetterTest, SoundBeforeTheStartOfTheFileIsLeftOut)
+{
+    SFile file({1, 8000, kSampleFormatS16, 0.1});
+    // Sound timed 10 ms before zero, as a decoder's priming may give it.
+    std::vector<std::int16_t> samples(200);
+    for (int i = 0; i < 200; ++i)
+        samples[i] = static_cast<std::int16_t>(i);
+    SFrameInfo frame;
+    frame.time = CTime(-80, 8000);
+    frame.data = reinterpret_cast<const std::uint8_t*>(samples.data());
+    frame.size = 400;
+    dynamic_cast<IGraphFilter&>(*file.getter).Push(&frame, 0);
+
+    const SRun run = Get(*file.getter, 0, 120, false, 1);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.position, 0u);
+    ASSERT_EQ(run.samples.size(), 120u);
+    EXPECT_EQ(run.samples.front(), 80);
+    EXPECT_EQ(run.samples.back(), 199);
 }
