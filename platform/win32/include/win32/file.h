@@ -32,7 +32,7 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 DWORD GetFileAttributesW(LPCWSTR fileName);
 
 /// Only FILE_ATTRIBUTE_READONLY has an effect: it clears the write permissions;
-/// without it the owner may write again.
+/// without it the owner may write again. A link is left as it is, and so is its target.
 BOOL SetFileAttributesW(LPCWSTR fileName, DWORD attributes);
 
 /// Fails with ERROR_ALREADY_EXISTS when anything has that name, ERROR_PATH_NOT_FOUND
