@@ -248,16 +248,16 @@ void remove_folder(const std::wstring& folder, bool recursive)
 {
     if (folder.empty())
         return;
+    const std::wstring with_separator = add_trailing_slash(folder);
+    const std::wstring pattern = with_separator + L"*.*";
+    if (pattern.size() >= MAX_PATH)
+        return;
     // A link is removed as a link: walking into it would delete what it leads to.
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
         RemoveDirectoryW(folder.c_str());
         return;
     }
-    const std::wstring with_separator = add_trailing_slash(folder);
-    const std::wstring pattern = with_separator + L"*.*";
-    if (pattern.size() >= MAX_PATH)
-        return;
 
     WIN32_FIND_DATAW entry;
     const HANDLE find = FindFirstFileW(pattern.c_str(), &entry);

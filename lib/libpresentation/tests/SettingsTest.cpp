@@ -82,16 +82,23 @@ TEST_F(SettingsTest, TempFolderFailureIsRetriedOnTheNextCall)
 {
     EXPECT_EXIT(
         {
+            auto refuses = [] {
+                try {
+                    CSettings::Instance().GetTempFolder();
+                } catch (const std::invalid_argument& e) {
+                    return std::string(e.what()) == "path is empty";
+                }
+                return false;
+            };
+            // No temporary folder: its name does not fit in MAX_PATH.
+            setenv("TMPDIR", ("/" + std::string(300, 'x')).c_str(), 1);
+            bool refused = refuses();
+            setenv("TMPDIR", folder_.c_str(), 1);
             // A file in the way of the suite's folder stops every candidate.
             std::FILE* blocker = std::fopen((SuiteFolder().string()).c_str(), "w");
             if (blocker)
                 std::fclose(blocker);
-            bool refused = false;
-            try {
-                CSettings::Instance().GetTempFolder();
-            } catch (const std::invalid_argument& e) {
-                refused = std::string(e.what()) == "path is empty";
-            }
+            refused = refuses() && refused;
             std::filesystem::remove(SuiteFolder());
             const std::wstring folder = CSettings::Instance().GetTempFolder();
             std::fprintf(stderr, "%s", refused && dvkutils::is_directory(folder) ? "retried" : "wrong");
