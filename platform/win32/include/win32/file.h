@@ -28,7 +28,8 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 /// The attributes of a file or folder, INVALID_FILE_ATTRIBUTES when it is missing.
 /// A symbolic link reports FILE_ATTRIBUTE_REPARSE_POINT, with
 /// FILE_ATTRIBUTE_DIRECTORY when it leads to a folder; FILE_ATTRIBUTE_READONLY
-/// stands for a missing owner write permission.
+/// stands for a missing owner write permission; a plain writable file is
+/// FILE_ATTRIBUTE_NORMAL.
 DWORD GetFileAttributesW(LPCWSTR fileName);
 
 /// Only FILE_ATTRIBUTE_READONLY has an effect: it clears the write permissions;
