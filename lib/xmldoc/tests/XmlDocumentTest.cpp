@@ -4,10 +4,10 @@
 #include <xmldoc/XmlException.h>
 #include <xmldoc/XmlNode.h>
 
-#include <dvkutils/replace_all.h>
-#include <dvkutils/string_utils.h>
 
 #include <com/combase.h>
+
+#include <win32/path.h>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
 
     std::wstring PathOf(const std::string& name) const
     {
-        return L"Z:" + ReplaceAll(dvkutils::utf8_to_wide((m_folder / name).string()), L"/", L"\\");
+        return win32::FromLinuxPath((m_folder / name).string());
     }
     std::wstring Write(const std::string& name, const std::string& content) const
     {

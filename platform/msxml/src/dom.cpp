@@ -3,7 +3,7 @@
 #include <com/combase.h>
 #include <com/object.h>
 
-#include <msxml/linux_path.h>
+#include <win32/path.h>
 #include <msxml/xerces.h>
 
 #include "attribute_order.h"
@@ -590,7 +590,7 @@ public:
         std::string path;
         std::string bytes;
         bool read = false;
-        if (ToLinuxPath(FromBstr(source.bstrVal), path)) {
+        if (win32::ToLinuxPath(FromBstr(source.bstrVal), path)) {
             std::ifstream file(path, std::ios::binary);
             bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
             read = file.good() || file.eof();
@@ -610,7 +610,7 @@ public:
         if (destination.vt != VT_BSTR)
             return E_INVALIDARG;
         std::string path;
-        if (!ToLinuxPath(FromBstr(destination.bstrVal), path))
+        if (!win32::ToLinuxPath(FromBstr(destination.bstrVal), path))
             return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
         std::string bytes;
         const HRESULT hr = Guarded([&] {

@@ -3,7 +3,7 @@
 #include <com/combase.h>
 #include <com/com_ptr.h>
 
-#include <win32/text.h>
+#include <win32/path.h>
 
 #include <gtest/gtest.h>
 
@@ -121,19 +121,7 @@ protected:
     }
 
     std::filesystem::path Local(const std::string& name) const { return folder_ / name; }
-    std::wstring WindowsPath(const std::string& name) const
-    {
-        const std::string local = Local(name).string();
-        std::wstring path(local.size(), L'\0');
-        path.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, local.data(),
-                                                                 static_cast<int>(local.size()), path.data(),
-                                                                 static_cast<int>(path.size()))));
-        path = L"Z:" + path;
-        for (wchar_t& c : path)
-            if (c == L'/')
-                c = L'\\';
-        return path;
-    }
+    std::wstring WindowsPath(const std::string& name) const { return win32::FromLinuxPath(Local(name).string()); }
     void WriteFile(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(Local(name), std::ios::binary) << bytes;
