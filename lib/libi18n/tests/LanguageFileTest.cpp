@@ -159,6 +159,8 @@ TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
         EXPECT_FALSE(libi18n::CreateMessageTranslator(Write("language.xml", row.content)));
     }
     EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("missing.xml")));
+    std::filesystem::create_directories(m_folder / "folder.xml");
+    EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("folder.xml")));
     EXPECT_FALSE(libi18n::CreateMessageTranslator(L"C:\\elsewhere\\language.xml"));
 }
 
