@@ -1,10 +1,10 @@
 #include <msxml/msxml.h>
 
+#include <msxml/xerces.h>
+
 #include <com/combase.h>
 #include <com/object.h>
-
 #include <win32/path.h>
-#include <msxml/xerces.h>
 
 #include "attribute_order.h"
 #include "serialise.h"
@@ -20,7 +20,6 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -592,9 +591,10 @@ public:
         bool read = false;
         if (win32::ToLinuxPath(FromBstr(source.bstrVal), path)) {
             std::ifstream file(path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-            read = file.good() || file.eof();
-            read = read && file.is_open();
+            if (file) {
+                bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                read = !file.bad();
+            }
         }
         const XmlString systemId = ToXml(FromBstr(source.bstrVal));
         return Load(read, bytes.data(), bytes.size(), systemId.c_str(), nullptr, isSuccessful);
