@@ -3,19 +3,24 @@
 #include "PptEffect.h"
 #include "Wrap.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace genswf {
 
 class CPptSequence::CImpl {
 public:
     explicit CImpl(PowerPoint2003::Sequence* sequence) : sequence(sequence) {}
 
+    auto ReadCount()
+    {
+        return [this](LONG* count) { return sequence->get_Count(count); };
+    }
+    // A sequence's Item takes the one-based index as a plain long.
+    auto ReadItem()
+    {
+        return [this](int oneBased, PowerPoint2003::Effect** effect) { return sequence->Item(oneBased, effect); };
+    }
+
     CComPtr<PowerPoint2003::Sequence> sequence;
-    SCached<int> count;
-    std::vector<CComPtr<PowerPoint2003::Effect>> interfaces;
-    std::vector<boost::shared_ptr<CPptEffect>> wrappers;
+    CItemCache<PowerPoint2003::Effect, CPptEffect> items;
 };
 
 boost::shared_ptr<CPptSequence> CPptSequence::Create(PowerPoint2003::Sequence* sequence)
@@ -32,32 +37,12 @@ CPptSequence::~CPptSequence() = default;
 
 int CPptSequence::GetCount()
 {
-    if (!impl_->count.filled) {
-        ReadOnce(impl_->count, impl_->sequence.p, &PowerPoint2003::Sequence::get_Count, GENSWF_SITE);
-        impl_->count.value = std::max(impl_->count.value, 0);
-        impl_->interfaces.resize(static_cast<std::size_t>(impl_->count.value));
-        impl_->wrappers.resize(static_cast<std::size_t>(impl_->count.value));
-    }
-    return impl_->count.value;
+    return impl_->items.Count(impl_->ReadCount(), GENSWF_SITE);
 }
 
 boost::shared_ptr<CPptEffect> CPptSequence::GetItem(int index)
 {
-    if (index < 0 || index >= GetCount())
-        return nullptr;
-    const auto slot = static_cast<std::size_t>(index);
-    if (!impl_->wrappers[slot]) {
-        if (!impl_->interfaces[slot]) {
-            // A sequence's Item takes the one-based index as a plain long.
-            CComPtr<PowerPoint2003::Effect> effect;
-            Check(impl_->sequence->Item(index + 1, &effect), GENSWF_SITE);
-            if (!effect)
-                ThrowPPT(GENSWF_SITE);
-            impl_->interfaces[slot] = effect;
-        }
-        impl_->wrappers[slot] = CPptEffect::Create(impl_->interfaces[slot]);
-    }
-    return impl_->wrappers[slot];
+    return impl_->items.Wrapper(index, impl_->ReadCount(), impl_->ReadItem(), GENSWF_SITE);
 }
 
 } // namespace genswf

@@ -3,19 +3,23 @@
 #include "PptShape.h"
 #include "Wrap.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace genswf {
 
 class CPptShapes::CImpl {
 public:
     explicit CImpl(PowerPoint::Shapes* shapes) : shapes(shapes) {}
 
+    auto ReadCount()
+    {
+        return [this](LONG* count) { return shapes->get_Count(count); };
+    }
+    auto ReadItem()
+    {
+        return [this](int oneBased, PowerPoint::Shape** shape) { return ItemByVariant(shapes.p, oneBased, shape); };
+    }
+
     CComPtr<PowerPoint::Shapes> shapes;
-    SCached<int> count;
-    std::vector<CComPtr<PowerPoint::Shape>> interfaces;
-    std::vector<boost::shared_ptr<CPptShape>> wrappers;
+    CItemCache<PowerPoint::Shape, CPptShape> items;
     SCached<int> hasTitle;
     CComPtr<PowerPoint::Shape> titleInterface;
     boost::shared_ptr<CPptShape> title;
@@ -35,34 +39,12 @@ CPptShapes::~CPptShapes() = default;
 
 int CPptShapes::GetCount()
 {
-    if (!impl_->count.filled) {
-        ReadOnce(impl_->count, impl_->shapes.p, &PowerPoint::Shapes::get_Count, GENSWF_SITE);
-        impl_->count.value = std::max(impl_->count.value, 0);
-        impl_->interfaces.resize(static_cast<std::size_t>(impl_->count.value));
-        impl_->wrappers.resize(static_cast<std::size_t>(impl_->count.value));
-    }
-    return impl_->count.value;
+    return impl_->items.Count(impl_->ReadCount(), GENSWF_SITE);
 }
 
 boost::shared_ptr<CPptShape> CPptShapes::GetItem(int index)
 {
-    if (index < 0 || index >= GetCount())
-        return nullptr;
-    const auto slot = static_cast<std::size_t>(index);
-    if (!impl_->wrappers[slot]) {
-        if (!impl_->interfaces[slot]) {
-            VARIANT item = IndexVariant(index + 1);
-            CComPtr<PowerPoint::Shape> shape;
-            const HRESULT hr = impl_->shapes->Item(item, &shape);
-            VariantClear(&item);
-            Check(hr, GENSWF_SITE);
-            if (!shape)
-                ThrowPPT(GENSWF_SITE);
-            impl_->interfaces[slot] = shape;
-        }
-        impl_->wrappers[slot] = CPptShape::Create(impl_->interfaces[slot]);
-    }
-    return impl_->wrappers[slot];
+    return impl_->items.Wrapper(index, impl_->ReadCount(), impl_->ReadItem(), GENSWF_SITE);
 }
 
 bool CPptShapes::HasTitle()

@@ -12,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <string>
+#include <vector>
 
 namespace genswf {
 
@@ -93,5 +94,70 @@ boost::shared_ptr<W> ChildOnce(CComPtr<I>& cachedInterface, boost::shared_ptr<W>
 
 /// A VT_I4 index VARIANT for a collection's Item.
 VARIANT IndexVariant(int oneBased);
+
+/// The per-index caches of a collection: its count, read once, and for each
+/// index the item's interface and its wrapper. An index outside the count
+/// gives an empty result without asking PowerPoint.
+template <class I, class W>
+class CItemCache {
+public:
+    /// `readCount(LONG*)` asks PowerPoint for the count, the first time only.
+    template <class ReadCount>
+    int Count(ReadCount readCount, SThrowSite site)
+    {
+        if (!filled_) {
+            LONG count = 0;
+            Check(readCount(&count), site);
+            const std::size_t size = count > 0 ? static_cast<std::size_t>(count) : 0;
+            interfaces_.resize(size);
+            wrappers_.resize(size);
+            filled_ = true;
+        }
+        return static_cast<int>(interfaces_.size());
+    }
+
+    /// `readItem(oneBasedIndex, I**)` asks PowerPoint for an item not read yet.
+    template <class ReadCount, class ReadItem>
+    CComPtr<I> Interface(int index, ReadCount readCount, ReadItem readItem, SThrowSite site)
+    {
+        if (index < 0 || index >= Count(readCount, site))
+            return nullptr;
+        CComPtr<I>& entry = interfaces_[static_cast<std::size_t>(index)];
+        if (!entry) {
+            CComPtr<I> item;
+            Check(readItem(index + 1, &item), site);
+            if (!item)
+                ThrowPPT(site);
+            entry = item;
+        }
+        return entry;
+    }
+
+    template <class ReadCount, class ReadItem>
+    boost::shared_ptr<W> Wrapper(int index, ReadCount readCount, ReadItem readItem, SThrowSite site)
+    {
+        if (index < 0 || index >= Count(readCount, site))
+            return nullptr;
+        boost::shared_ptr<W>& entry = wrappers_[static_cast<std::size_t>(index)];
+        if (!entry)
+            entry = W::Create(Interface(index, readCount, readItem, site));
+        return entry;
+    }
+
+private:
+    bool filled_ = false;
+    std::vector<CComPtr<I>> interfaces_;
+    std::vector<boost::shared_ptr<W>> wrappers_;
+};
+
+/// Item of a collection that takes its index as a VARIANT of type VT_I4.
+template <class O, class I>
+HRESULT ItemByVariant(O* collection, int oneBased, I** item)
+{
+    VARIANT index = IndexVariant(oneBased);
+    const HRESULT hr = collection->Item(index, item);
+    VariantClear(&index);
+    return hr;
+}
 
 } // namespace genswf
