@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "PPTApplication.h"
-#include "PptPresentations.h"
+#include <genswf/PPTApplication.h>
+#include <genswf/PptPresentations.h>
 
 #include <com/combase.h>
 

@@ -1,13 +1,13 @@
 #include "Fixture.h"
 
-#include "PptEffect.h"
-#include "PptEffectInformation.h"
-#include "PptSequence.h"
-#include "PptShape.h"
-#include "PptSlide.h"
-#include "PptTimeLine.h"
-#include "PptTiming.h"
-#include "RandomEffect.h"
+#include <genswf/PptEffect.h>
+#include <genswf/PptEffectInformation.h>
+#include <genswf/PptSequence.h>
+#include <genswf/PptShape.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptTimeLine.h>
+#include <genswf/PptTiming.h>
+#include <genswf/RandomEffect.h>
 
 #include <crt/random.h>
 

@@ -1,10 +1,10 @@
 #include "Fixture.h"
 
-#include "PptPresentation.h"
-#include "PptShapes.h"
-#include "PptSlide.h"
-#include "PptSlides.h"
-#include "PptTags.h"
+#include <genswf/PptPresentation.h>
+#include <genswf/PptShapes.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptSlides.h>
+#include <genswf/PptTags.h>
 
 #include <exception>
 #include <functional>

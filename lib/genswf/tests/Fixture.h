@@ -2,7 +2,7 @@
 
 // A presentation of the in-process PowerPoint for the wrappers' tests.
 
-#include "PPTException.h"
+#include <genswf/PPTException.h>
 
 #include <powerpoint/standin.h>
 

@@ -1,13 +1,13 @@
 #include "Fixture.h"
 
-#include "PptCustomLayout.h"
-#include "PptDesign.h"
-#include "PptHyperlinks.h"
-#include "PptMaster.h"
-#include "PptShapes.h"
-#include "PptSlide.h"
-#include "PptSlideRange.h"
-#include "PptTimeLine.h"
+#include <genswf/PptCustomLayout.h>
+#include <genswf/PptDesign.h>
+#include <genswf/PptHyperlinks.h>
+#include <genswf/PptMaster.h>
+#include <genswf/PptShapes.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptSlideRange.h>
+#include <genswf/PptTimeLine.h>
 
 namespace genswf::test {
 namespace {

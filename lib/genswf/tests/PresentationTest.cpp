@@ -1,11 +1,11 @@
 #include "Fixture.h"
 
-#include "PPTApplication.h"
-#include "PptPageSetup.h"
-#include "PptPresentation.h"
-#include "PptPresentations.h"
-#include "PptSlide.h"
-#include "PptSlides.h"
+#include <genswf/PPTApplication.h>
+#include <genswf/PptPageSetup.h>
+#include <genswf/PptPresentation.h>
+#include <genswf/PptPresentations.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptSlides.h>
 
 namespace genswf::test {
 namespace {

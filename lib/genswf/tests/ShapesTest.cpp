@@ -1,11 +1,11 @@
 #include "Fixture.h"
 
-#include "PptPlaceholderFormat.h"
-#include "PptShape.h"
-#include "PptShapes.h"
-#include "PptSlide.h"
-#include "PptTextFrame.h"
-#include "PptTextRange.h"
+#include <genswf/PptPlaceholderFormat.h>
+#include <genswf/PptShape.h>
+#include <genswf/PptShapes.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptTextFrame.h>
+#include <genswf/PptTextRange.h>
 
 namespace genswf::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "Fixture.h"
 
-#include "PptCustomLayout.h"
-#include "PptPresentation.h"
-#include "PptSlide.h"
-#include "PptTimeLine.h"
+#include <genswf/PptCustomLayout.h>
+#include <genswf/PptPresentation.h>
+#include <genswf/PptSlide.h>
+#include <genswf/PptTimeLine.h>
 
 namespace genswf::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "PptPresentation.h"
-#include "PptTags.h"
+#include <genswf/PptPresentation.h>
+#include <genswf/PptTags.h>
 
 namespace genswf::test {
 namespace {

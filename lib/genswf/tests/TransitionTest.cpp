@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "PptSlide.h"
-#include "PptSlideShowTransition.h"
+#include <genswf/PptSlide.h>
+#include <genswf/PptSlideShowTransition.h>
 
 namespace genswf::test {
 namespace {
