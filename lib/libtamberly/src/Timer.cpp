@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include <libtamberly/Timer.h>
 
 #include <win32/time.h>
 
