@@ -13,7 +13,6 @@ struct HBRUSH__;
 struct HFONT__;
 struct HRGN__;
 struct HPALETTE__;
-struct HINSTANCE__;
 using HDC = HDC__*;
 using HBITMAP = HBITMAP__*;
 using HPEN = HPEN__*;
@@ -22,10 +21,6 @@ using HFONT = HFONT__*;
 using HRGN = HRGN__*;
 using HPALETTE = HPALETTE__*;
 using HGDIOBJ = void*;
-// A module handle; the program itself is module 0 (null) or any handle that
-// GetModuleHandleW gives.
-using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
 
 using COLORREF = DWORD;
 using LPCOLORREF = COLORREF*;
