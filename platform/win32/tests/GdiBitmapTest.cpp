@@ -181,3 +181,36 @@ TEST(GdiMetricsTest, ScreenSizeIsSettable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GdiBitmapTest, LoadBitmapMakesA32BitBitmapFromTheResource)
+{
+    HBITMAP colours = LoadBitmapW(nullptr, MAKEINTRESOURCEW(201));
+    ASSERT_NE(colours, nullptr);
+    BITMAP info{};
+    GetObject(colours, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 3);
+    EXPECT_EQ(info.bmHeight, 2);
+    EXPECT_EQ(info.bmBitsPixel, 32);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, colours);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0)) << "the top row comes first";
+    EXPECT_EQ(GetPixel(dc, 2, 1), RGB(128, 128, 128));
+
+    HBITMAP marker = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(202));
+    SelectObject(dc, marker);
+    std::uint32_t pixels[4] = {};
+    BITMAPINFO header{};
+    header.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    SelectObject(dc, old);
+    ASSERT_EQ(GetDIBits(dc, marker, 0, 2, pixels, &header, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(pixels[0], 0xFFFF0000u);
+    EXPECT_EQ(pixels[1], 0x00000000u) << "the alpha byte is kept";
+    DeleteDC(dc);
+    DeleteObject(colours);
+    DeleteObject(marker);
+    EXPECT_EQ(LoadBitmapW(nullptr, MAKEINTRESOURCEW(299)), nullptr);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 // be made and used on any thread; one DC is used by one thread at a time.
 
 #include <win32/geometry.h>
+#include <win32/resource.h>
 
 struct HDC__;
 struct HBITMAP__;
@@ -273,6 +274,11 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 /// own format; otherwise converts scan lines into the format the header asks.
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage);
 int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+/// A bitmap resource (RT_BITMAP: a DIB of 1, 24 or 32 bits) as a 32-bit bitmap
+/// that keeps a 32-bit resource's fourth byte; null module means the program.
+/// Null when the module lacks it.
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
+inline HBITMAP LoadBitmap(HINSTANCE module, LPCWSTR name) { return LoadBitmapW(module, name); }
 BOOL SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 

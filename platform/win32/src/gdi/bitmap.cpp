@@ -201,3 +201,29 @@ BOOL GetBitmapDimensionEx(HBITMAP handle, LPSIZE size)
     *size = bitmap->dimension;
     return TRUE;
 }
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name)
+{
+    HRSRC resource = FindResourceW(module, name, RT_BITMAP);
+    const DWORD size = resource ? SizeofResource(module, resource) : 0;
+    const auto* info = resource ? static_cast<const BITMAPINFO*>(LockResource(LoadResource(module, resource))) : nullptr;
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int depth = 0;
+    if (!info || size < sizeof(BITMAPINFOHEADER) || !ReadHeader(info, width, height, topDown, depth))
+        return nullptr;
+    // The pixels follow the header and the colour table (masks for BI_BITFIELDS).
+    std::size_t offset = info->bmiHeader.biSize;
+    if (depth == 1)
+        offset += (info->bmiHeader.biClrUsed ? info->bmiHeader.biClrUsed : 2) * sizeof(RGBQUAD);
+    else if (info->bmiHeader.biCompression == BI_BITFIELDS && info->bmiHeader.biSize == sizeof(BITMAPINFOHEADER))
+        offset += 3 * sizeof(DWORD);
+    const std::size_t bytes = static_cast<std::size_t>(Bitmap::StrideOf(width, depth)) * static_cast<std::size_t>(height);
+    if (offset > size || size - offset < bytes)
+        return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(width, height, 32, true, false);
+    const Bitmap source = DibView(reinterpret_cast<const BYTE*>(info) + offset, info, width, height, topDown, depth);
+    CopyLines(source, *bitmap, source, 0, static_cast<UINT>(height));
+    return InsertBitmap(std::move(bitmap));
+}
