@@ -137,6 +137,9 @@ std::vector<ThreadData*> AllThreads()
 
 void RetireThread(ThreadData& data)
 {
+    // The thread's windows are destroyed on it, with their messages, as the
+    // thread ends; whatever they leave behind is dropped below.
+    DestroyWindowsOf(data.id);
     std::lock_guard<std::mutex> lock(G().lock);
     data.alive = false;
     for (auto& sent : data.sent)

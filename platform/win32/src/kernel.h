@@ -117,7 +117,7 @@ ThreadData& CurrentThread();
 ThreadData* FindThread(DWORD id);
 /// Needs the lock. Every live thread's queue.
 std::vector<ThreadData*> AllThreads();
-/// Ends a queue: pending sends complete with 0, windows go away silently.
+/// Ends a queue on its own thread: its windows are destroyed, pending sends complete with 0.
 void RetireThread(ThreadData& data);
 
 // Hooks between the parts (windows are known to the queue code only through these).
@@ -129,6 +129,8 @@ bool IsSelfOrDescendant(HWND ancestor, HWND window);
 DWORD WindowThread(HWND window);
 /// Needs the lock. Follows the input state as a message leaves the queue.
 void UpdateInputState(ThreadData& thread, const MSG& message);
+/// On the thread itself, without the lock: destroys its windows.
+void DestroyWindowsOf(DWORD threadId);
 /// Needs the lock. Removes the windows of an ended thread.
 void DropWindowsOf(DWORD threadId);
 /// Needs the lock. Drops queued messages and timers of a destroyed window.

@@ -124,9 +124,10 @@ void RemoveWindow(Window& window)
     RemoveObject(ToValue(window.handle));
 }
 
-bool OnOwnThread(const Window& window)
+// Call CurrentThread() before taking the lock: it may take it to make the queue.
+bool OnOwnThread(const Window& window, const ThreadData& self)
 {
-    return window.thread == CurrentThread().id;
+    return window.thread == self.id;
 }
 
 struct Locked {
@@ -413,6 +414,25 @@ void ForgetWindow(HWND hwnd)
     }
 }
 
+void DestroyWindowsOf(DWORD threadId)
+{
+    std::vector<HWND> roots;
+    {
+        Locked locked;
+        for (auto& [handle, object] : Objects()) {
+            auto* window = dynamic_cast<Window*>(object.get());
+            if (!window || window->thread != threadId)
+                continue;
+            Window* parent = LookUpWindow(window->parent);
+            if (!parent || parent->thread != threadId)
+                roots.push_back(window->handle);
+        }
+    }
+    for (HWND root : roots)
+        if (IsWindow(root))
+            DestroyTree(root);
+}
+
 void DropWindowsOf(DWORD threadId)
 {
     std::vector<Window*> windows;
@@ -588,12 +608,13 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 
 BOOL DestroyWindow(HWND hwnd)
 {
+    ThreadData& self = CurrentThread();
     {
         Locked locked;
         Window* window = Require(hwnd);
         if (!window)
             return FALSE;
-        if (!OnOwnThread(*window)) {
+        if (!OnOwnThread(*window, self)) {
             SetLastError(ERROR_ACCESS_DENIED);
             return FALSE;
         }
@@ -813,12 +834,13 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
 
 int GetWindowTextW(HWND hwnd, LPWSTR text, int capacity)
 {
+    ThreadData& self = CurrentThread();
     {
         Locked locked;
         Window* window = Require(hwnd);
         if (!window || !text || capacity <= 0)
             return 0;
-        if (!OnOwnThread(*window)) {
+        if (!OnOwnThread(*window, self)) {
             const int length = std::min<int>(capacity - 1, static_cast<int>(window->text.size()));
             std::wmemcpy(text, window->text.data(), static_cast<size_t>(length));
             text[length] = 0;
@@ -830,12 +852,13 @@ int GetWindowTextW(HWND hwnd, LPWSTR text, int capacity)
 
 int GetWindowTextLengthW(HWND hwnd)
 {
+    ThreadData& self = CurrentThread();
     {
         Locked locked;
         Window* window = Require(hwnd);
         if (!window)
             return 0;
-        if (!OnOwnThread(*window))
+        if (!OnOwnThread(*window, self))
             return static_cast<int>(window->text.size());
     }
     return static_cast<int>(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0));
@@ -1074,7 +1097,7 @@ HWND SetFocus(HWND hwnd)
             Window* window = Require(hwnd);
             if (!window)
                 return nullptr;
-            if (!OnOwnThread(*window)) {
+            if (!OnOwnThread(*window, self)) {
                 SetLastError(ERROR_ACCESS_DENIED);
                 return nullptr;
             }

@@ -17,8 +17,9 @@ inline LRESULT ScriptedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Handler(
-                                                     *static_cast<Handler*>(create->lpCreateParams))));
+        if (create->lpCreateParams)
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Handler(
+                                                         *static_cast<Handler*>(create->lpCreateParams))));
     }
     auto* handler = reinterpret_cast<Handler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     std::optional<LRESULT> result;
