@@ -26,7 +26,7 @@ template <class Change>
 BOOL ChangeEvent(HANDLE handle, Change change)
 {
     std::lock_guard<std::mutex> lock(KernelLock());
-    auto event = Find<EventObject>(ToValue(handle));
+    auto event = KernelHandles().Find<EventObject>(handle);
     if (!event) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -43,8 +43,7 @@ using namespace win32::detail;
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, LPCWSTR)
 {
-    std::lock_guard<std::mutex> lock(KernelLock());
-    return ToHandle<HANDLE>(InsertObject(std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE)));
+    return win32::KernelHandles().Insert(std::make_shared<EventObject>(manualReset != FALSE, initialState != FALSE));
 }
 
 BOOL SetEvent(HANDLE event)

@@ -1,8 +1,5 @@
 #include "kernel.h"
 
-#include <win32/error.h>
-#include <win32/handle.h>
-
 #include <chrono>
 
 namespace win32::detail {
@@ -13,7 +10,7 @@ struct Globals {
     std::mutex lock;
     std::condition_variable changed;
     std::map<ULONG_PTR, std::shared_ptr<Object>> objects;
-    ULONG_PTR nextHandle = 1;
+    ULONG_PTR nextHandle = 2;
     std::map<DWORD, std::shared_ptr<ThreadData>> threads;
     DWORD nextThreadId = 1;
 };
@@ -77,8 +74,11 @@ void WaitUntil(std::unique_lock<std::mutex>& lock, ULONGLONG deadline)
 
 ULONG_PTR InsertObject(std::shared_ptr<Object> object)
 {
-    // Numbers are not reused, so a stale handle never names a newer object.
-    const ULONG_PTR handle = G().nextHandle++;
+    // Numbers are not reused, so a stale handle never names a newer object. They
+    // are 2 modulo 4, so they never equal a kernel handle (multiples of 4) and
+    // CloseHandle cannot mistake a window for an event.
+    const ULONG_PTR handle = G().nextHandle;
+    G().nextHandle += 4;
     G().objects.emplace(handle, std::move(object));
     return handle;
 }
@@ -164,17 +164,3 @@ void NotifyClockMoved()
 }
 
 } // namespace win32
-
-BOOL CloseHandle(HANDLE object)
-{
-    using namespace win32::detail;
-    std::lock_guard<std::mutex> lock(KernelLock());
-    const ULONG_PTR value = ToValue(object);
-    if (value == ToValue(reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-2))))
-        return TRUE; // the current thread's pseudo handle
-    if (!Find<KernelObject>(value) || !RemoveObject(value)) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
-}

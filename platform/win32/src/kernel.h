@@ -6,6 +6,8 @@
 // lock is never held while a window procedure, timer procedure or thread
 // routine runs.
 
+#include "handle_table.h"
+
 #include <win32/clock.h>
 #include <win32/message.h>
 
@@ -33,24 +35,24 @@ ULONGLONG DeadlineAfter(DWORD milliseconds);
 /// check their condition and the deadline again afterwards.
 void WaitUntil(std::unique_lock<std::mutex>& lock, ULONGLONG deadline);
 
-// Everything behind a handle.
+// Windows and device contexts, in a table of their own: CloseHandle does not
+// close them.
 class Object {
 public:
     virtual ~Object() = default;
 };
 
-// What CloseHandle closes (windows and device contexts are not).
-class KernelObject : public Object {};
-
-// A kernel object a thread can wait for.
-class Waitable : public KernelObject {
+// A kernel object a thread can wait for, in the kernel handle table with open
+// files. Its state is guarded by the kernel lock. (Lock order: the kernel lock
+// may be held while the handle table is used, never the other way round.)
+class Waitable : public HandleObject {
 public:
     virtual bool Signalled() const = 0;
     /// Called when a wait is satisfied by this object (an auto-reset event clears).
     virtual void Acquire() {}
 };
 
-// The handle table; every function needs the kernel lock.
+// The table of windows and device contexts; every function needs the kernel lock.
 ULONG_PTR InsertObject(std::shared_ptr<Object> object);
 std::shared_ptr<Object> FindObject(ULONG_PTR handle);
 bool RemoveObject(ULONG_PTR handle);

@@ -2,6 +2,7 @@
 
 #include <win32/error.h>
 
+#include "case_fold.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -27,7 +28,15 @@ int Fail(DWORD error)
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Case folding independent of the process's locale, which stays "C".
+bool IsKnownLocale(LCID locale)
+{
+    return locale == LOCALE_SYSTEM_DEFAULT || locale == LOCALE_USER_DEFAULT || locale == LOCALE_INVARIANT;
+}
+
+} // namespace
+
+namespace win32 {
+
 wint_t FoldCase(wchar_t c)
 {
     static locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
@@ -36,12 +45,7 @@ wint_t FoldCase(wchar_t c)
     return (c >= L'A' && c <= L'Z') ? static_cast<wint_t>(c - L'A' + L'a') : static_cast<wint_t>(c);
 }
 
-bool IsKnownLocale(LCID locale)
-{
-    return locale == LOCALE_SYSTEM_DEFAULT || locale == LOCALE_USER_DEFAULT || locale == LOCALE_INVARIANT;
-}
-
-} // namespace
+} // namespace win32
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiByteLength, LPWSTR wide,
                         int wideLength)
@@ -136,8 +140,8 @@ int CompareStringW(LCID locale, DWORD flags, PCNZWCH string1, int length1, PCNZW
     const std::size_t size2 = length2 == -1 ? std::wcslen(string2) : static_cast<std::size_t>(length2);
     const bool ignoreCase = (flags & NORM_IGNORECASE) != 0;
     for (std::size_t i = 0; i < size1 && i < size2; ++i) {
-        const wint_t a = ignoreCase ? FoldCase(string1[i]) : static_cast<wint_t>(string1[i]);
-        const wint_t b = ignoreCase ? FoldCase(string2[i]) : static_cast<wint_t>(string2[i]);
+        const wint_t a = ignoreCase ? win32::FoldCase(string1[i]) : static_cast<wint_t>(string1[i]);
+        const wint_t b = ignoreCase ? win32::FoldCase(string2[i]) : static_cast<wint_t>(string2[i]);
         if (a != b)
             return a < b ? CSTR_LESS_THAN : CSTR_GREATER_THAN;
     }

@@ -15,8 +15,6 @@
 namespace win32::detail {
 namespace {
 
-constexpr DWORD ERROR_NOT_SUPPORTED = 50;
-
 const HANDLE kCurrentThreadPseudoHandle = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-2));
 
 // A thread made by CreateThread. The running thread holds it too, so it outlives
@@ -120,7 +118,7 @@ std::shared_ptr<ThreadObject> FindThreadObject(HANDLE handle)
 {
     if (handle == kCurrentThreadPseudoHandle)
         return currentThreadObject;
-    return Find<ThreadObject>(ToValue(handle));
+    return KernelHandles().Find<ThreadObject>(handle);
 }
 
 } // namespace
@@ -159,7 +157,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUT
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return nullptr;
         }
-        handle = InsertObject(thread);
+        handle = ToValue(win32::KernelHandles().Insert(thread));
     }
     pthread_attr_destroy(&attributes);
     if (threadId)

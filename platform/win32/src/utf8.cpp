@@ -72,4 +72,28 @@ void Encode(char32_t codePoint, std::string& out)
     }
 }
 
+std::wstring ToWide(const std::string& text)
+{
+    std::wstring out;
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = at + text.size();
+    while (at < end) {
+        std::size_t length = 0;
+        bool valid = true;
+        out.push_back(static_cast<wchar_t>(Decode(at, end, length, valid)));
+        at += length;
+    }
+    return out;
+}
+
+std::string FromWide(const std::wstring& text)
+{
+    std::string out;
+    for (const wchar_t c : text) {
+        const auto value = static_cast<char32_t>(c);
+        Encode(IsScalarValue(value) ? value : kReplacement, out);
+    }
+    return out;
+}
+
 } // namespace win32::utf8

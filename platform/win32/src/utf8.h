@@ -17,6 +17,11 @@ char32_t Decode(const unsigned char* text, const unsigned char* end, std::size_t
 /// Appends the UTF-8 form of a Unicode scalar value.
 void Encode(char32_t codePoint, std::string& out);
 
+/// Whole texts, for file names and stored files: invalid bytes and characters
+/// become U+FFFD.
+std::wstring ToWide(const std::string& text);
+std::string FromWide(const std::wstring& text);
+
 inline bool IsScalarValue(char32_t value)
 {
     return value < 0xD800 || (value > 0xDFFF && value <= 0x10FFFF);

@@ -10,7 +10,7 @@ bool ResolveWaitables(DWORD count, const HANDLE* handles, std::vector<std::share
 {
     objects.clear();
     for (DWORD i = 0; i < count; ++i) {
-        auto object = Find<Waitable>(ToValue(handles[i]));
+        auto object = KernelHandles().Find<Waitable>(handles[i]);
         if (!object)
             return false;
         objects.push_back(std::move(object));

@@ -1,11 +1,7 @@
 #pragma once
 
-// Closing the handles of kernel objects (threads, events, ...). Every kernel
-// object and every window has a small positive number from one process-wide
-// table; an object lives while a handle or its own activity (a running thread)
-// holds it.
-
 #include <win32/types.h>
 
-/// Fails with ERROR_INVALID_HANDLE for an unknown handle or a window's.
-BOOL CloseHandle(HANDLE object);
+/// Closes a kernel handle (an open file, ...). FALSE with ERROR_INVALID_HANDLE
+/// for a handle that is not open.
+BOOL CloseHandle(HANDLE handle);

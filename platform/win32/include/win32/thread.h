@@ -3,8 +3,11 @@
 // Threads with waitable handles, exit codes and priorities, the processor
 // count, and sleeping on the process's clock.
 
-#include <win32/security_attributes.h>
 #include <win32/types.h>
+
+// Nothing here has access control; only a null pointer is ever passed.
+struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 using LPTHREAD_START_ROUTINE = DWORD (*)(LPVOID parameter);
 

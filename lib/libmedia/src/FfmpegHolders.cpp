@@ -1,0 +1,116 @@
+#include "FfmpegHolders.h"
+
+#include <libmedia/Exception.h>
+
+#include <dvkutils/string_utils.h>
+
+#include <cstring>
+
+namespace libmedia {
+
+CCodecContextFfmpeg::CCodecContextFfmpeg(const AVCodec* codec) : context_(avcodec_alloc_context3(codec))
+{
+    if (!context_)
+        throw CException(L"alloc codec context");
+}
+
+CCodecContextFfmpeg::~CCodecContextFfmpeg() { avcodec_free_context(&context_); }
+
+CFrameFfmpeg::CFrameFfmpeg() : frame_(av_frame_alloc())
+{
+    if (!frame_)
+        throw CException(L"alloc frame");
+}
+
+CFrameFfmpeg::~CFrameFfmpeg() { av_frame_free(&frame_); }
+
+CPacketFfmpeg::CPacketFfmpeg() : packet_(av_packet_alloc())
+{
+    if (!packet_)
+        throw CException(L"create packet");
+}
+
+CPacketFfmpeg::CPacketFfmpeg(std::int32_t size) : CPacketFfmpeg()
+{
+    if (av_new_packet(packet_, size) != 0) {
+        av_packet_free(&packet_);
+        throw CException(L"create packet");
+    }
+}
+
+CPacketFfmpeg::~CPacketFfmpeg() { av_packet_free(&packet_); }
+
+CBufferFfmpeg::CBufferFfmpeg(std::size_t size) : data_(static_cast<std::uint8_t*>(av_malloc(size))), size_(size)
+{
+    if (!data_)
+        throw CException(L"alloc encode buffer");
+}
+
+CBufferFfmpeg::~CBufferFfmpeg() { av_free(data_); }
+
+void CBufferFfmpeg::Resize(std::size_t size)
+{
+    auto* data = static_cast<std::uint8_t*>(av_malloc(size));
+    if (!data)
+        throw CException(L"resize buffer");
+    av_free(data_);
+    data_ = data;
+    size_ = size;
+}
+
+void SetExtraData(AVCodecContext* context, const std::vector<std::uint8_t>& extradata)
+{
+    if (extradata.empty())
+        return;
+    auto* copy = static_cast<std::uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!copy)
+        throw CException(L"alloc extradata");
+    std::memcpy(copy, extradata.data(), extradata.size());
+    av_freep(&context->extradata);
+    context->extradata = copy;
+    context->extradata_size = static_cast<int>(extradata.size());
+}
+
+std::vector<std::uint8_t> CopyExtraData(const std::uint8_t* data, int size)
+{
+    if (!data || size <= 0)
+        return {};
+    return std::vector<std::uint8_t>(data, data + size);
+}
+
+const AVCodec* FindDecoder(std::int32_t codecId)
+{
+    const AVCodec* codec = avcodec_find_decoder(static_cast<AVCodecID>(codecId));
+    if (!codec)
+        throw CException(L"find decoder");
+    return codec;
+}
+
+const AVCodec* FindEncoder(std::int32_t codecId)
+{
+    const AVCodec* codec = avcodec_find_encoder(static_cast<AVCodecID>(codecId));
+    if (!codec)
+        throw CException(L"find encoder");
+    return codec;
+}
+
+const AVOutputFormat* FindOutputFormat(const std::wstring& name)
+{
+    const AVOutputFormat* format = av_guess_format(dvkutils::to_utf8(name).c_str(), nullptr, nullptr);
+    if (!format)
+        throw CException(L"find output format");
+    return format;
+}
+
+std::int32_t SelectPixelFormat(const AVCodec* codec, std::int32_t wanted)
+{
+    if (!codec->pix_fmts)
+        return AV_PIX_FMT_YUV420P;
+    for (const AVPixelFormat* format = codec->pix_fmts; *format != AV_PIX_FMT_NONE; ++format) {
+        if (*format == wanted)
+            return wanted;
+    }
+    return codec->pix_fmts[0];
+}
+
+} // namespace libmedia

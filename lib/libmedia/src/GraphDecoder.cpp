@@ -1,0 +1,46 @@
+#include <libmedia/GraphDecoder.h>
+
+#include <libmedia/MediaTypes.h>
+
+#include "IDecoder.h"
+
+#include <cassert>
+
+namespace libmedia {
+
+CGraphDecoder::CGraphDecoder() = default;
+
+CGraphDecoder::~CGraphDecoder() = default;
+
+void CGraphDecoder::Push(const void* item, std::int32_t)
+{
+    assert(decoder_ && "a decoder node is configured before packets reach it");
+    decoder_->Decode(*static_cast<const SPacketInfo*>(item));
+}
+
+void CGraphDecoder::End(std::int32_t)
+{
+    assert(decoder_ && "a decoder node is configured before its stream ends");
+    decoder_->Flush();
+}
+
+void CGraphDecoder::Connect(IGraphFilter* next, std::int32_t, std::int32_t number)
+{
+    next_ = next;
+    if (next_)
+        ConfigureNext(*next_, number);
+}
+
+void CGraphDecoder::OnFrame(const SFrameInfo& frame)
+{
+    if (next_)
+        next_->Push(&frame, 0);
+}
+
+void CGraphDecoder::OnEnd()
+{
+    if (next_)
+        next_->End(0);
+}
+
+} // namespace libmedia

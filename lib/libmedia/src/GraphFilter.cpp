@@ -1,0 +1,46 @@
+#include <libmedia/GraphFilter.h>
+
+#include <libmedia/MediaTypes.h>
+
+#include "IFilter.h"
+
+#include <cassert>
+
+namespace libmedia {
+
+CGraphFilter::CGraphFilter() = default;
+
+CGraphFilter::~CGraphFilter() = default;
+
+void CGraphFilter::Push(const void* item, std::int32_t)
+{
+    assert(filter_ && "a converter node is configured before frames reach it");
+    filter_->Process(*static_cast<const SFrameInfo*>(item));
+}
+
+void CGraphFilter::End(std::int32_t)
+{
+    assert(filter_ && "a converter node is configured before its stream ends");
+    filter_->Flush();
+}
+
+void CGraphFilter::Connect(IGraphFilter* next, std::int32_t, std::int32_t number)
+{
+    next_ = next;
+    if (next_)
+        ConfigureNext(*next_, number);
+}
+
+void CGraphFilter::OnFrame(const SFrameInfo& frame)
+{
+    if (next_)
+        next_->Push(&frame, 0);
+}
+
+void CGraphFilter::OnEnd()
+{
+    if (next_)
+        next_->End(0);
+}
+
+} // namespace libmedia

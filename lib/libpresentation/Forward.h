@@ -1,0 +1,19 @@
+#pragma once
+
+// The model's and the serializers' interfaces refer to one another; headers
+// that only pass them around include this instead of their definitions.
+
+namespace libpresentation {
+
+class ISerializerAnimationStep;
+class ISerializerPresentation;
+class ISerializerSlide;
+class ISerializerTags;
+
+class ISlide;
+class ISlideAnimationStep;
+class ISlideAnimationSteps;
+class ISlides;
+class ISlidesModified;
+
+} // namespace libpresentation

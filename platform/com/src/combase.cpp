@@ -1,0 +1,256 @@
+#include <com/combase.h>
+
+#include <cwctype>
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace {
+
+struct ThreadCom {
+    int initialised = 0;
+    DWORD model = 0;
+};
+thread_local ThreadCom threadCom;
+
+bool ComStarted()
+{
+    return threadCom.initialised > 0;
+}
+
+struct Registration {
+    CLSID clsid;
+    IUnknown* classObject;
+};
+
+// The class table: the registered class objects by cookie, and the ProgIDs.
+class ClassTable {
+public:
+    DWORD Add(REFCLSID clsid, IUnknown* classObject)
+    {
+        classObject->AddRef();
+        std::lock_guard<std::mutex> lock(mutex_);
+        const DWORD cookie = nextCookie_++;
+        registrations_[cookie] = Registration{clsid, classObject};
+        return cookie;
+    }
+
+    bool Remove(DWORD cookie)
+    {
+        IUnknown* classObject = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto found = registrations_.find(cookie);
+            if (found == registrations_.end())
+                return false;
+            classObject = found->second.classObject;
+            registrations_.erase(found);
+        }
+        // Released outside the lock: the object's destructor may call back into COM.
+        classObject->Release();
+        return true;
+    }
+
+    /// The newest class object of the class, with a reference for the caller.
+    IUnknown* Find(REFCLSID clsid)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto entry = registrations_.rbegin(); entry != registrations_.rend(); ++entry) {
+            if (IsEqualGUID(entry->second.clsid, clsid)) {
+                entry->second.classObject->AddRef();
+                return entry->second.classObject;
+            }
+        }
+        return nullptr;
+    }
+
+    void SetProgId(const std::wstring& progId, REFCLSID clsid)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        progIds_[Fold(progId)] = clsid;
+    }
+
+    void RemoveProgId(const std::wstring& progId)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        progIds_.erase(Fold(progId));
+    }
+
+    bool FindProgId(const std::wstring& progId, CLSID& clsid)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = progIds_.find(Fold(progId));
+        if (found == progIds_.end())
+            return false;
+        clsid = found->second;
+        return true;
+    }
+
+private:
+    static std::wstring Fold(std::wstring text)
+    {
+        for (wchar_t& c : text)
+            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        return text;
+    }
+
+    std::mutex mutex_;
+    DWORD nextCookie_ = 1;
+    std::map<DWORD, Registration> registrations_;
+    std::map<std::wstring, CLSID> progIds_;
+};
+
+ClassTable& Table()
+{
+    static ClassTable table;
+    return table;
+}
+
+} // namespace
+
+HRESULT CoInitializeEx(LPVOID, DWORD model)
+{
+    const DWORD apartment = model & COINIT_APARTMENTTHREADED;
+    if (threadCom.initialised > 0) {
+        if (threadCom.model != apartment)
+            return RPC_E_CHANGED_MODE;
+        ++threadCom.initialised;
+        return S_FALSE;
+    }
+    threadCom.model = apartment;
+    threadCom.initialised = 1;
+    return S_OK;
+}
+
+HRESULT CoInitialize(LPVOID reserved)
+{
+    return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED);
+}
+
+void CoUninitialize()
+{
+    if (threadCom.initialised > 0)
+        --threadCom.initialised;
+}
+
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD, DWORD, LPDWORD cookie)
+{
+    if (!classObject || !cookie)
+        return E_INVALIDARG;
+    if (!ComStarted())
+        return CO_E_NOTINITIALIZED;
+    *cookie = Table().Add(clsid, classObject);
+    return S_OK;
+}
+
+HRESULT CoRevokeClassObject(DWORD cookie)
+{
+    if (!ComStarted())
+        return CO_E_NOTINITIALIZED;
+    return Table().Remove(cookie) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD, LPVOID, REFIID iid, LPVOID* object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (!ComStarted())
+        return CO_E_NOTINITIALIZED;
+    IUnknown* classObject = Table().Find(clsid);
+    if (!classObject)
+        return REGDB_E_CLASSNOTREG;
+    const HRESULT hr = classObject->QueryInterface(iid, object);
+    classObject->Release();
+    return hr;
+}
+
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, LPVOID* object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (outer)
+        return CLASS_E_NOAGGREGATION;
+    IClassFactory* factory = nullptr;
+    HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<LPVOID*>(&factory));
+    if (FAILED(hr))
+        return hr == E_NOINTERFACE ? REGDB_E_CLASSNOTREG : hr;
+    hr = factory->CreateInstance(nullptr, iid, object);
+    factory->Release();
+    return hr;
+}
+
+HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID clsid)
+{
+    if (!progId || !clsid)
+        return E_INVALIDARG;
+    if (!Table().FindProgId(progId, *clsid)) {
+        *clsid = GUID_NULL;
+        return CO_E_CLASSSTRING;
+    }
+    return S_OK;
+}
+
+HRESULT CoCreateGuid(GUID* guid)
+{
+    if (!guid)
+        return E_INVALIDARG;
+    static std::mutex mutex;
+    static std::random_device device;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    BYTE bytes[16];
+    for (BYTE& b : bytes)
+        b = static_cast<BYTE>(byte(device));
+    bytes[6] = static_cast<BYTE>((bytes[6] & 0x0F) | 0x40); // version 4: random
+    bytes[8] = static_cast<BYTE>((bytes[8] & 0x3F) | 0x80); // the RFC 4122 variant
+    guid->Data1 = DWORD(bytes[0]) << 24 | DWORD(bytes[1]) << 16 | DWORD(bytes[2]) << 8 | bytes[3];
+    guid->Data2 = static_cast<WORD>(bytes[4] << 8 | bytes[5]);
+    guid->Data3 = static_cast<WORD>(bytes[6] << 8 | bytes[7]);
+    for (int i = 0; i < 8; ++i)
+        guid->Data4[i] = bytes[8 + i];
+    return S_OK;
+}
+
+int StringFromGUID2(REFGUID guid, LPOLESTR text, int size)
+{
+    constexpr int kLength = 39;
+    if (!text || size < kLength)
+        return 0;
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    int at = 0;
+    auto put = [&](unsigned long long value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            text[at++] = digits[(value >> (4 * i)) & 0xF];
+    };
+    text[at++] = L'{';
+    put(guid.Data1, 8);
+    text[at++] = L'-';
+    put(guid.Data2, 4);
+    text[at++] = L'-';
+    put(guid.Data3, 4);
+    text[at++] = L'-';
+    put(guid.Data4[0], 2);
+    put(guid.Data4[1], 2);
+    text[at++] = L'-';
+    for (int i = 2; i < 8; ++i)
+        put(guid.Data4[i], 2);
+    text[at++] = L'}';
+    text[at++] = L'\0';
+    return kLength;
+}
+
+namespace com {
+
+void RegisterProgID(const std::wstring& progId, REFCLSID clsid)
+{
+    Table().SetProgId(progId, clsid);
+}
+
+void UnregisterProgID(const std::wstring& progId)
+{
+    Table().RemoveProgId(progId);
+}
+
+} // namespace com

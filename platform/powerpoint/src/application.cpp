@@ -1,0 +1,227 @@
+#include "standin_util.h"
+
+#include <com/combase.h>
+
+#include <mutex>
+
+namespace ppt {
+namespace {
+
+std::mutex& RunningMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+CApplication* running = nullptr;
+
+struct SFiles {
+    std::mutex mutex;
+    std::map<std::wstring, std::function<void(CPresentation&)>> builders;
+};
+SFiles& Files()
+{
+    static SFiles files;
+    return files;
+}
+
+// Serves every creation request with the running application, as PowerPoint
+// runs once per session.
+class CApplicationFactory : public com::Object<IClassFactory> {
+public:
+    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (outer)
+            return CLASS_E_NOAGGREGATION;
+        CComPtr<CApplication> application = CApplication::Running();
+        if (!application)
+            application = CApplication::Create();
+        return application->QueryInterface(iid, object);
+    }
+    HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
+} // namespace
+
+CApplication::CApplication() : CObject(std::make_shared<SState>())
+{
+    State()->application = this;
+    presentations_ = com::Make<CPresentations>(State());
+}
+
+CApplication::~CApplication()
+{
+    presentations_->Clear();
+    State()->application = nullptr;
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    if (running == this)
+        running = nullptr;
+}
+
+CComPtr<CApplication> CApplication::Create()
+{
+    CComPtr<CApplication> application = com::Make<CApplication>();
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    running = application;
+    return application;
+}
+
+CComPtr<CApplication> CApplication::Running()
+{
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    return CComPtr<CApplication>(running);
+}
+
+CComPtr<CPresentation> CApplication::AddPresentation()
+{
+    return presentations_->Add(std::wstring());
+}
+
+HRESULT CApplication::get_Presentations(PowerPoint::Presentations** presentations)
+{
+    PPT_ENTER("get_Presentations");
+    return Give(presentations_.p, presentations);
+}
+
+HRESULT CApplication::get_Version(BSTR* version)
+{
+    PPT_ENTER("get_Version");
+    return GiveText(State()->version, version);
+}
+
+HRESULT CApplication::get_Visible(PowerPoint::MsoTriState* value)
+{
+    PPT_ENTER("get_Visible");
+    return GiveValue(visible, value);
+}
+
+HRESULT CApplication::put_Visible(PowerPoint::MsoTriState value)
+{
+    PPT_ENTER("put_Visible");
+    visible = value;
+    return S_OK;
+}
+
+HRESULT CApplication::get_WindowState(PowerPoint::PpWindowState* state)
+{
+    PPT_ENTER("get_WindowState");
+    return GiveValue(windowState, state);
+}
+
+HRESULT CApplication::put_WindowState(PowerPoint::PpWindowState state)
+{
+    PPT_ENTER("put_WindowState");
+    windowState = state;
+    return S_OK;
+}
+
+HRESULT CApplication::Quit()
+{
+    PPT_ENTER("Quit");
+    presentations_->Clear();
+    return S_OK;
+}
+
+CPresentations::CPresentations(StatePtr state) : CObject(std::move(state)) {}
+
+CPresentations::~CPresentations() = default;
+
+CComPtr<CPresentation> CPresentations::Add(const std::wstring& fullName)
+{
+    const bool saved = !fullName.empty();
+    const std::wstring name = saved ? fullName : L"Presentation" + std::to_wstring(++untitled_);
+    CComPtr<CPresentation> presentation = com::Make<CPresentation>(State(), name, saved);
+    items_.push_back(presentation);
+    return presentation;
+}
+
+void CPresentations::Clear()
+{
+    items_.clear();
+}
+
+HRESULT CPresentations::get_Count(LONG* count)
+{
+    PPT_ENTER("get_Count");
+    return GiveValue(static_cast<LONG>(items_.size()), count);
+}
+
+HRESULT CPresentations::Item(VARIANT index, PowerPoint::_Presentation** presentation)
+{
+    PPT_ENTER("Item");
+    LONG number = 0;
+    if (index.vt == VT_BSTR) {
+        const std::wstring wanted = Fold(TextOf(index.bstrVal));
+        for (auto& item : items_) {
+            if (Fold(item->Name()) == wanted)
+                return Give(item.p, presentation);
+        }
+        return E_INVALIDARG;
+    }
+    if (!IndexOf(index, number))
+        return DISP_E_TYPEMISMATCH;
+    if (number < 1 || static_cast<std::size_t>(number) > items_.size())
+        return E_INVALIDARG;
+    return Give(items_[static_cast<std::size_t>(number - 1)].p, presentation);
+}
+
+HRESULT CPresentations::Add(PowerPoint::MsoTriState, PowerPoint::_Presentation** presentation)
+{
+    PPT_ENTER("Add");
+    return Give(Add(std::wstring()).p, presentation);
+}
+
+HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
+                             PowerPoint::MsoTriState, PowerPoint::_Presentation** presentation)
+{
+    PPT_ENTER("Open");
+    if (!presentation)
+        return E_POINTER;
+    *presentation = nullptr;
+    const std::wstring path = TextOf(fileName);
+    std::function<void(CPresentation&)> build;
+    {
+        SFiles& files = Files();
+        std::lock_guard<std::mutex> lock(files.mutex);
+        auto found = files.builders.find(path);
+        if (found == files.builders.end())
+            return E_FAIL;
+        build = found->second;
+    }
+    CComPtr<CPresentation> opened = Add(path);
+    build(*opened);
+    return Give(opened.p, presentation);
+}
+
+DWORD RegisterApplicationClass()
+{
+    com::RegisterProgID(L"PowerPoint.Application", __uuidof(PowerPoint::Application));
+    CComPtr<CApplicationFactory> factory = com::Make<CApplicationFactory>();
+    DWORD cookie = 0;
+    CoRegisterClassObject(__uuidof(PowerPoint::Application), static_cast<IClassFactory*>(factory),
+                          CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    return cookie;
+}
+
+void RevokeApplicationClass(DWORD cookie)
+{
+    CoRevokeClassObject(cookie);
+}
+
+void RegisterPresentationFile(const std::wstring& fullName, std::function<void(CPresentation&)> build)
+{
+    SFiles& files = Files();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    files.builders[fullName] = std::move(build);
+}
+
+void UnregisterPresentationFile(const std::wstring& fullName)
+{
+    SFiles& files = Files();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    files.builders.erase(fullName);
+}
+
+} // namespace ppt

@@ -1,0 +1,267 @@
+#include "standin_util.h"
+
+#include <algorithm>
+
+namespace ppt {
+
+CPresentation::CPresentation(StatePtr state, std::wstring fullName, bool saved)
+    : CObject(std::move(state)), fullName_(std::move(fullName)), saved_(saved)
+{
+    slides_ = com::Make<CSlides>(State());
+    tags_ = com::Make<CTags>(State());
+    pageSetup_ = com::Make<CPageSetup>(State());
+    slideMaster_ = com::Make<CMaster>(State());
+    slideMaster_->Shapes().AddPlaceholder(PowerPoint::ppPlaceholderTitle);
+    slideMaster_->Shapes().AddPlaceholder(PowerPoint::ppPlaceholderBody);
+    notesMaster_ = com::Make<CMaster>(State());
+    notesMaster_->Shapes().AddPlaceholder(PowerPoint::ppPlaceholderBody);
+}
+
+CPresentation::~CPresentation()
+{
+    for (auto& slide : slides_->items)
+        slide->Orphan();
+}
+
+CComPtr<CSlide> CPresentation::NewSlide()
+{
+    return com::Make<CSlide>(State(), this, State()->nextSlideId++, *slideMaster_, *notesMaster_);
+}
+
+CComPtr<CSlide> CPresentation::AddSlide()
+{
+    CComPtr<CSlide> slide = NewSlide();
+    slides_->items.push_back(slide);
+    return slide;
+}
+
+CComPtr<CSlide> CPresentation::DuplicateSlide(std::size_t index)
+{
+    CSlide& original = *slides_->items.at(index);
+    CComPtr<CSlide> copy = NewSlide();
+    copy->tags_->CopyFrom(*original.tags_);
+    copy->shapes_->CopyFrom(*original.shapes_);
+    copy->notesPage_->Shapes().CopyFrom(original.notesPage_->Shapes());
+    CSlideShowTransition& from = *original.transition_;
+    CSlideShowTransition& to = *copy->transition_;
+    to.advanceOnTime = from.advanceOnTime;
+    to.advanceTime = from.advanceTime;
+    to.entryEffect = from.entryEffect;
+    to.hidden = from.hidden;
+    to.speed = from.speed;
+    to.duration = from.duration;
+    copy->displayMasterShapes = original.displayMasterShapes;
+    slides_->items.insert(slides_->items.begin() + static_cast<std::ptrdiff_t>(index) + 1, copy);
+    return copy;
+}
+
+void CPresentation::MoveSlide(std::size_t from, std::size_t to)
+{
+    auto& items = slides_->items;
+    CComPtr<CSlide> slide = items.at(from);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(to, items.size())), slide);
+}
+
+void CPresentation::DeleteSlide(std::size_t index)
+{
+    auto& items = slides_->items;
+    items.at(index)->Orphan();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+CSlide& CPresentation::Slide(std::size_t index)
+{
+    return *slides_->items.at(index);
+}
+
+HRESULT CPresentation::get_Application(PowerPoint::_Application** application)
+{
+    PPT_ENTER("get_Application");
+    if (!State()->application)
+        return E_FAIL;
+    return Give(State()->application, application);
+}
+
+HRESULT CPresentation::get_Slides(PowerPoint::Slides** slides)
+{
+    PPT_ENTER("get_Slides");
+    return Give(slides_.p, slides);
+}
+
+HRESULT CPresentation::get_PageSetup(PowerPoint::PageSetup** pageSetup)
+{
+    PPT_ENTER("get_PageSetup");
+    return Give(pageSetup_.p, pageSetup);
+}
+
+HRESULT CPresentation::get_Tags(PowerPoint::Tags** tags)
+{
+    PPT_ENTER("get_Tags");
+    return Give(tags_.p, tags);
+}
+
+HRESULT CPresentation::get_SlideMaster(PowerPoint::_Master** master)
+{
+    PPT_ENTER("get_SlideMaster");
+    return Give(slideMaster_.p, master);
+}
+
+HRESULT CPresentation::get_NotesMaster(PowerPoint::_Master** master)
+{
+    PPT_ENTER("get_NotesMaster");
+    return Give(notesMaster_.p, master);
+}
+
+HRESULT CPresentation::get_Path(BSTR* path)
+{
+    PPT_ENTER("get_Path");
+    if (!saved_)
+        return GiveText(std::wstring(), path);
+    const std::size_t slash = fullName_.find_last_of(L"\\/");
+    return GiveText(slash == std::wstring::npos ? std::wstring() : fullName_.substr(0, slash), path);
+}
+
+HRESULT CPresentation::get_FullName(BSTR* fullName)
+{
+    PPT_ENTER("get_FullName");
+    return GiveText(fullName_, fullName);
+}
+
+std::wstring CPresentation::Name() const
+{
+    const std::size_t slash = fullName_.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? fullName_ : fullName_.substr(slash + 1);
+}
+
+HRESULT CPresentation::get_Name(BSTR* name)
+{
+    PPT_ENTER("get_Name");
+    return GiveText(Name(), name);
+}
+
+HRESULT CPresentation::Save()
+{
+    PPT_ENTER("Save");
+    return S_OK;
+}
+
+HRESULT CSlides::get_Count(LONG* count)
+{
+    PPT_ENTER("get_Count");
+    return GiveValue(static_cast<LONG>(items.size()), count);
+}
+
+HRESULT CSlides::Item(VARIANT index, PowerPoint::_Slide** slide)
+{
+    PPT_ENTER("Item");
+    LONG number = 0;
+    if (!IndexOf(index, number))
+        return DISP_E_TYPEMISMATCH;
+    if (number < 1 || static_cast<std::size_t>(number) > items.size())
+        return E_INVALIDARG;
+    return Give(items[static_cast<std::size_t>(number - 1)].p, slide);
+}
+
+HRESULT CPageSetup::get_SlideWidth(float* width)
+{
+    PPT_ENTER("get_SlideWidth");
+    return GiveValue(slideWidth, width);
+}
+
+HRESULT CPageSetup::put_SlideWidth(float width)
+{
+    PPT_ENTER("put_SlideWidth");
+    slideWidth = width;
+    return S_OK;
+}
+
+HRESULT CPageSetup::get_SlideHeight(float* height)
+{
+    PPT_ENTER("get_SlideHeight");
+    return GiveValue(slideHeight, height);
+}
+
+HRESULT CPageSetup::put_SlideHeight(float height)
+{
+    PPT_ENTER("put_SlideHeight");
+    slideHeight = height;
+    return S_OK;
+}
+
+void CTags::Set(const std::wstring& name, const std::wstring& value)
+{
+    const std::wstring key = Upper(name);
+    for (auto& item : items_) {
+        if (item.first == key) {
+            item.second = value;
+            return;
+        }
+    }
+    items_.emplace_back(key, value);
+}
+
+std::wstring CTags::Get(const std::wstring& name) const
+{
+    const std::wstring key = Upper(name);
+    for (const auto& item : items_) {
+        if (item.first == key)
+            return item.second;
+    }
+    return std::wstring();
+}
+
+bool CTags::Has(const std::wstring& name) const
+{
+    const std::wstring key = Upper(name);
+    return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; });
+}
+
+HRESULT CTags::get_Count(LONG* count)
+{
+    PPT_ENTER("get_Count");
+    return GiveValue(static_cast<LONG>(items_.size()), count);
+}
+
+HRESULT CTags::Item(BSTR name, BSTR* value)
+{
+    PPT_ENTER("Item");
+    return GiveText(Get(TextOf(name)), value);
+}
+
+HRESULT CTags::Add(BSTR name, BSTR value)
+{
+    PPT_ENTER("Add");
+    if (SysStringLen(name) == 0)
+        return E_INVALIDARG;
+    lastValueWasNull = value == nullptr;
+    Set(TextOf(name), TextOf(value));
+    return S_OK;
+}
+
+HRESULT CTags::Delete(BSTR name)
+{
+    PPT_ENTER("Delete");
+    const std::wstring key = Upper(TextOf(name));
+    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; }),
+                 items_.end());
+    return S_OK;
+}
+
+HRESULT CTags::Name(LONG index, BSTR* name)
+{
+    PPT_ENTER("Name");
+    if (index < 1 || static_cast<std::size_t>(index) > items_.size())
+        return E_INVALIDARG;
+    return GiveText(items_[static_cast<std::size_t>(index - 1)].first, name);
+}
+
+HRESULT CTags::Value(LONG index, BSTR* value)
+{
+    PPT_ENTER("Value");
+    if (index < 1 || static_cast<std::size_t>(index) > items_.size())
+        return E_INVALIDARG;
+    return GiveText(items_[static_cast<std::size_t>(index - 1)].second, value);
+}
+
+} // namespace ppt
