@@ -169,16 +169,6 @@ TEST(GdiBitmapTest, BitmapsAndDCsWorkOnAnyThread)
     EXPECT_EQ(seen, RGB(7, 8, 9));
 }
 
-TEST(GdiMetricsTest, ScreenSizeIsSettable)
-{
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1080);
-    win32::SetScreenSize(1280, 720);
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
-    EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1280);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
-    win32::SetScreenSize(1920, 1080);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The point, size and rectangle records shared by windows and drawing.
+// Points, sizes and rectangles in device units. A rectangle holds its left and
+// top edges but not its right and bottom ones, as everywhere in GDI.
 
 #include <win32/types.h>
 
@@ -16,7 +17,6 @@ struct SIZE {
 };
 using LPSIZE = SIZE*;
 
-/// Right and bottom lie outside the rectangle, as everywhere in GDI.
 struct RECT {
     LONG left;
     LONG top;
@@ -25,3 +25,17 @@ struct RECT {
 };
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;
+
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+BOOL SetRectEmpty(LPRECT rect);
+BOOL CopyRect(LPRECT destination, const RECT* source);
+/// True when the rectangle has no area (also for a null pointer).
+BOOL IsRectEmpty(const RECT* rect);
+BOOL EqualRect(const RECT* first, const RECT* second);
+BOOL PtInRect(const RECT* rect, POINT point);
+BOOL OffsetRect(LPRECT rect, int dx, int dy);
+BOOL InflateRect(LPRECT rect, int dx, int dy);
+/// The common part; an empty result is set to all zeros and returns FALSE.
+BOOL IntersectRect(LPRECT destination, const RECT* first, const RECT* second);
+/// The smallest rectangle holding both; empty inputs are ignored.
+BOOL UnionRect(LPRECT destination, const RECT* first, const RECT* second);
