@@ -6,8 +6,8 @@
 #include <msxml/linux_path.h>
 #include <msxml/xerces.h>
 
-#include "serialise.h"
-#include "xmlch.h"
+#include <msxml/serialise.h>
+#include <msxml/xmlch.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
