@@ -176,16 +176,18 @@ TEST(DispatchMessageTest, AnExceptionFromAWindowProcedureIsReportedAndTheLoopGoe
 {
     std::vector<UINT> seen;
     HWND window = Create([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER)
+        if (message == WM_USER || message == WM_PAINT)
             throw std::runtime_error("broken handler");
         if (message >= WM_USER)
             seen.push_back(message);
         return std::nullopt;
-    }, 0);
+    });
     PostMessageW(window, WM_USER, 0, 0);
     PostMessageW(window, WM_USER + 1, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(win32::PumpUntilIdle(), 2u);
+    // A failed paint is not repeated for ever.
+    EXPECT_EQ(win32::PumpUntilIdle(), 3u);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("broken handler"), std::string::npos);
     EXPECT_EQ(seen, std::vector<UINT>{WM_USER + 1});
