@@ -83,6 +83,33 @@ TEST(SendMessageTest, TwoThreadsSendingToEachOtherDoNotDeadlock)
     DestroyWindow(mine);
 }
 
+TEST(SendMessageTest, GivesZeroWhenTheOwningThreadEndsWithoutHandlingIt)
+{
+    HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE finish = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND window = nullptr;
+    std::thread owner([&] {
+        window = Create([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_USER)
+                return 1;
+            return std::nullopt;
+        }, 0);
+        SetEvent(ready);
+        WaitForSingleObject(finish, INFINITE); // never serves its queue
+    });
+    WaitForSingleObject(ready, INFINITE);
+    LRESULT result = -1;
+    std::thread sender([&] { result = SendMessageW(window, WM_USER, 0, 0); });
+    // Whether the send was queued before the owner ended or found the window
+    // gone, it returns 0 and nobody waits for ever.
+    SetEvent(finish);
+    owner.join();
+    sender.join();
+    EXPECT_EQ(result, 0);
+    CloseHandle(ready);
+    CloseHandle(finish);
+}
+
 TEST(SendMessageTest, ToAnInvalidWindowGivesZero)
 {
     EXPECT_EQ(SendMessageW(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x7FFFFFF1)), WM_USER, 0, 0), 0);
