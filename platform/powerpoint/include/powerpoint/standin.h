@@ -421,7 +421,7 @@ private:
     bool HasPlaceholder(PowerPoint::PpPlaceholderType type) const;
     CShape* Title() const;
 
-    CShapes* source_ = nullptr;
+    CComPtr<CShapes> source_;
     int added_ = 0;
 };
 

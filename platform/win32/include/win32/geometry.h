@@ -1,7 +1,7 @@
 #pragma once
 
 // Points, sizes and rectangles in device units. A rectangle holds its left and
-// top edges but not its right and bottom ones.
+// top edges but not its right and bottom ones, as everywhere in GDI.
 
 #include <win32/types.h>
 
@@ -15,6 +15,7 @@ struct SIZE {
     LONG cx;
     LONG cy;
 };
+using LPSIZE = SIZE*;
 
 struct RECT {
     LONG left;
