@@ -9,7 +9,7 @@
 #include <msxml/serialise.h>
 #include <msxml/xmlch.h>
 
-#include "attribute_order.h"
+#include <msxml/attribute_order.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>

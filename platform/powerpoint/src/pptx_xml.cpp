@@ -211,7 +211,7 @@ DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName)
 
 std::string WritePart(const DOMDocument& document, const std::string& part)
 {
-    const std::wstring text = msxml::Serialise(document.getDocumentElement());
+    const std::wstring text = msxml::Serialise(document.getDocumentElement(), msxml::AttributeOrder());
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
     out.reserve(out.size() + text.size());
     for (wchar_t c : text) {
