@@ -6,7 +6,6 @@
 #include "SlideTags.h"
 #include "StandinFixture.h"
 
-#include <libpresentation/CSerializerSlide.h>
 #include <libpresentation/Exception.h>
 #include <libpresentation/ISerializerTags.h>
 #include <libpresentation/ISlide.h>
@@ -38,7 +37,7 @@ protected:
         return slide;
     }
 
-    ppt::CSlide& AddClickSlides(int clicks, float seconds)
+    ppt::CSlide& AddClickSlide(int clicks, float seconds)
     {
         return AddAnimatedSlide([&](ppt::CTimeLine& timeLine, ppt::CShape* shape) {
             for (int i = 0; i < clicks; ++i)
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(CSerializerSlideTest, StepsLastAsLongAsTheEffectsOfTheirClick)
 {
-    AddClickSlides(3, 0.5f);
+    AddClickSlide(3, 0.5f);
     AddAnimatedSlide([](ppt::CTimeLine& timeLine, ppt::CShape* shape) {
         AddEffect(timeLine, shape, msoAnimTriggerOnPageClick, 1);
         AddEffect(timeLine, shape, msoAnimTriggerAfterPrevious, 2).Timing().triggerDelayTime = 0.5f;
@@ -123,7 +122,7 @@ TEST_F(CSerializerSlideTest, ASlideWithoutStepsGetsOne)
     // A slide that does not advance by itself keeps its time in a tag.
     AddSlide().Tags().Set(L"GENSWF_ADVANCE_TIME", L"2.5");
     // Effects that add no time still make a step.
-    AddClickSlides(1, 0);
+    AddClickSlide(1, 0);
 
     const auto serializer = Serialize();
     const Durations expected[] = {{5000}, {1}, {4000}, {2500}, {1}};
@@ -139,7 +138,7 @@ TEST_F(CSerializerSlideTest, ASlideWithoutStepsGetsOne)
 
 TEST_F(CSerializerSlideTest, NoSlideWithAStepIsMarked)
 {
-    AddClickSlides(1, 1);
+    AddClickSlide(1, 1);
     AddSlide().Transition().entryEffect = PowerPoint::ppEffectFade;
     const auto serializer = Serialize();
     CSlides slides(*serializer);
@@ -148,7 +147,7 @@ TEST_F(CSerializerSlideTest, NoSlideWithAStepIsMarked)
 
 TEST_F(CSerializerSlideTest, AnAutomaticAdvanceStretchesTheLastStep)
 {
-    ppt::CSlideShowTransition& transition = AddClickSlides(2, 1).Transition();
+    ppt::CSlideShowTransition& transition = AddClickSlide(2, 1).Transition();
     transition.advanceOnTime = PowerPoint::msoTrue;
     transition.advanceTime = 10;
     EXPECT_EQ(FirstSlideSteps(), (Durations{1, 1000, 8999}));
@@ -169,7 +168,7 @@ TEST_F(CSerializerSlideTest, RecordedTimingsReplaceTheEstimate)
         {L"|", 0, {1, 500, 500}},
     };
     for (const SCase& c : cases) {
-        ppt::CSlide& slide = AddClickSlides(2, 0.5f);
+        ppt::CSlide& slide = AddClickSlide(2, 0.5f);
         slide.Tags().Set(L"TIMING", c.timing);
         if (c.advance > 0) {
             slide.Transition().advanceOnTime = PowerPoint::msoTrue;
@@ -251,7 +250,7 @@ TEST_F(CSerializerSlideTest, PowerPoint2000CannotBeRead)
 
 TEST_F(CSerializerSlideTest, BeforePowerPoint2007NoLayoutIsRead)
 {
-    ppt::CSlide& slide = AddClickSlides(1, 1);
+    ppt::CSlide& slide = AddClickSlide(1, 1);
     AddEffect(slide.Layout().TimeLine(), slide.Layout().Shapes().AddShape(L"Band"), msoAnimTriggerOnPageClick, 3);
     application->SetVersion(L"10.0");
     EXPECT_EQ(FirstSlideSteps(), (Durations{1, 1000}));
@@ -291,7 +290,7 @@ TEST_F(CSerializerSlideTest, TransitionDurationsComeFromTheDurationOrTheSpeed)
 
 TEST_F(CSerializerSlideTest, AMixedSpeedHasNoDuration)
 {
-    ppt::CSlideShowTransition& transition = AddClickSlides(1, 1).Transition();
+    ppt::CSlideShowTransition& transition = AddClickSlide(1, 1).Transition();
     transition.entryEffect = PowerPoint::ppEffectFade;
     transition.Fail("get_Speed");
     application->SetVersion(L"12.0");
@@ -306,7 +305,7 @@ TEST_F(CSerializerSlideTest, AMixedSpeedHasNoDuration)
 
 TEST_F(CSerializerSlideTest, SettingATransitionDurationWritesTheSpeedOrTheDuration)
 {
-    ppt::CSlideShowTransition& older = AddClickSlides(1, 1).Transition();
+    ppt::CSlideShowTransition& older = AddClickSlide(1, 1).Transition();
     older.entryEffect = PowerPoint::ppEffectFade;
     older.speed = PowerPoint::ppTransitionSpeedFast;
     application->SetVersion(L"12.0");
@@ -331,7 +330,7 @@ TEST_F(CSerializerSlideTest, SettingATransitionDurationWritesTheSpeedOrTheDurati
 
 TEST_F(CSerializerSlideTest, AFailedTransitionWriteIsTriedAgain)
 {
-    ppt::CSlideShowTransition& transition = AddClickSlides(1, 1).Transition();
+    ppt::CSlideShowTransition& transition = AddClickSlide(1, 1).Transition();
     transition.entryEffect = PowerPoint::ppEffectFade;
     transition.duration = 1;
     const auto serializer = Serialize();
@@ -348,7 +347,7 @@ TEST_F(CSerializerSlideTest, AFailedTransitionWriteIsTriedAgain)
 
 TEST_F(CSerializerSlideTest, ASlideWithoutTransitionEffectWritesNone)
 {
-    ppt::CSlideShowTransition& transition = AddClickSlides(1, 1).Transition();
+    ppt::CSlideShowTransition& transition = AddClickSlide(1, 1).Transition();
     const auto serializer = Serialize();
     serializer->GetSlide(0).SetTransitionDuration(500);
     EXPECT_EQ(transition.Calls("put_Speed") + transition.Calls("put_Duration"), 0);
@@ -406,7 +405,7 @@ TEST_F(CSerializerSlideTest, ReadsAndWritesTheSlidesOtherValues)
 
 TEST_F(CSerializerSlideTest, SavingWritesTheModelsTimingsIntoTheSlide)
 {
-    ppt::CSlide& slide = AddClickSlides(1, 2);
+    ppt::CSlide& slide = AddClickSlide(1, 2);
     slide.Transition().entryEffect = PowerPoint::ppEffectFade;
     slide.Transition().speed = PowerPoint::ppTransitionSpeedSlow;
     application->SetVersion(L"12.0");
