@@ -4,6 +4,7 @@
 #include <com/object.h>
 #include <dshow/graph.h>
 
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -15,6 +16,22 @@ namespace {
 std::mutex classesMutex;
 bool registered = false;
 std::vector<GUID> failing;
+std::vector<DWORD> cookies;
+
+// The table keeps the class objects until the process ends.
+void RevokeAtExit()
+{
+    std::vector<DWORD> registered;
+    {
+        std::lock_guard<std::mutex> lock(classesMutex);
+        registered.swap(cookies);
+    }
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (DWORD cookie : registered)
+        CoRevokeClassObject(cookie);
+    if (SUCCEEDED(started))
+        CoUninitialize();
+}
 
 bool Fails(REFCLSID clsid)
 {
@@ -84,7 +101,11 @@ HRESULT RegisterClasses()
             registered = false;
             return hr;
         }
+        std::lock_guard<std::mutex> lock(classesMutex);
+        cookies.push_back(cookie);
     }
+    // After the class table exists, so that the revocation runs before it goes.
+    std::atexit(RevokeAtExit);
     return S_OK;
 }
 

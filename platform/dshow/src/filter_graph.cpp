@@ -146,6 +146,22 @@ public:
 
     DECLARE_NO_DISPATCH
 
+    // The bases of the listed interfaces are answered too.
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (object && IsEqualGUID(iid, IID_IFilterGraph)) {
+            *object = static_cast<IFilterGraph*>(static_cast<IGraphBuilder*>(this));
+            AddRef();
+            return S_OK;
+        }
+        if (object && IsEqualGUID(iid, IID_IMediaEvent)) {
+            *object = static_cast<IMediaEvent*>(static_cast<IMediaEventEx*>(this));
+            AddRef();
+            return S_OK;
+        }
+        return Object::QueryInterface(iid, object);
+    }
+
     // IFilterGraph and IGraphBuilder.
 
     HRESULT AddFilter(IBaseFilter* filter, LPCWSTR name) override
