@@ -6,6 +6,7 @@
 #include <libpresentation/UuidFile.h>
 
 #include "FakeSerializer.h"
+#include "StandinFixture.h"
 
 #include <win32/clock.h>
 #include <win32_testing/scoped_environment.h>
@@ -261,6 +262,37 @@ TEST_F(ResourceFolderTest, NoNameLeftAfterAThousandTries)
     MakeFile("r/take (1000).wav.keep");
     fs::remove(Linux("r/take (1000).wav"));
     EXPECT_EQ(GenerateUniqueFilePath(Windows(L"r\\"), L"wav", L"take.flac"), Windows(L"r\\take (1000).wav"));
+}
+
+// The same through the presentation application: the tags land in the presentation.
+class ResourceFolderStandinTest : public test::CStandinTest {
+protected:
+    win32_testing::ScratchFolder scratch_;
+};
+
+TEST_F(ResourceFolderStandinTest, FolderIsMadeForASavedPresentationAndFoundAgain)
+{
+    presentation = application->Presentations().Add(scratch_.Path(L"Talk.pptx"));
+    const boost::shared_ptr<ISerializerPresentation> serializer(Serialize());
+    const boost::shared_ptr<CResourceFolder> folder = GetResourceFolder(serializer);
+    EXPECT_EQ(folder->GetPath(), scratch_.Path(L"Talk\\"));
+
+    const auto reopened = Serialize();
+    std::wstring uuid;
+    reopened->GetTags().GetTag(L"CORVALE_UUID", uuid);
+    EXPECT_EQ(uuid, folder->GetUuid());
+    const boost::shared_ptr<CResourceFolder> found = CResourceFolderFinder(*reopened).Find();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->GetPath(), folder->GetPath());
+
+    presentation = application->Presentations().Add(L"Presentation2");
+    const boost::shared_ptr<ISerializerPresentation> unsaved(Serialize());
+    try {
+        GetResourceFolder(unsaved);
+        ADD_FAILURE() << "no error";
+    } catch (const CException& error) {
+        EXPECT_EQ(error.message(), L"presentation not saved");
+    }
 }
 
 } // namespace
