@@ -110,7 +110,9 @@ TEST(CMuxTest, WavOfOnePcmStreamWritesAPacketAtOneSecondAt44100AndReadsBack)
 
 TEST(CMuxTest, MatroskaTakesItsStreamsInTheGivenOrderWithTheirAspect)
 {
-    const CVideoParametersCoded pictures = Mjpeg(4, 3);
+    // As a camera that sends its own Motion-JPEG describes it: no pixel format.
+    CVideoParametersCoded pictures = Mjpeg(4, 3);
+    pictures.pixelFormat = kPixelFormatNone;
     const CAudioParametersCoded sound = Pcm16(2, 48000);
     CMemoryWriteStream output;
     {
