@@ -58,7 +58,17 @@ public:
         Check(stream != nullptr, "new stream");
         return stream;
     }
-    bool NeedsGlobalHeader() const { return (context_->oformat->flags & AVFMT_GLOBALHEADER) != 0; }
+    /// Opens the encoder for this container and adds its stream.
+    AVStream* AddEncodedStream(AVCodecContext* encoder, const AVCodec* codec)
+    {
+        if (context_->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        Check(avcodec_open2(encoder, codec, nullptr) == 0, "open encoder");
+        AVStream* stream = AddStream();
+        Check(avcodec_parameters_from_context(stream->codecpar, encoder) >= 0, "stream parameters");
+        stream->time_base = encoder->time_base;
+        return stream;
+    }
 
     void Write(std::vector<SPacket>& packets)
     {
@@ -126,16 +136,60 @@ void AudioPackets(int stream, const SAudioSpec& spec, double startTime, std::vec
     }
 }
 
-void ReceivePackets(AVCodecContext* context, AVPacket* packet, int stream, const SMatroskaSpec& spec,
+// Takes every packet the encoder has ready, timed in its time base plus `offset` seconds.
+void ReceivePackets(AVCodecContext* context, AVPacket* packet, int stream, double offset,
                     std::vector<SPacket>& packets)
 {
+    const double unit = av_q2d(context->time_base);
     while (avcodec_receive_packet(context, packet) == 0) {
-        packets.push_back({stream, spec.startTime + static_cast<double>(packet->pts) / spec.frameRate,
-                           1.0 / spec.frameRate, (packet->flags & AV_PKT_FLAG_KEY) != 0,
+        const double duration = packet->duration > 0 ? static_cast<double>(packet->duration) * unit : unit;
+        packets.push_back({stream, offset + static_cast<double>(packet->pts) * unit, duration,
+                           (packet->flags & AV_PKT_FLAG_KEY) != 0,
                            std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
-                           spec.startTime + static_cast<double>(packet->dts) / spec.frameRate});
+                           offset + static_cast<double>(packet->dts) * unit});
         av_packet_unref(packet);
     }
+}
+
+// AAC from planar float; the encoder's priming gives the first packet a time before zero.
+void AacPackets(CMuxer& muxer, const SAudioSpec& spec, std::vector<SPacket>& packets)
+{
+    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    Check(encoder != nullptr, "aac encoder");
+    AVCodecContext* context = avcodec_alloc_context3(encoder);
+    context->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    context->sample_rate = spec.sampleRate;
+    av_channel_layout_default(&context->ch_layout, spec.channels);
+    context->bit_rate = 128000;
+    // Intensity stereo would rebuild one channel from the other: keep each its own.
+    av_opt_set_int(context, "aac_is", 0, AV_OPT_SEARCH_CHILDREN);
+    av_opt_set_int(context, "aac_pns", 0, AV_OPT_SEARCH_CHILDREN);
+    context->time_base = AVRational{1, spec.sampleRate};
+    AVStream* stream = muxer.AddEncodedStream(context, encoder);
+
+    AVFrame* frame = av_frame_alloc();
+    frame->format = context->sample_fmt;
+    frame->nb_samples = context->frame_size;
+    av_channel_layout_copy(&frame->ch_layout, &context->ch_layout);
+    Check(av_frame_get_buffer(frame, 0) == 0, "audio frame");
+    AVPacket* packet = av_packet_alloc();
+    const std::int64_t total = std::llround(spec.seconds * spec.sampleRate);
+    for (std::int64_t first = 0; first < total; first += context->frame_size) {
+        Check(av_frame_make_writable(frame) == 0, "writable audio frame");
+        for (int c = 0; c < spec.channels; ++c) {
+            auto* plane = reinterpret_cast<float*>(frame->extended_data[c]);
+            for (int i = 0; i < context->frame_size; ++i)
+                plane[i] = static_cast<float>(SampleValue(first + i, c));
+        }
+        frame->pts = first;
+        Check(avcodec_send_frame(context, frame) == 0, "encode sound");
+        ReceivePackets(context, packet, stream->index, 0.0, packets);
+    }
+    Check(avcodec_send_frame(context, nullptr) == 0, "drain aac encoder");
+    ReceivePackets(context, packet, stream->index, 0.0, packets);
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&context);
 }
 
 void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>& packets)
@@ -156,13 +210,7 @@ void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>
     }
     if (spec.aspectNum > 0)
         context->sample_aspect_ratio = AVRational{spec.aspectNum, spec.aspectDen};
-    if (muxer.NeedsGlobalHeader())
-        context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    Check(avcodec_open2(context, encoder, nullptr) == 0, "open mjpeg encoder");
-
-    AVStream* stream = muxer.AddStream();
-    Check(avcodec_parameters_from_context(stream->codecpar, context) >= 0, "video parameters");
-    stream->time_base = context->time_base;
+    AVStream* stream = muxer.AddEncodedStream(context, encoder);
     stream->avg_frame_rate = AVRational{spec.frameRate, 1};
     if (spec.aspectNum > 0)
         stream->sample_aspect_ratio = context->sample_aspect_ratio;
@@ -183,10 +231,10 @@ void VideoPackets(CMuxer& muxer, const SMatroskaSpec& spec, std::vector<SPacket>
         }
         frame->pts = i;
         Check(avcodec_send_frame(context, frame) == 0, "encode picture");
-        ReceivePackets(context, packet, stream->index, spec, packets);
+        ReceivePackets(context, packet, stream->index, spec.startTime, packets);
     }
     Check(avcodec_send_frame(context, nullptr) == 0, "drain encoder");
-    ReceivePackets(context, packet, stream->index, spec, packets);
+    ReceivePackets(context, packet, stream->index, spec.startTime, packets);
     av_packet_free(&packet);
     av_frame_free(&frame);
     avcodec_free_context(&context);
@@ -222,7 +270,9 @@ std::string CTempFolder::Path(const std::string& name) const { return path_ + "/
 
 double SampleValue(std::int64_t frame, int channel)
 {
-    return 0.5 * std::sin(static_cast<double>(frame) * 0.05 + channel * 0.7) + 0.1 * channel;
+    // A slow chirp: no two stretches look alike, so a misplaced run shows.
+    const double n = static_cast<double>(frame);
+    return 0.5 * std::sin(n * (0.02 + n * 1e-6) + channel * 0.7) + 0.1 * channel;
 }
 
 std::int16_t SampleValue16(std::int64_t frame, int channel)
@@ -257,7 +307,9 @@ void WriteMatroska(const std::string& path, const SMatroskaSpec& spec)
             packets.push_back({stream->index, spec.startTime + 0.3 + i * 0.6, 0.5, true,
                                std::vector<std::uint8_t>(texts[i].begin(), texts[i].end())});
     }
-    if (spec.audio) {
+    if (spec.audio && spec.sound.aac) {
+        AacPackets(muxer, spec.sound, packets);
+    } else if (spec.audio) {
         const int stream = AddAudio(muxer, spec.sound);
         AudioPackets(stream, spec.sound, spec.startTime, packets);
     }

@@ -44,6 +44,8 @@ struct SAudioSpec {
     /// libmedia's (FFmpeg's) packed sample format: S16 or Float.
     int sampleFormat = 1;
     double seconds = 1.0;
+    /// AAC in place of PCM (Matroska only): a decoder with planar output and priming.
+    bool aac = false;
 };
 
 struct SMatroskaSpec {

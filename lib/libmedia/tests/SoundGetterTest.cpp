@@ -163,3 +163,39 @@ TEST(CSoundGetterTest, SoundBeforeTheStartOfTheFileIsLeftOut)
     EXPECT_EQ(run.samples.front(), 80);
     EXPECT_EQ(run.samples.back(), 199);
 }
+
+TEST(CSoundGetterTest, PlanarSoundOfACompressedStreamIsInterleaved)
+{
+    fixtures::SAudioSpec spec{2, 44100, kSampleFormatFloat, 1.0};
+    spec.aac = true;
+    SFile file(spec, 1, true);
+    const SRun run = Get(*file.getter, 0, 20000, false, 2);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.position, 0u);
+    ASSERT_EQ(run.samples.size(), 40000u);
+
+    // The sound is lossy and starts after the encoder's priming, so each channel
+    // is compared with its own signal where the left one fits best.
+    const auto error = [&](int channel, std::int64_t lag, double* signal) {
+        double sum = 0.0;
+        for (std::int64_t frame = 4000; frame < 20000; ++frame) {
+            const double expected = fixtures::SampleValue16(frame - lag, channel);
+            const double difference = run.samples[static_cast<std::size_t>(frame) * 2 + channel] - expected;
+            sum += difference * difference;
+            if (signal)
+                *signal += expected * expected;
+        }
+        return sum;
+    };
+    std::int64_t lag = 0;
+    for (std::int64_t candidate = 1; candidate <= 2048; ++candidate) {
+        if (error(0, candidate, nullptr) < error(0, lag, nullptr))
+            lag = candidate;
+    }
+    for (int channel = 0; channel < 2; ++channel) {
+        double signal = 0.0;
+        const double channelError = error(channel, lag, &signal);
+        // Swapped or mixed channels would be off by about as much as the signal.
+        EXPECT_LT(channelError, signal * 0.05) << "channel " << channel << ", lag " << lag;
+    }
+}
