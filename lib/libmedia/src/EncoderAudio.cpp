@@ -86,11 +86,18 @@ bool CEncoderAudio::EncodeFramed(const std::uint8_t* data, std::int32_t size)
 
     bool produced = false;
     std::size_t used = 0;
-    while (fifo_.size() - used >= frameBytes) {
-        produced = EncodeSamples(fifo_.data() + used, context_->frame_size) || produced;
-        used += frameBytes;
+    auto dropUsed = [&] { fifo_.erase(fifo_.begin(), fifo_.begin() + static_cast<std::ptrdiff_t>(used)); };
+    try {
+        while (fifo_.size() - used >= frameBytes) {
+            // A frame handed to the codec is used, also when a listener throws.
+            used += frameBytes;
+            produced = EncodeSamples(fifo_.data() + used - frameBytes, context_->frame_size) || produced;
+        }
+    } catch (...) {
+        dropUsed();
+        throw;
     }
-    fifo_.erase(fifo_.begin(), fifo_.begin() + static_cast<std::ptrdiff_t>(used));
+    dropUsed();
     if (data)
         return produced;
 
