@@ -35,12 +35,7 @@ CMux::CMux(IStreamWrite& output, const std::vector<SMuxStream>& streams, const s
         throw CException(L"write header");
 }
 
-CMux::~CMux()
-{
-    // The I/O context goes first (flushing to the stream); the format context
-    // must not point at it after that.
-    format_->pb = nullptr;
-}
+CMux::~CMux() = default;
 
 void CMux::AddStream(const SMuxStream& description)
 {

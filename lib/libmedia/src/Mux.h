@@ -41,14 +41,20 @@ public:
 
 private:
     struct FreeContext {
-        void operator()(AVFormatContext* context) const { avformat_free_context(context); }
+        // The I/O context is gone by then (it is flushed and freed first).
+        void operator()(AVFormatContext* context) const
+        {
+            context->pb = nullptr;
+            avformat_free_context(context);
+        }
     };
 
     void AddStream(const SMuxStream& description);
 
     CFfmpegInitializer guard_;
     std::unique_ptr<AVFormatContext, FreeContext> format_;
-    // Declared after the format context, so it is flushed and freed first.
+    // Declared after the format context, so it is flushed and freed first,
+    // also when the constructor fails.
     CIoContextFfmpeg io_;
     bool finished_ = false;
 };
