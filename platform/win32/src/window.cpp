@@ -109,8 +109,7 @@ RECT ClientRect(const Window& window)
 
 void DropSurface(Window& window)
 {
-    window.pixels.clear();
-    window.pixels.shrink_to_fit();
+    window.pixels.reset();
     window.surfaceWidth = window.surfaceHeight = 0;
 }
 
