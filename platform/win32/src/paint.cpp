@@ -309,6 +309,11 @@ void win32::SetWindowDCMaker(const WindowDCMaker* maker)
     dcMaker = maker;
 }
 
+const win32::WindowDCMaker* win32::GetWindowDCMaker()
+{
+    return dcMaker.load();
+}
+
 win32::SurfaceView win32::GetWindowSurface(HWND hwnd)
 {
     Locked locked;

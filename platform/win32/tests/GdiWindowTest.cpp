@@ -60,4 +60,18 @@ TEST(GdiWindowTest, PaintDrawsWithGdiIntoTheWindowSurfaceWithinThePaintRectangle
     DestroyWindow(window);
 }
 
+TEST(GdiWindowTest, DefWindowProcErasesWithTheClassBackground)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1));
+    windowClass.lpszClassName = L"GdiErasedWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, L"GdiErasedWindow", L"", WS_VISIBLE, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr);
+    win32::PumpUntilIdle(); // the first paint erases
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(win32::GetWindowSurface(window), 3, 3), 0xFFFFFFu);
+    DestroyWindow(window);
+}
+
 } // namespace

@@ -30,9 +30,13 @@ bool GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window);
 struct WindowDCMaker {
     HDC (*create)(void* bits, int width, int height, int stride, const RECT& clip);
     void (*destroy)(HDC dc);
+    /// Fills with a brush, as DefWindowProc erases with the class's background.
+    void (*fill)(HDC dc, const RECT& rect, HBRUSH brush);
 };
 /// The maker must live as long as the process; null goes back to plain DCs.
 void SetWindowDCMaker(const WindowDCMaker* maker);
+/// The installed maker, or null.
+const WindowDCMaker* GetWindowDCMaker();
 
 /// Writes the window's surface, with its visible children drawn over it in
 /// z-order, as an 8-bit RGBA PNG to `path` (a Linux path). False on failure.

@@ -596,7 +596,12 @@ void DeleteWindowDC(HDC dc)
     DeleteDC(dc);
 }
 
-const win32::WindowDCMaker windowDCMaker{CreateWindowDC, DeleteWindowDC};
+void FillWindowDC(HDC dc, const RECT& rect, HBRUSH brush)
+{
+    FillRect(dc, &rect, brush);
+}
+
+const win32::WindowDCMaker windowDCMaker{CreateWindowDC, DeleteWindowDC, FillWindowDC};
 [[maybe_unused]] const bool windowDCsDrawWithGdi = (win32::SetWindowDCMaker(&windowDCMaker), true);
 
 } // namespace
