@@ -7,20 +7,15 @@
 #include <win32/geometry.h>
 #include <win32/metrics.h>
 #include <win32/resource.h>
+#include <win32/user_types.h>
 
-struct HDC__;
 struct HBITMAP__;
 struct HPEN__;
-struct HBRUSH__;
 struct HFONT__;
-struct HRGN__;
 struct HPALETTE__;
-using HDC = HDC__*;
 using HBITMAP = HBITMAP__*;
 using HPEN = HPEN__*;
-using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
-using HRGN = HRGN__*;
 using HPALETTE = HPALETTE__*;
 using HGDIOBJ = void*;
 
@@ -366,4 +361,3 @@ DWORD GetSysColor(int index);
 /// A stock brush of the system colour; FillRect also takes (HBRUSH)(index + 1).
 HBRUSH GetSysColorBrush(int index);
 
-// GetSystemMetrics and the screen size: <win32/metrics.h>.

@@ -2,21 +2,27 @@
 
 // Handle and callback types of windows, messages and painting.
 
-#include <win32/gdi.h>
 #include <win32/geometry.h>
-#include <win32/resource.h>
 #include <win32/types.h>
 
 // Distinct pointer types keep a window handle from being passed as a device
-// context; the values are small numbers from the process's handle tables.
-// HDC, HBRUSH and HRGN come with GDI, HINSTANCE with resources.
+// context; the values are small numbers from the process's handle table.
 struct HWND__;
 using HWND = HWND__*;
+struct HDC__;
+using HDC = HDC__*;
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+using HMODULE = HINSTANCE;
 struct HICON__;
 using HICON = HICON__*;
 using HCURSOR = HICON;
+struct HBRUSH__;
+using HBRUSH = HBRUSH__*;
 struct HMENU__;
 using HMENU = HMENU__*;
+struct HRGN__;
+using HRGN = HRGN__*;
 
 using ATOM = WORD;
 

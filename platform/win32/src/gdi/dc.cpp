@@ -13,7 +13,6 @@ using namespace win32::gdi;
 
 namespace {
 
-
 LOGFONTW MakeLogFont(LONG height, LONG weight, const wchar_t* face)
 {
     LOGFONTW font{};
