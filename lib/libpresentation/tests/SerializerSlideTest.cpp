@@ -15,6 +15,9 @@
 
 #include <genswf/PPTException.h>
 
+#include <win32_testing/scratch_folder.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -398,9 +401,12 @@ TEST_F(CSerializerSlideTest, ReadsAndWritesTheSlidesOtherValues)
     slide.GetTags().DeleteTag(L"CORVALE_SLIDE_ID");
     EXPECT_FALSE(first.Tags().Has(L"CORVALE_SLIDE_ID"));
 
-    // The stand-in draws no slide pictures yet: the export is refused.
-    EXPECT_FALSE(slide.ExportImage(L"Z:\\tmp\\slide", 320, 240));
-    EXPECT_EQ(first.Calls("Export"), 1);
+    // A path without an extension is exported as PNG; a missing folder is refused.
+    win32_testing::ScratchFolder folder;
+    EXPECT_TRUE(slide.ExportImage(folder.Path(L"slide"), 320, 240));
+    EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() + "/slide"));
+    EXPECT_FALSE(slide.ExportImage(folder.Path(L"missing\\slide"), 320, 240));
+    EXPECT_EQ(first.Calls("Export"), 2);
 }
 
 TEST_F(CSerializerSlideTest, SavingWritesTheModelsTimingsIntoTheSlide)
