@@ -1,11 +1,10 @@
 #include <libpresentation/CMediaFileInfo.h>
 
 #include "MediaFile.h"
+#include "PathExists.h"
 
 #include <libpresentation/Exception.h>
 #include <libpresentation/TimeConversions.h>
-
-#include <win32/file.h>
 
 #include <cmath>
 
@@ -17,15 +16,6 @@ namespace {
 double SanePixelAspect(double pixelAspect)
 {
     return std::isfinite(pixelAspect) && pixelAspect > 0.0 ? pixelAspect : 1.0;
-}
-
-bool FileExists(const std::wstring& path)
-{
-    // No system message box for a drive that is not ready.
-    const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    SetErrorMode(previous);
-    return attributes != INVALID_FILE_ATTRIBUTES;
 }
 
 } // namespace
@@ -109,7 +99,7 @@ std::uint32_t CMediaFileInfo::GetSampleRate() const
 
 CMediaFileInfo GetMediaFileInfo(const std::wstring& path)
 {
-    if (!FileExists(path))
+    if (!PathExists(path))
         ThrowException(L"get media info file not found");
     CMediaFileInfo result;
     {

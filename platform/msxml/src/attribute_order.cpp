@@ -1,4 +1,4 @@
-#include "attribute_order.h"
+#include <msxml/attribute_order.h>
 
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>

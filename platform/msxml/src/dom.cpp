@@ -6,9 +6,10 @@
 #include <com/object.h>
 #include <win32/path.h>
 
-#include "attribute_order.h"
-#include "serialise.h"
-#include "xmlch.h"
+#include <msxml/serialise.h>
+#include <msxml/xmlch.h>
+
+#include <msxml/attribute_order.h>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>

@@ -1,6 +1,6 @@
-#include "serialise.h"
+#include <msxml/serialise.h>
 
-#include "xmlch.h"
+#include <msxml/xmlch.h>
 
 #include <xercesc/dom/DOM.hpp>
 

@@ -1,4 +1,4 @@
-#include "xmlch.h"
+#include <msxml/xmlch.h>
 
 #include <xercesc/util/XMLString.hpp>
 

@@ -1,7 +1,10 @@
 #include "standin_util.h"
 
+#include "pptx_package.h"
+
 #include <com/combase.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace ppt {
@@ -137,6 +140,12 @@ CComPtr<CPresentation> CPresentations::Add(const std::wstring& fullName)
     return presentation;
 }
 
+void CPresentations::Remove(CPresentation* presentation)
+{
+    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& item) { return item.p == presentation; }),
+                 items_.end());
+}
+
 void CPresentations::Clear()
 {
     items_.clear();
@@ -186,12 +195,19 @@ HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint:
         SFiles& files = Files();
         std::lock_guard<std::mutex> lock(files.mutex);
         auto found = files.builders.find(path);
-        if (found == files.builders.end())
-            return E_FAIL;
-        build = found->second;
+        if (found != files.builders.end())
+            build = found->second;
     }
     CComPtr<CPresentation> opened = Add(path);
-    build(*opened);
+    if (build) {
+        build(*opened);
+        return Give(opened.p, presentation);
+    }
+    const HRESULT hr = OpenPackage(path, *opened);
+    if (FAILED(hr)) {
+        Remove(opened);
+        return hr;
+    }
     return Give(opened.p, presentation);
 }
 

@@ -1,5 +1,7 @@
 #include "standin_util.h"
 
+#include "pptx_package.h"
+
 #include <algorithm>
 
 namespace ppt {
@@ -35,10 +37,38 @@ CComPtr<CSlide> CPresentation::AddSlide()
     return slide;
 }
 
+CComPtr<CMaster> CPresentation::NewMaster()
+{
+    return com::Make<CMaster>(State());
+}
+
+CComPtr<CCustomLayout> CPresentation::NewLayout()
+{
+    return com::Make<CCustomLayout>(State());
+}
+
+void CPresentation::UseMasters(CComPtr<CMaster> slideMaster, CComPtr<CMaster> notesMaster)
+{
+    slideMaster_ = std::move(slideMaster);
+    notesMaster_ = std::move(notesMaster);
+}
+
+CComPtr<CSlide> CPresentation::AddSlide(LONG id, CMaster& slideMaster, CCustomLayout& layout)
+{
+    CComPtr<CSlide> slide = com::Make<CSlide>(State(), this, id, slideMaster, *notesMaster_);
+    slide->layout_ = &layout;
+    State()->nextSlideId = std::max(State()->nextSlideId, id + 1);
+    slides_->items.push_back(slide);
+    return slide;
+}
+
 CComPtr<CSlide> CPresentation::DuplicateSlide(std::size_t index)
 {
     CSlide& original = *slides_->items.at(index);
     CComPtr<CSlide> copy = NewSlide();
+    // A copy keeps the layout and master of its original.
+    copy->layout_ = original.layout_;
+    copy->design_ = original.design_;
     copy->tags_->CopyFrom(*original.tags_);
     copy->shapes_->CopyFrom(*original.shapes_);
     copy->notesPage_->Shapes().CopyFrom(original.notesPage_->Shapes());
@@ -143,6 +173,8 @@ HRESULT CPresentation::get_Name(BSTR* name)
 HRESULT CPresentation::Save()
 {
     PPT_ENTER("Save");
+    if (package_)
+        return SavePackage(*package_, *this);
     return S_OK;
 }
 

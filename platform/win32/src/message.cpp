@@ -5,6 +5,7 @@
 #include <win32/error.h>
 #include <win32/input.h>
 #include <win32/thread.h>
+#include <win32/window.h>
 #include <win32/text.h>
 #include <win32/time.h>
 
@@ -317,6 +318,10 @@ LRESULT DispatchMessageW(const MSG* message)
         return CallWindow(message->hwnd, message->message, message->wParam, message->lParam);
     } catch (...) {
         ReportException("window procedure");
+        // A paint handler that failed before validating would get WM_PAINT
+        // again at once, forever; the loop is to go on instead.
+        if (message->message == WM_PAINT)
+            ValidateRect(message->hwnd, nullptr);
         return 0;
     }
 }

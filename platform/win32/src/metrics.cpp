@@ -25,6 +25,16 @@ int GetSystemMetrics(int index)
     case SM_XVIRTUALSCREEN:
     case SM_YVIRTUALSCREEN:
         return 0;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+        return 17;
+    case SM_CYCAPTION:
+        return 23;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXICON:
+    case SM_CYICON:
     case SM_CXCURSOR:
     case SM_CYCURSOR:
         return 32;

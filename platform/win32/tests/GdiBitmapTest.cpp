@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -41,6 +42,26 @@ TEST(GdiBitmapTest, DibSectionRowsFollowTheSignOfTheHeight)
         DeleteDC(dc);
         DeleteObject(bitmap);
     }
+}
+
+TEST(GdiBitmapTest, DrawingOnA32BitBottomUpSectionLandsOnTheRightRows)
+{
+    void* bits = nullptr;
+    HBITMAP bitmap = MakeSection(2, 3, 32, &bits);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT topRow{0, 0, 2, 1};
+    FillRect(dc, &topRow, red);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    EXPECT_EQ(pixels[4], 0xFFFF0000u) << "the top row is last in memory";
+    EXPECT_EQ(pixels[5], 0xFFFF0000u);
+    EXPECT_EQ(pixels[0], 0u);
+    EXPECT_EQ(pixels[2], 0u);
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
 }
 
 TEST(GdiBitmapTest, SelectObjectReturnsThePreviousObjectAndGuardsSelectedBitmaps)
@@ -169,16 +190,6 @@ TEST(GdiBitmapTest, BitmapsAndDCsWorkOnAnyThread)
     EXPECT_EQ(seen, RGB(7, 8, 9));
 }
 
-TEST(GdiMetricsTest, ScreenSizeIsSettable)
-{
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1080);
-    win32::SetScreenSize(1280, 720);
-    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
-    EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1280);
-    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
-    win32::SetScreenSize(1920, 1080);
-}
 
 } // namespace
 

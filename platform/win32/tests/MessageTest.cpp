@@ -83,6 +83,33 @@ TEST(SendMessageTest, TwoThreadsSendingToEachOtherDoNotDeadlock)
     DestroyWindow(mine);
 }
 
+TEST(SendMessageTest, GivesZeroWhenTheOwningThreadEndsWithoutHandlingIt)
+{
+    HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE finish = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HWND window = nullptr;
+    std::thread owner([&] {
+        window = Create([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_USER)
+                return 1;
+            return std::nullopt;
+        }, 0);
+        SetEvent(ready);
+        WaitForSingleObject(finish, INFINITE); // never serves its queue
+    });
+    WaitForSingleObject(ready, INFINITE);
+    LRESULT result = -1;
+    std::thread sender([&] { result = SendMessageW(window, WM_USER, 0, 0); });
+    // Whether the send was queued before the owner ended or found the window
+    // gone, it returns 0 and nobody waits for ever.
+    SetEvent(finish);
+    owner.join();
+    sender.join();
+    EXPECT_EQ(result, 0);
+    CloseHandle(ready);
+    CloseHandle(finish);
+}
+
 TEST(SendMessageTest, ToAnInvalidWindowGivesZero)
 {
     EXPECT_EQ(SendMessageW(reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x7FFFFFF1)), WM_USER, 0, 0), 0);
@@ -176,16 +203,18 @@ TEST(DispatchMessageTest, AnExceptionFromAWindowProcedureIsReportedAndTheLoopGoe
 {
     std::vector<UINT> seen;
     HWND window = Create([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER)
+        if (message == WM_USER || message == WM_PAINT)
             throw std::runtime_error("broken handler");
         if (message >= WM_USER)
             seen.push_back(message);
         return std::nullopt;
-    }, 0);
+    });
     PostMessageW(window, WM_USER, 0, 0);
     PostMessageW(window, WM_USER + 1, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(win32::PumpUntilIdle(), 2u);
+    // A failed paint is not repeated for ever.
+    EXPECT_EQ(win32::PumpUntilIdle(), 3u);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("broken handler"), std::string::npos);
     EXPECT_EQ(seen, std::vector<UINT>{WM_USER + 1});

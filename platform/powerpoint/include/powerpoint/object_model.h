@@ -23,9 +23,16 @@ enum MsoTriState : INT {
 enum MsoShapeType : INT {
     msoShapeTypeMixed = -2,
     msoAutoShape = 1,
+    msoChart = 3,
+    msoFreeform = 5,
+    msoGroup = 6,
+    msoEmbeddedOLEObject = 7,
     msoPicture = 13,
     msoPlaceholder = 14,
+    msoMedia = 16,
     msoTextBox = 17,
+    msoTable = 19,
+    msoSmartArt = 24,
 };
 
 enum PpPlaceholderType : INT {
@@ -38,7 +45,15 @@ enum PpPlaceholderType : INT {
     ppPlaceholderVerticalTitle = 5,
     ppPlaceholderVerticalBody = 6,
     ppPlaceholderChart = 8,
+    ppPlaceholderBitmap = 9,
+    ppPlaceholderMediaClip = 10,
+    ppPlaceholderOrgChart = 11,
+    ppPlaceholderTable = 12,
     ppPlaceholderSlideNumber = 13,
+    ppPlaceholderHeader = 14,
+    ppPlaceholderFooter = 15,
+    ppPlaceholderDate = 16,
+    ppPlaceholderVerticalObject = 17,
     ppPlaceholderPicture = 18,
 };
 
@@ -53,8 +68,11 @@ enum PpEntryEffect : INT {
     ppEffectMixed = -2,
     ppEffectNone = 0,
     ppEffectCut = 257,
+    ppEffectCutThroughBlack = 258,
     ppEffectRandom = 513,
+    ppEffectDissolve = 1537,
     ppEffectFade = 1793,
+    ppEffectFadeSmoothly = 3849,
 };
 
 enum PpWindowState : INT {

@@ -51,6 +51,7 @@ class CEffectParameters;
 class CHyperlinks;
 class CHyperlink;
 class CCustomLayout;
+class CPackage;
 
 /// What all objects of one application share.
 struct SState {
@@ -58,6 +59,8 @@ struct SState {
     std::wstring version = L"14.0";
     CApplication* application = nullptr;
     LONG nextSlideId = 256;
+    /// What the last failed Open or Save of a .pptx package said; empty after one that worked.
+    std::wstring lastError;
 
     /// The major version: the number at the start of the version text, 0 when none.
     int Major() const;
@@ -160,6 +163,8 @@ public:
     static CComPtr<CApplication> Running();
 
     void SetVersion(const std::wstring& version) { State()->version = version; }
+    /// Why the last Open or Save of a .pptx package failed; empty after one that worked.
+    const std::wstring& LastError() const { return State()->lastError; }
     CPresentations& Presentations() { return *presentations_; }
     /// A new presentation that was never saved ("Presentation1", ...).
     CComPtr<CPresentation> AddPresentation();
@@ -196,13 +201,16 @@ public:
     HRESULT get_Count(LONG* count) override;
     HRESULT Item(VARIANT index, PowerPoint::_Presentation** presentation) override;
     HRESULT Add(PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation) override;
-    /// Opens a file registered with RegisterPresentationFile; E_FAIL for any other.
+    /// Opens a file registered with RegisterPresentationFile, or else reads the
+    /// .pptx package of that name (a failure says why in SState::lastError).
     HRESULT Open(BSTR fileName, PowerPoint::MsoTriState readOnly, PowerPoint::MsoTriState untitled,
                  PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation) override;
 
 private:
     std::vector<CComPtr<CPresentation>> items_;
     int untitled_ = 0;
+
+    void Remove(CPresentation* presentation);
 };
 
 class CPresentation : public CObject<PowerPoint::_Presentation> {
@@ -227,6 +235,19 @@ public:
     CMaster& SlideMaster() { return *slideMaster_; }
     CMaster& NotesMaster() { return *notesMaster_; }
     const std::wstring& FullName() const { return fullName_; }
+    const std::wstring& LastError() const { return State()->lastError; }
+    void SetLastError(const std::wstring& message) { State()->lastError = message; }
+
+    // What a .pptx reader builds with: masters and layouts of this
+    // application, slides that keep the package's ids, and the package that
+    // Save writes back to.
+    CComPtr<CMaster> NewMaster();
+    CComPtr<CCustomLayout> NewLayout();
+    /// Makes these the presentation's masters; call it before adding slides.
+    void UseMasters(CComPtr<CMaster> slideMaster, CComPtr<CMaster> notesMaster);
+    /// Appends a slide of id `id` on that master and layout; later new slides get higher ids.
+    CComPtr<CSlide> AddSlide(LONG id, CMaster& slideMaster, CCustomLayout& layout);
+    void AttachPackage(std::shared_ptr<CPackage> package) { package_ = std::move(package); }
     /// The file name without its folder.
     std::wstring Name() const;
 
@@ -239,12 +260,14 @@ public:
     HRESULT get_Path(BSTR* path) override;
     HRESULT get_FullName(BSTR* fullName) override;
     HRESULT get_Name(BSTR* name) override;
-    /// Succeeds unless a test made "Save" fail.
+    /// Writes the changes back into the .pptx package the presentation was read
+    /// from; without one, succeeds unless a test made "Save" fail.
     HRESULT Save() override;
 
 private:
     CComPtr<CSlide> NewSlide();
 
+    std::shared_ptr<CPackage> package_;
     std::wstring fullName_;
     bool saved_;
     CComPtr<CSlides> slides_;
@@ -281,6 +304,8 @@ public:
     void Orphan() { presentation_ = nullptr; }
 
     PowerPoint::MsoTriState displayMasterShapes = PowerPoint::msoTrue;
+    /// The slide's background colour, 0x00BBGGRR.
+    DWORD background = 0x00FFFFFF;
 
     HRESULT get_Shapes(PowerPoint::Shapes** shapes) override;
     HRESULT get_NotesPage(PowerPoint::SlideRange** notesPage) override;
@@ -290,7 +315,11 @@ public:
     HRESULT get_SlideShowTransition(PowerPoint::SlideShowTransition** transition) override;
     HRESULT get_Parent(IDispatch** parent) override;
     HRESULT get_DisplayMasterShapes(PowerPoint::MsoTriState* display) override;
-    /// Slide pictures are not drawn yet: always E_NOTIMPL.
+    /// Draws the slide (background, then the titles and texts of its visible
+    /// shapes from the top) into a PNG file; the filter must be "PNG" in any
+    /// case. A size of 0 follows the slide's shape (96 pixels an inch when both
+    /// are 0). E_INVALIDARG for another filter, E_FAIL when the file cannot be
+    /// written (a missing folder).
     HRESULT Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight) override;
     HRESULT Select() override;
     HRESULT get_TimeLine(PowerPoint2003::TimeLine** timeLine) override;
@@ -375,6 +404,8 @@ public:
     bool Has(const std::wstring& name) const;
     std::size_t size() const { return items_.size(); }
     void CopyFrom(const CTags& other) { items_ = other.items_; }
+    /// Names (upper case) and values, in the order they were added.
+    const std::vector<std::pair<std::wstring, std::wstring>>& Items() const { return items_; }
     /// What the last Add received: whether its value came as a null BSTR.
     bool lastValueWasNull = false;
 

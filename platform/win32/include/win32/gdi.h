@@ -5,21 +5,17 @@
 // be made and used on any thread; one DC is used by one thread at a time.
 
 #include <win32/geometry.h>
+#include <win32/metrics.h>
 #include <win32/resource.h>
+#include <win32/user_types.h>
 
-struct HDC__;
 struct HBITMAP__;
 struct HPEN__;
-struct HBRUSH__;
 struct HFONT__;
-struct HRGN__;
 struct HPALETTE__;
-using HDC = HDC__*;
 using HBITMAP = HBITMAP__*;
 using HPEN = HPEN__*;
-using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
-using HRGN = HRGN__*;
 using HPALETTE = HPALETTE__*;
 using HGDIOBJ = void*;
 
@@ -365,26 +361,3 @@ DWORD GetSysColor(int index);
 /// A stock brush of the system colour; FillRect also takes (HBRUSH)(index + 1).
 HBRUSH GetSysColorBrush(int index);
 
-constexpr int SM_CXSCREEN = 0;
-constexpr int SM_CYSCREEN = 1;
-constexpr int SM_CXVSCROLL = 2;
-constexpr int SM_CYHSCROLL = 3;
-constexpr int SM_CYCAPTION = 4;
-constexpr int SM_CXBORDER = 5;
-constexpr int SM_CYBORDER = 6;
-constexpr int SM_CXICON = 11;
-constexpr int SM_CYICON = 12;
-constexpr int SM_CXCURSOR = 13;
-constexpr int SM_CYCURSOR = 14;
-constexpr int SM_CXVIRTUALSCREEN = 78;
-constexpr int SM_CYVIRTUALSCREEN = 79;
-constexpr int SM_CMONITORS = 80;
-/// Screen values come from the settable screen size (win32::SetScreenSize).
-int GetSystemMetrics(int index);
-
-namespace win32 {
-
-/// The size GetSystemMetrics reports for the screen (default 1920 x 1080).
-void SetScreenSize(int width, int height);
-
-} // namespace win32

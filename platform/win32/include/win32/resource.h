@@ -5,11 +5,9 @@
 // with MAKEINTRESOURCEW or a text; texts compare without regard to case.
 
 #include <win32/memory.h>
+#include <win32/user_types.h>
 
-struct HINSTANCE__;
 struct HRSRC__;
-using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
 using HRSRC = HRSRC__*;
 
 constexpr bool IS_INTRESOURCE(const void* name)

@@ -199,8 +199,9 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 
 /// WM_NCCREATE takes the text, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep it,
-/// WM_PAINT validates, WM_CLOSE destroys, WM_MOUSEWHEEL goes up to the parent;
-/// anything else gives 0.
+/// WM_PAINT validates, WM_CLOSE destroys, WM_MOUSEWHEEL and WM_SETCURSOR go up
+/// to a child's parent; anything else gives 0 (WM_ERASEBKGND too: brushes come
+/// with the graphics layer).
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -133,7 +133,7 @@ int GetDIBits(HDC, HBITMAP handle, UINT start, UINT lines, LPVOID bits, BITMAPIN
     BITMAPINFOHEADER& header = info->bmiHeader;
     if (!bits && header.biBitCount == 0) {
         header.biWidth = bitmap->width;
-        header.biHeight = bitmap->dibSection && bitmap->topDown ? -bitmap->height : bitmap->height;
+        header.biHeight = bitmap->height; // positive for every bitmap, so that a negated height reads top-down
         header.biPlanes = 1;
         header.biBitCount = static_cast<WORD>(bitmap->bitsPerPixel);
         header.biCompression = BI_RGB;

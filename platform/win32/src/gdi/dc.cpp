@@ -5,16 +5,12 @@
 #include <win32/error.h>
 #include <win32/gdi_surface.h>
 
-#include <atomic>
 #include <cstring>
 #include <cwchar>
 
 using namespace win32::gdi;
 
 namespace {
-
-std::atomic<int> screenWidth{1920};
-std::atomic<int> screenHeight{1080};
 
 LOGFONTW MakeLogFont(LONG height, LONG weight, const wchar_t* face)
 {
@@ -180,9 +176,9 @@ int GetDeviceCaps(HDC handle, int index)
         return 0;
     switch (index) {
     case HORZRES:
-        return dc->state.bitmap ? dc->state.bitmap->width : screenWidth.load();
+        return dc->state.bitmap ? dc->state.bitmap->width : GetSystemMetrics(SM_CXSCREEN);
     case VERTRES:
-        return dc->state.bitmap ? dc->state.bitmap->height : screenHeight.load();
+        return dc->state.bitmap ? dc->state.bitmap->height : GetSystemMetrics(SM_CYSCREEN);
     case BITSPIXEL:
         return dc->state.bitmap ? dc->state.bitmap->bitsPerPixel : 32;
     case PLANES:
@@ -544,7 +540,7 @@ int GetClipBox(HDC handle, LPRECT rect)
     auto dc = FindDC(handle);
     if (!dc || !rect)
         return ERROR;
-    RECT area = dc->state.bitmap ? dc->DrawableArea() : RECT{0, 0, screenWidth.load(), screenHeight.load()};
+    RECT area = dc->state.bitmap ? dc->DrawableArea() : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (!dc->state.bitmap && dc->state.clipped)
         IntersectRects(area, area, dc->state.clip);
     *rect = RECT{area.left - dc->state.origin.x, area.top - dc->state.origin.y, area.right - dc->state.origin.x,
@@ -577,39 +573,4 @@ HBRUSH GetSysColorBrush(int index)
     if (index < 0 || index >= 31)
         return nullptr;
     return static_cast<HBRUSH>(TheStock().sysColorBrushes[index]);
-}
-
-int GetSystemMetrics(int index)
-{
-    switch (index) {
-    case SM_CXSCREEN:
-    case SM_CXVIRTUALSCREEN:
-        return screenWidth.load();
-    case SM_CYSCREEN:
-    case SM_CYVIRTUALSCREEN:
-        return screenHeight.load();
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-        return 17;
-    case SM_CYCAPTION:
-        return 23;
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
-    case SM_CXICON:
-    case SM_CYICON:
-    case SM_CXCURSOR:
-    case SM_CYCURSOR:
-        return 32;
-    case SM_CMONITORS:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-void win32::SetScreenSize(int width, int height)
-{
-    screenWidth = width;
-    screenHeight = height;
 }

@@ -268,28 +268,41 @@ BOOL Polyline(HDC handle, const POINT* points, int count)
     });
 }
 
+namespace {
+
+/// The bitmap and device position of a logical pixel that drawing may touch.
+Bitmap* PixelAt(HDC handle, int x, int y, POINT& device, std::shared_ptr<DeviceContext>& dc)
+{
+    dc = FindDC(handle);
+    if (!dc || !dc->state.bitmap)
+        return nullptr;
+    device = dc->ToDevice(x, y);
+    const RECT area = dc->DrawableArea();
+    if (device.x < area.left || device.x >= area.right || device.y < area.top || device.y >= area.bottom)
+        return nullptr;
+    return dc->state.bitmap.get();
+}
+
+} // namespace
+
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color)
 {
-    auto dc = FindDC(handle);
-    if (!dc || !dc->state.bitmap)
+    std::shared_ptr<DeviceContext> dc;
+    POINT p;
+    Bitmap* bitmap = PixelAt(handle, x, y, p, dc);
+    if (!bitmap)
         return CLR_INVALID;
-    const POINT p = dc->ToDevice(x, y);
-    const RECT area = dc->DrawableArea();
-    if (p.x < area.left || p.x >= area.right || p.y < area.top || p.y >= area.bottom)
-        return CLR_INVALID;
-    dc->state.bitmap->Set(p.x, p.y, GetBValue(color) | (GetGValue(color) << 8) | (GetRValue(color) << 16) | 0xFF000000u);
+    bitmap->Set(p.x, p.y, GetBValue(color) | (GetGValue(color) << 8) | (GetRValue(color) << 16) | 0xFF000000u);
     return GetPixel(handle, x, y);
 }
 
 COLORREF GetPixel(HDC handle, int x, int y)
 {
-    auto dc = FindDC(handle);
-    if (!dc || !dc->state.bitmap)
+    std::shared_ptr<DeviceContext> dc;
+    POINT p;
+    const Bitmap* bitmap = PixelAt(handle, x, y, p, dc);
+    if (!bitmap)
         return CLR_INVALID;
-    const POINT p = dc->ToDevice(x, y);
-    const RECT area = dc->DrawableArea();
-    if (p.x < area.left || p.x >= area.right || p.y < area.top || p.y >= area.bottom)
-        return CLR_INVALID;
-    const std::uint32_t pixel = dc->state.bitmap->Get(p.x, p.y);
+    const std::uint32_t pixel = bitmap->Get(p.x, p.y);
     return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }

@@ -4,7 +4,7 @@
 // were added. Xerces keeps attributes sorted by name; callers of the DOM see
 // them, and the DOM writes them, in this order instead.
 
-#include "xmlch.h"
+#include <msxml/xmlch.h>
 
 #include <xercesc/dom/DOMElement.hpp>
 

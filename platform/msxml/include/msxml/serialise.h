@@ -7,7 +7,7 @@
 // written as character references so that they read back unchanged. Namespace
 // declarations that the tree needs but does not hold as attributes are added.
 
-#include "attribute_order.h"
+#include <msxml/attribute_order.h>
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMNode.hpp>

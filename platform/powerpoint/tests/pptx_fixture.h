@@ -1,0 +1,51 @@
+#pragma once
+
+// A small .pptx writer for the tests, and the fixture package it writes:
+//
+//   slide 256 "Welcome" (layout "Title and Content"): notes, tags, a 2010
+//     transition (slow, 2 s) inside mc:AlternateContent, and a main sequence
+//     of click/with/after effects with delays, a repeat with auto-reverse, a
+//     by-word effect, a random effect and the body built paragraph by
+//     paragraph, plus an interactive sequence started by a click on a shape;
+//   slide 257 "Agenda": notes, a slide id tag, a plain cut transition (medium)
+//     that advances after 3 s;
+//   slide 258: hidden, on the "Blank" layout that hides the master's shapes,
+//     without notes or tags, with a hidden shape;
+//   slide 260: a copy of slide 257 with its own copies of the tag and notes parts.
+//
+// The layout "Title and Content" and the master have animations of their own.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+/// The fixture's entries, in the order they are written.
+Entries Parts();
+/// Replaces the entry of that name, or appends it.
+void Put(Entries& entries, const std::string& name, const std::string& bytes);
+void Remove(Entries& entries, const std::string& name);
+
+void WriteZip(const std::filesystem::path& path, const Entries& entries);
+/// Every entry of a zip file by name.
+std::map<std::string, std::string> ReadZip(const std::filesystem::path& path);
+
+/// A folder under the temporary folder, removed with its contents at the end.
+class CTempFolder {
+public:
+    CTempFolder();
+    ~CTempFolder();
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace fixture
