@@ -109,6 +109,8 @@ private:
     CCustomLayout& LayoutOf(CPresentation& presentation, const std::string& part);
     void ReadShapes(const pptx::DOMElement* tree, CShapes& shapes, std::vector<pptx::SShapeLink>& links,
                     pptx::ShapeIds& ids);
+    /// The shapes and animations of a master or layout, which Save never changes.
+    void ReadPage(const pptx::DOMElement* root, CShapes& shapes, CTimeLine* timeLine);
     void ReadTags(const std::string& owner, const pptx::DOMElement* container, CTags& tags, pptx::STags& record);
     void ReadSlide(CPresentation& presentation, LONG id, const std::string& part);
 

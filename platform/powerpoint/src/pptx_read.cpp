@@ -256,6 +256,15 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
     }
 }
 
+void CPackage::ReadPage(const DOMElement* root, CShapes& shapes, CTimeLine* timeLine)
+{
+    std::vector<SShapeLink> links;
+    ShapeIds ids;
+    ReadShapes(Child(Child(root, ns::kP, L"cSld"), ns::kP, L"spTree"), shapes, links, ids);
+    if (timeLine)
+        ReadTimeLine(Child(root, ns::kP, L"timing"), ids, *timeLine);
+}
+
 void CPackage::ReadTags(const std::string& owner, const DOMElement* container, CTags& tags, STags& record)
 {
     const DOMElement* reference = Child(Child(container, ns::kP, L"custDataLst"), ns::kP, L"tags");
@@ -279,10 +288,7 @@ CMaster& CPackage::MasterOf(CPresentation& presentation, const std::string& part
     if (!Is(root, ns::kP, L"sldMaster"))
         Fail(L"the part " + Label(part) + L" is not a slide master");
     CComPtr<CMaster> master = presentation.NewMaster();
-    std::vector<SShapeLink> links;
-    ShapeIds ids;
-    ReadShapes(Child(Child(root, ns::kP, L"cSld"), ns::kP, L"spTree"), master->Shapes(), links, ids);
-    ReadTimeLine(Child(root, ns::kP, L"timing"), ids, master->TimeLine());
+    ReadPage(root, master->Shapes(), &master->TimeLine());
     masters_[part] = master;
     return *master;
 }
@@ -302,10 +308,7 @@ CCustomLayout& CPackage::LayoutOf(CPresentation& presentation, const std::string
     layout->height = slideHeight_;
     if (IsFalse(Attribute(root, L"showMasterSp")))
         layout->displayMasterShapes = PowerPoint::msoFalse;
-    std::vector<SShapeLink> links;
-    ShapeIds ids;
-    ReadShapes(Child(slideData, ns::kP, L"spTree"), layout->Shapes(), links, ids);
-    ReadTimeLine(Child(root, ns::kP, L"timing"), ids, layout->TimeLine());
+    ReadPage(root, layout->Shapes(), &layout->TimeLine());
     layouts_[part] = layout;
     return *layout;
 }
@@ -393,9 +396,7 @@ void CPackage::Load(CPresentation& presentation)
         if (!Is(notesRoot, ns::kP, L"notesMaster"))
             Fail(L"the part " + Label(notesMaster_) + L" is not a notes master");
         notesMaster = presentation.NewMaster();
-        std::vector<SShapeLink> links;
-        ShapeIds ids;
-        ReadShapes(Child(Child(notesRoot, ns::kP, L"cSld"), ns::kP, L"spTree"), notesMaster->Shapes(), links, ids);
+        ReadPage(notesRoot, notesMaster->Shapes(), nullptr);
     }
     presentation.UseMasters(firstMaster, notesMaster);
 

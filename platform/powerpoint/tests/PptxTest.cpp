@@ -512,10 +512,26 @@ TEST_F(PptxTest, HostilePackagesAreRefusedWithAClearError)
     EXPECT_EQ(application_->Presentations().size(), 0u);
 }
 
+// Converts `path` with LibreOffice into `format` in a folder of its own; false when
+// LibreOffice failed. Its profile, caches and output stay in the test's folder.
+bool Convert(const std::filesystem::path& path, const std::string& format, const std::filesystem::path& into,
+             const std::filesystem::path& scratch)
+{
+    const std::string command = "HOME='" + scratch.string() + "' libreoffice -env:UserInstallation=file://" +
+                                (scratch / "profile").string() + " --headless --convert-to " + format +
+                                " --outdir '" + into.string() + "' '" + path.string() + "' > '" +
+                                (scratch / "log.txt").string() + "' 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+bool HasLibreOffice()
+{
+    return access("/usr/bin/libreoffice", X_OK) == 0;
+}
+
 TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
 {
-    const char* const binary = "/usr/bin/libreoffice";
-    if (access(binary, X_OK) != 0)
+    if (!HasLibreOffice())
         GTEST_SKIP() << "libreoffice is not installed";
     const std::filesystem::path path = Write(fixture::Parts());
     {
@@ -527,14 +543,8 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
         presentation.Slide(2).Tags().Set(L"TIMING", L"|1");
         ASSERT_EQ(presentation.Save(), S_OK);
     }
-    const std::filesystem::path profile = folder_.Path() / "profile";
     const std::filesystem::path output = folder_.Path() / "pdf";
-    // Its profile, caches and output stay in the test's folder.
-    const std::string command = "HOME='" + folder_.Path().string() + "' " + binary +
-                                " -env:UserInstallation=file://" + profile.string() +
-                                " --headless --convert-to pdf --outdir '" + output.string() + "' '" +
-                                path.string() + "' > '" + (folder_.Path() / "log.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(Convert(path, "pdf", output, folder_.Path()));
     const std::filesystem::path pdf = output / "talk.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     std::ifstream file(pdf, std::ios::binary);
@@ -542,6 +552,27 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
     file.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(PptxTest, PackagesThatLibreOfficeWritesOpen)
+{
+    if (!HasLibreOffice())
+        GTEST_SKIP() << "libreoffice is not installed";
+    const std::filesystem::path output = folder_.Path() / "written";
+    ASSERT_TRUE(Convert(Write(fixture::Parts()), "pptx", output, folder_.Path()));
+    ppt::CPresentation& presentation = Opened(output / "talk.pptx");
+    ASSERT_EQ(presentation.Slides().size(), 4u);
+    ppt::CSlide& welcome = presentation.Slide(0);
+    EXPECT_EQ(welcome.Shapes().at(0).Text(), L"Welcome");
+    EXPECT_EQ(welcome.Shapes().at(1).Text(), L"First point\rSecond point\rThird point");
+    EXPECT_EQ(welcome.TimeLine().MainSequence().items.size(), 7u);
+    EXPECT_EQ(welcome.Transition().speed, ppTransitionSpeedSlow);
+    EXPECT_FLOAT_EQ(welcome.Transition().duration, 2);
+    EXPECT_EQ(presentation.Slide(2).Transition().hidden, msoTrue);
+    bool notes = false;
+    for (std::size_t i = 0; i < welcome.NotesPage().Shapes().size(); ++i)
+        notes = notes || welcome.NotesPage().Shapes().at(i).Text() == L"Speaker notes one\rSecond line";
+    EXPECT_TRUE(notes);
 }
 
 } // namespace
