@@ -91,7 +91,9 @@ private:
         bool external;
     };
 
-    // Parts. Load reads every part Save may change, so Save needs no zip reader.
+    // Parts. Load reads every part Save may change; the package file is open
+    // only while Load or Save runs.
+    pptx::CZipReader& Zip();
     bool Exists(const std::string& part) const;
     pptx::DOMDocument& Part(const std::string& part);
     pptx::DOMDocument& RelationshipsPart(const std::string& source);
@@ -102,6 +104,8 @@ private:
     std::wstring AddRelationship(const std::string& source, const wchar_t* type, const std::string& target);
     std::string NewPartName(const std::string& stem);
     void AddPart(const std::string& part, pptx::DocumentPtr document, const wchar_t* contentType);
+    /// Lists a new part in the content types; the part counts as changed.
+    void AddContentType(const std::string& part, const wchar_t* contentType);
     void Changed(const std::string& part) { changed_.insert(part); }
 
     // Reading.
@@ -120,6 +124,8 @@ private:
     void SaveTransition(pptx::SSlideRecord& record);
     void SaveTexts(const std::string& part, std::vector<pptx::SShapeLink>& links);
     void SaveNotes(pptx::SSlideRecord& record);
+    /// For a package without one, which a new notes page needs.
+    void AddNotesMaster();
     void SaveSlideOrder(CPresentation& presentation);
 
     msxml::XercesScope xerces_;
@@ -127,6 +133,8 @@ private:
     std::unique_ptr<pptx::CZipReader> zip_;
     std::set<std::string> entries_;
     std::map<std::string, pptx::DocumentPtr> parts_;
+    /// New parts that are byte copies of others.
+    std::map<std::string, std::string> copies_;
     std::set<std::string> changed_;
     std::string main_;
     std::string notesMaster_;

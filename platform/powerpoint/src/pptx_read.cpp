@@ -153,7 +153,7 @@ bool STransition::operator==(const STransition& other) const
 
 bool CPackage::Exists(const std::string& part) const
 {
-    return parts_.count(part) > 0 || entries_.count(part) > 0;
+    return parts_.count(part) > 0 || copies_.count(part) > 0 || entries_.count(part) > 0;
 }
 
 DOMDocument& CPackage::Part(const std::string& part)
@@ -161,12 +161,17 @@ DOMDocument& CPackage::Part(const std::string& part)
     auto found = parts_.find(part);
     if (found != parts_.end())
         return *found->second;
-    if (!zip_ || !zip_->Has(part))
-        Fail(L"the package lacks the part " + Label(part));
-    DocumentPtr document = ParsePart(zip_->Read(part), part);
+    DocumentPtr document = ParsePart(Zip().Read(part), part);
     DOMDocument& parsed = *document;
     parts_[part] = std::move(document);
     return parsed;
+}
+
+CZipReader& CPackage::Zip()
+{
+    if (!zip_)
+        zip_ = std::make_unique<CZipReader>(path_);
+    return *zip_;
 }
 
 DOMDocument& CPackage::RelationshipsPart(const std::string& source)
@@ -339,6 +344,8 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
     record.transition = STransition::Of(slide.Transition());
 
     const DOMElement* slideData = Child(root, ns::kP, L"cSld");
+    if (!slideData)
+        Fail(L"the slide " + Label(part) + L" has no content");
     ShapeIds ids;
     ReadShapes(Child(slideData, ns::kP, L"spTree"), slide.Shapes(), record.shapes, ids);
     ReadTags(part, slideData, slide.Tags(), record.tags);
@@ -362,8 +369,7 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
 
 void CPackage::Load(CPresentation& presentation)
 {
-    zip_ = std::make_unique<CZipReader>(path_);
-    entries_.insert(zip_->Names().begin(), zip_->Names().end());
+    entries_.insert(Zip().Names().begin(), Zip().Names().end());
     Part("[Content_Types].xml");
     main_ = TargetOfType("", rel::kOfficeDocument);
     if (main_.empty())

@@ -63,6 +63,7 @@ constexpr const wchar_t* kNotesSlide =
 constexpr const wchar_t* kNotesMaster =
     L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster";
 constexpr const wchar_t* kTags = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
+constexpr const wchar_t* kTheme = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 } // namespace rel
 
 struct DocumentDeleter {

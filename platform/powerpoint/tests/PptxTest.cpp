@@ -383,6 +383,26 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
     EXPECT_EQ(agendaNotes.at(1).placeholderFormat->type, ppPlaceholderBody);
 }
 
+TEST_F(PptxTest, FirstNotesOfAPresentationGetANotesMaster)
+{
+    const std::filesystem::path path = Write(fixture::PartsWithoutNotes());
+    {
+        ppt::CPresentation& presentation = Opened(path);
+        ASSERT_EQ(presentation.Slide(1).NotesPage().Shapes().size(), 1u);
+        presentation.Slide(1).NotesPage().Shapes().at(0).SetText(L"First notes");
+        ASSERT_EQ(presentation.Save(), S_OK) << std::string(presentation.LastError().begin(),
+                                                            presentation.LastError().end());
+    }
+    const auto after = fixture::ReadZip(path);
+    ExpectValidPackage(after);
+    EXPECT_TRUE(after.count("ppt/notesMasters/notesMaster1.xml"));
+    EXPECT_EQ(after.at("ppt/theme/theme2.xml"), after.at("ppt/theme/theme1.xml"));
+    ppt::CPresentation& reopened = Opened(path);
+    EXPECT_EQ(reopened.Slide(1).NotesPage().Shapes().at(0).Text(), L"First notes");
+    EXPECT_EQ(reopened.NotesMaster().Shapes().at(0).placeholderFormat->type, ppPlaceholderBody);
+    EXPECT_EQ(reopened.Slide(0).NotesPage().Shapes().at(0).Text(), L"");
+}
+
 TEST_F(PptxTest, MovedSlidesAreSavedInTheirNewOrderAndAddedOnesAreRefused)
 {
     const std::filesystem::path path = Write(fixture::Parts());
@@ -543,8 +563,16 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
         presentation.Slide(2).Tags().Set(L"TIMING", L"|1");
         ASSERT_EQ(presentation.Save(), S_OK);
     }
+    const std::filesystem::path notesLess = Write(fixture::PartsWithoutNotes(), "first-notes.pptx");
+    {
+        ppt::CPresentation& presentation = Opened(notesLess);
+        presentation.Slide(0).NotesPage().Shapes().at(0).SetText(L"First notes");
+        ASSERT_EQ(presentation.Save(), S_OK);
+    }
     const std::filesystem::path output = folder_.Path() / "pdf";
     ASSERT_TRUE(Convert(path, "pdf", output, folder_.Path()));
+    ASSERT_TRUE(Convert(notesLess, "pdf", output, folder_.Path()));
+    EXPECT_TRUE(std::filesystem::exists(output / "first-notes.pdf"));
     const std::filesystem::path pdf = output / "talk.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     std::ifstream file(pdf, std::ios::binary);

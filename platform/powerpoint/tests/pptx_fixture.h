@@ -26,6 +26,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 /// The fixture's entries, in the order they are written.
 Entries Parts();
+/// The fixture as a presentation that never had notes: no notes master, no notes pages.
+Entries PartsWithoutNotes();
 /// Replaces the entry of that name, or appends it.
 void Put(Entries& entries, const std::string& name, const std::string& bytes);
 void Remove(Entries& entries, const std::string& name);
