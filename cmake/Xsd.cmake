@@ -13,6 +13,13 @@
 # name: <schema.hxx>. The generated code is not ours to fix, so its warnings are
 # shown but never fail the build, and its header is included as a system header;
 # -Werror stays on for everything else.
+#
+# Reading outside input: do not hand a path or stream to a generated reader,
+# whose own parser would accept DTDs and external entities. Inside a
+# msxml::XercesScope (<msxml/xerces.h>), parse with msxml::ParseForBindings
+# (<msxml/xsd_input.h>) and give the tree to the reader's DOM overload with
+# xml_schema::flags::dont_initialize | own_dom | dont_validate. Writers likewise
+# run inside a XercesScope with dont_initialize.
 
 find_package(XercesC REQUIRED)
 find_program(XSDCXX_EXECUTABLE NAMES xsdcxx xsd REQUIRED)

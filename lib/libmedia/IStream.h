@@ -19,4 +19,8 @@ public:
     virtual std::int64_t GetSize() = 0;
 };
 
+/// Opens an existing file for reading; others may read it meanwhile, not write
+/// it. Throws CException "open file".
+boost::shared_ptr<IStream> CreateStreamFile(const std::wstring& path);
+
 } // namespace libmedia

@@ -11,4 +11,8 @@ public:
     virtual std::uint64_t Write(const void* buffer, std::uint64_t size) = 0;
 };
 
+/// Creates the file, or empties an existing one, for reading and writing; others
+/// may read it meanwhile. Throws CExceptionWriteOutputFile "create file".
+boost::shared_ptr<IStreamWrite> CreateStreamFileWrite(const std::wstring& path);
+
 } // namespace libmedia

@@ -2,7 +2,7 @@
 
 #include <libpresentation/Forward.h>
 
-#include <win32/types.h>
+#include <win32/gdi.h>
 
 #include <cstdint>
 #include <string>
@@ -22,8 +22,10 @@ public:
     virtual void GetDisplayName(std::wstring& text, bool zeroBased) const = 0;
     /// Writes a picture of the slide to `path`; false when it was refused.
     virtual bool ExportImage(const std::wstring& path, unsigned int width, unsigned int height) const = 0;
-    /// A bitmap of the slide picture that the caller owns and deletes, or null.
-    virtual HANDLE GetThumbnail(unsigned int width, unsigned int height) const = 0;
+    /// A bitmap of the slide picture of that size in pixels, which the caller
+    /// owns and deletes, or null when the picture cannot be made. The picture
+    /// passes through a temporary file that is gone when this returns.
+    virtual HBITMAP GetThumbnail(unsigned int width, unsigned int height) const = 0;
     /// 0 for a slide without a transition effect.
     virtual std::uint32_t GetTransitionDuration() const = 0;
     /// The transition plus every step.

@@ -4,7 +4,7 @@
 #include <libi18n/Exception.h>
 
 #include <dvkutils/string_utils.h>
-#include <msxml/linux_path.h>
+#include <win32/path.h>
 #include <msxml/xerces.h>
 #include <msxml/xsd_input.h>
 
@@ -96,7 +96,7 @@ void CLanguageSimpleFile::Load(const std::wstring& path)
     // layer can name (non-ASCII folders included) can be read.
     std::string localPath;
     std::ifstream file;
-    if (msxml::ToLinuxPath(path, localPath))
+    if (win32::ToLinuxPath(path, localPath))
         file.open(localPath, std::ios::binary);
     if (!file.is_open())
         throw CException(failure + L"can't open file");

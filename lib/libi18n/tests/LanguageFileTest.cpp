@@ -6,6 +6,8 @@
 #include <dvkutils/replace_all.h>
 #include <dvkutils/string_utils.h>
 
+#include <win32/path.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,7 +44,7 @@ protected:
     }
     std::wstring WindowsPath(const std::string& name) const
     {
-        return L"Z:" + ReplaceAll(dvkutils::utf8_to_wide((m_folder / name).string()), L"/", L"\\");
+        return win32::FromLinuxPath((m_folder / name).string());
     }
     static std::string Messages(const std::string& messages)
     {
@@ -157,6 +159,8 @@ TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
         EXPECT_FALSE(libi18n::CreateMessageTranslator(Write("language.xml", row.content)));
     }
     EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("missing.xml")));
+    std::filesystem::create_directories(m_folder / "folder.xml");
+    EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("folder.xml")));
     EXPECT_FALSE(libi18n::CreateMessageTranslator(L"C:\\elsewhere\\language.xml"));
 }
 
@@ -227,7 +231,7 @@ TEST_F(LanguageFileTest, ProgramWideTranslationFollowsTheInstalledTranslator)
 
 TEST(ShippedLanguageFileTest, LoadsAndHoldsTheKeysInUse)
 {
-    std::wstring path = L"Z:" + ReplaceAll(dvkutils::utf8_to_wide(SHIPPED_LANGUAGE_FILE), L"/", L"\\");
+    const std::wstring path = win32::FromLinuxPath(SHIPPED_LANGUAGE_FILE);
     const auto translator = libi18n::CreateMessageTranslator(path);
     ASSERT_TRUE(translator);
     for (const wchar_t* key : {L"TQ_SAVE_CHANGES_QUESTION", L"TQ_CMD_DESCR_MOVE_TRACK"}) {

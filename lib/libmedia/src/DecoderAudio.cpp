@@ -17,7 +17,8 @@ CDecoderAudio::CDecoderAudio(const CAudioParametersCoded& parameters, const CTim
     AVCodecContext* context = context_.Get();
     av_channel_layout_default(&context->ch_layout, channels_);
     context->sample_rate = sampleRate_;
-    context->sample_fmt = static_cast<AVSampleFormat>(parameters.sampleFormat);
+    if (parameters.sampleFormat > AV_SAMPLE_FMT_NONE && parameters.sampleFormat < AV_SAMPLE_FMT_NB)
+        context->sample_fmt = static_cast<AVSampleFormat>(parameters.sampleFormat);
     SetExtraData(context, parameters.extradata);
     context->block_align = parameters.blockAlign;
     context->bit_rate = parameters.bitRate;

@@ -24,23 +24,4 @@ void CGraphDecoder::End(std::int32_t)
     decoder_->Flush();
 }
 
-void CGraphDecoder::Connect(IGraphFilter* next, std::int32_t, std::int32_t number)
-{
-    next_ = next;
-    if (next_)
-        ConfigureNext(*next_, number);
-}
-
-void CGraphDecoder::OnFrame(const SFrameInfo& frame)
-{
-    if (next_)
-        next_->Push(&frame, 0);
-}
-
-void CGraphDecoder::OnEnd()
-{
-    if (next_)
-        next_->End(0);
-}
-
 } // namespace libmedia

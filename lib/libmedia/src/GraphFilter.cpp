@@ -24,23 +24,4 @@ void CGraphFilter::End(std::int32_t)
     filter_->Flush();
 }
 
-void CGraphFilter::Connect(IGraphFilter* next, std::int32_t, std::int32_t number)
-{
-    next_ = next;
-    if (next_)
-        ConfigureNext(*next_, number);
-}
-
-void CGraphFilter::OnFrame(const SFrameInfo& frame)
-{
-    if (next_)
-        next_->Push(&frame, 0);
-}
-
-void CGraphFilter::OnEnd()
-{
-    if (next_)
-        next_->End(0);
-}
-
 } // namespace libmedia

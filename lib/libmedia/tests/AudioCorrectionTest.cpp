@@ -3,6 +3,8 @@
 #include <libmedia/Exception.h>
 #include <libmedia/MediaTypes.h>
 
+#include "MediaFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -116,11 +118,8 @@ TEST(CAudioCorrectionTest, ConstructionFailsWithoutWholeSampleFrames)
                  {libmedia::kSampleFormatS16, 2, 0},
                  {libmedia::kSampleFormatNone, 2, 48000}};
     for (const auto& c : cases) {
-        try {
-            CAudioCorrection correction(c.format, c.channels, c.rate, &recorder, CTime());
-            ADD_FAILURE() << "no exception for " << c.format << " " << c.channels << " " << c.rate;
-        } catch (const libmedia::CException& e) {
-            EXPECT_STREQ(e.what(), "invalid audio parameters");
-        }
+        fixtures::ExpectMediaError(
+            [&] { CAudioCorrection correction(c.format, c.channels, c.rate, &recorder, CTime()); },
+            "invalid audio parameters");
     }
 }

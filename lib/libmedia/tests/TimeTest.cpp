@@ -2,6 +2,8 @@
 
 #include <libmedia/Exception.h>
 
+#include "MediaFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,13 +43,8 @@ TEST(CTimeTest, UnsetTimeIsRejectedByEveryUse)
     EXPECT_FALSE(copy.IsSet());
 
     const CTime one(1, 1);
-    const auto expectUnsetError = [](auto operation) {
-        try {
-            operation();
-            ADD_FAILURE() << "no exception";
-        } catch (const libmedia::CException& e) {
-            EXPECT_STREQ(e.what(), "use unset time");
-        }
+    const auto expectUnsetError = [](const std::function<void()>& operation) {
+        fixtures::ExpectMediaError(operation, "use unset time");
     };
     expectUnsetError([&] { unset.ToSeconds(); });
     expectUnsetError([&] { unset.ToCount(1, 1000); });

@@ -1,5 +1,6 @@
 #include "AnimationStepEstimator.h"
 
+#include <libpresentation/Settings.h>
 #include <libpresentation/TimeConversions.h>
 
 #include <algorithm>
@@ -8,12 +9,10 @@ namespace libpresentation {
 
 namespace {
 
-// The shortest step; a step never lasts 0.
-constexpr std::uint32_t kMinimumStepDuration = 1;
-
+// A step never lasts 0.
 std::uint32_t StepDuration(float seconds)
 {
-    return std::max(SecondsToMilliseconds(seconds), kMinimumStepDuration);
+    return std::max(SecondsToMilliseconds(seconds), CSettings::GetMinimumStepDuration());
 }
 
 } // namespace
@@ -113,11 +112,11 @@ bool CAnimationStepEstimator::AddStepOfEmptySlide(float advanceTime, std::uint32
     if (!steps_.empty())
         return false;
     bool defaulted = false;
-    std::uint32_t duration = kMinimumStepDuration;
+    std::uint32_t duration = CSettings::GetMinimumStepDuration();
     if (advanceTime != 0) {
         duration = StepDuration(advanceTime);
     } else if (transitionDuration == 0) {
-        duration = std::max(emptySlideDuration, kMinimumStepDuration);
+        duration = std::max(emptySlideDuration, CSettings::GetMinimumStepDuration());
         defaulted = true;
     }
     steps_.push_back(new CSerializerAnimationStep(duration, std::wstring()));

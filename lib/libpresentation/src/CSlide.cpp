@@ -6,7 +6,12 @@
 
 #include <libpresentation/ISerializerSlide.h>
 
+#include <libpresentation/Settings.h>
+
+#include <atl/image.h>
 #include <dvkutils/string_utils.h>
+#include <dvkutils/temp_folder.h>
+#include <win32/file.h>
 
 namespace libpresentation {
 
@@ -56,11 +61,24 @@ bool CSlide::ExportImage(const std::wstring& path, unsigned int width, unsigned 
     return serializer_->ExportImage(path, width, height);
 }
 
-HANDLE CSlide::GetThumbnail(unsigned int, unsigned int) const
+HBITMAP CSlide::GetThumbnail(unsigned int width, unsigned int height) const
 {
-    // Slide pictures need the graphics layer, which does not exist yet; until
-    // it does, every slide reports that it has no picture.
-    return nullptr;
+    std::wstring path;
+    try {
+        path = dvkutils::make_unique_file_name(CSettings::Instance().GetTempFolder(), L"thumb", L"png");
+    } catch (const std::exception&) {
+        return nullptr; // no temporary folder: no picture
+    }
+    // The file goes in every case, also when the export failed after writing
+    // part of it or the picture cannot be read.
+    if (!ExportImage(path, width, height)) {
+        DeleteFileW(path.c_str());
+        return nullptr;
+    }
+    ATL::CImage image;
+    const bool loaded = SUCCEEDED(image.Load(path.c_str()));
+    DeleteFileW(path.c_str());
+    return loaded ? image.Detach() : nullptr;
 }
 
 std::uint32_t CSlide::GetTransitionDuration() const

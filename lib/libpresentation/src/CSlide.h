@@ -25,7 +25,7 @@ public:
     unsigned int GetIndex() const override;
     void GetDisplayName(std::wstring& text, bool zeroBased) const override;
     bool ExportImage(const std::wstring& path, unsigned int width, unsigned int height) const override;
-    HANDLE GetThumbnail(unsigned int width, unsigned int height) const override;
+    HBITMAP GetThumbnail(unsigned int width, unsigned int height) const override;
     std::uint32_t GetTransitionDuration() const override;
     std::uint32_t GetDuration() const override;
     const ISlideAnimationSteps& GetAnimationSteps() const override;

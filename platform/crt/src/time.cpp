@@ -11,6 +11,15 @@ bool InRange(const __time64_t* time)
     return time && *time >= 0 && *time <= _MAX__TIME64_T;
 }
 
+// The run time lets a UTC conversion reach as far as a local time could.
+constexpr __time64_t kMinLocalOffset = -12 * 3600;
+constexpr __time64_t kMaxLocalOffset = 13 * 3600;
+
+bool InUtcRange(const __time64_t* time)
+{
+    return time && *time >= kMinLocalOffset && *time <= _MAX__TIME64_T + kMaxLocalOffset;
+}
+
 errno_t Invalid(std::tm* result)
 {
     if (result) {
@@ -55,7 +64,7 @@ errno_t _localtime64_s(std::tm* result, const __time64_t* time)
 
 errno_t _gmtime64_s(std::tm* result, const __time64_t* time)
 {
-    if (!result || !InRange(time))
+    if (!result || !InUtcRange(time))
         return Invalid(result);
     const std::time_t value = static_cast<std::time_t>(*time);
     return gmtime_r(&value, result) ? 0 : Invalid(result);
@@ -67,6 +76,18 @@ __time64_t _mktime64(std::tm* time)
         return -1;
     std::tm normalised = *time;
     const __time64_t seconds = static_cast<__time64_t>(std::mktime(&normalised));
+    if (!InRange(&seconds))
+        return -1;
+    *time = normalised;
+    return seconds;
+}
+
+__time64_t _mkgmtime64(std::tm* time)
+{
+    if (!time)
+        return -1;
+    std::tm normalised = *time;
+    const __time64_t seconds = static_cast<__time64_t>(timegm(&normalised));
     if (!InRange(&seconds))
         return -1;
     *time = normalised;

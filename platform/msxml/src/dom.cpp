@@ -1,23 +1,26 @@
 #include <msxml/msxml.h>
 
+#include <msxml/xerces.h>
+
 #include <com/combase.h>
 #include <com/object.h>
-
-#include <msxml/linux_path.h>
-#include <msxml/xerces.h>
+#include <win32/path.h>
 
 #include <msxml/serialise.h>
 #include <msxml/xmlch.h>
 
+#include <msxml/attribute_order.h>
+
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/parsers/DOMLSParserImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -80,6 +83,7 @@ xercesc::DOMImplementation& Implementation()
 struct DocumentData {
     XercesScope xerces;
     std::vector<xercesc::DOMDocument*> documents;
+    AttributeOrder attributeOrder;
     bool preserveWhiteSpace = false;
 
     DocumentData() { Replace(Implementation().createDocument()); }
@@ -218,11 +222,11 @@ public:
         if (!item)
             return E_POINTER;
         *item = nullptr;
-        xercesc::DOMNamedNodeMap* attributes = element_->getAttributes();
-        if (index < 0 || static_cast<XMLSize_t>(index) >= attributes->getLength())
-            return S_FALSE;
         return Guarded([&] {
-            *item = Wrap(data_, attributes->item(static_cast<XMLSize_t>(index)));
+            const std::vector<xercesc::DOMNode*> attributes = data_->attributeOrder.Ordered(element_);
+            if (index < 0 || static_cast<std::size_t>(index) >= attributes.size())
+                return S_FALSE;
+            *item = Wrap(data_, attributes[static_cast<std::size_t>(index)]);
             return S_OK;
         });
     }
@@ -248,6 +252,7 @@ public:
                 element_->setAttributeNodeNS(attribute);
             else
                 element_->setAttributeNode(attribute);
+            data_->attributeOrder.Record(element_, attribute->getName());
             if (outNamedItem)
                 *outNamedItem = Wrap(data_, attribute);
             return S_OK;
@@ -369,7 +374,7 @@ public:
         if (!xml)
             return E_POINTER;
         return Guarded([&] {
-            *xml = ToBstr(Serialise(Node()));
+            *xml = ToBstr(Serialise(Node(), data_->attributeOrder));
             return S_OK;
         });
     }
@@ -430,17 +435,40 @@ public:
     bool failed = false;
 };
 
+// The hardened parser, noting the order in which each element gives its
+// attributes before Xerces sorts them.
+class OrderedParser final : public xercesc::DOMLSParserImpl {
+public:
+    explicit OrderedParser(AttributeOrder& order) : order_(order) { HardenParser(*this); }
+
+    void startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId, const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
+                      const bool isEmpty, const bool isRoot) override
+    {
+        DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, count, isEmpty, isRoot);
+        // An empty element has been ended already, and is its parent's last child.
+        xercesc::DOMNode* element = isEmpty ? fCurrentParent->getLastChild() : fCurrentParent;
+        if (!element || element->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
+            return;
+        for (XMLSize_t i = 0; i < count; ++i)
+            order_.Record(static_cast<xercesc::DOMElement*>(element), attributes.elementAt(i)->getQName());
+    }
+
+private:
+    AttributeOrder& order_;
+};
+
 // The parsed document, or null when the text is not a well-formed document
 // this DOM accepts.
-xercesc::DOMDocument* Parse(xercesc::InputSource& source)
+xercesc::DOMDocument* Parse(xercesc::InputSource& source, AttributeOrder& order)
 {
-    ParserPtr parser = CreateHardenedParser();
+    OrderedParser parser(order);
     ErrorFlag errors;
-    parser->getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
+    parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
     xercesc::Wrapper4InputSource input(&source, false);
     xercesc::DOMDocument* document = nullptr;
     try {
-        document = parser->parse(&input);
+        document = parser.parse(&input);
     } catch (const xercesc::DOMLSException&) {
         errors.failed = true;
     } catch (const xercesc::XMLException&) {
@@ -491,6 +519,16 @@ public:
         *attribute = nullptr;
         return Guarded([&] {
             *attribute = New<AttributeImpl>(Data(), Document()->createAttribute(ToXml(FromBstr(name)).c_str()));
+            return S_OK;
+        });
+    }
+    HRESULT createTextNode(BSTR data, IXMLDOMNode** text) override
+    {
+        if (!text)
+            return E_POINTER;
+        *text = nullptr;
+        return Guarded([&] {
+            *text = New<PlainNodeImpl>(Data(), Document()->createTextNode(ToXml(FromBstr(data)).c_str()));
             return S_OK;
         });
     }
@@ -552,11 +590,12 @@ public:
         std::string path;
         std::string bytes;
         bool read = false;
-        if (ToLinuxPath(FromBstr(source.bstrVal), path)) {
+        if (win32::ToLinuxPath(FromBstr(source.bstrVal), path)) {
             std::ifstream file(path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-            read = file.good() || file.eof();
-            read = read && file.is_open();
+            if (file) {
+                bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                read = !file.bad();
+            }
         }
         const XmlString systemId = ToXml(FromBstr(source.bstrVal));
         return Load(read, bytes.data(), bytes.size(), systemId.c_str(), nullptr, isSuccessful);
@@ -572,11 +611,11 @@ public:
         if (destination.vt != VT_BSTR)
             return E_INVALIDARG;
         std::string path;
-        if (!ToLinuxPath(FromBstr(destination.bstrVal), path))
+        if (!win32::ToLinuxPath(FromBstr(destination.bstrVal), path))
             return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
         std::string bytes;
         const HRESULT hr = Guarded([&] {
-            const XmlString text = ToXml(Serialise(Document()));
+            const XmlString text = ToXml(Serialise(Document(), Data()->attributeOrder));
             const std::wstring declared = DeclaredEncoding(Document());
             const std::string encoding(declared.begin(), declared.end());
             xercesc::TranscodeToStr encoded(text.data(), text.size(), encoding.c_str());
@@ -621,7 +660,7 @@ private:
                 xercesc::MemBufInputSource source(static_cast<const XMLByte*>(bytes), size, systemId);
                 if (encoding)
                     source.setEncoding(encoding);
-                document = Parse(source);
+                document = Parse(source, Data()->attributeOrder);
             }
             Data()->Replace(document ? document : Implementation().createDocument());
             if (!document)

@@ -17,6 +17,11 @@ const std::wstring kXmlUri = L"http://www.w3.org/XML/1998/namespace";
 // In-scope prefix bindings, innermost last; the empty prefix is the default namespace.
 using Bindings = std::vector<std::pair<std::wstring, std::wstring>>;
 
+struct Context {
+    Bindings bindings;
+    const AttributeOrder& order;
+};
+
 std::wstring Lookup(const Bindings& bindings, const std::wstring& prefix)
 {
     if (prefix == L"xml")
@@ -58,27 +63,28 @@ void WriteAttribute(const std::wstring& name, const std::wstring& value, std::ws
     out += L'"';
 }
 
-void Write(const xercesc::DOMNode* node, Bindings& bindings, std::wstring& out);
+void Write(const xercesc::DOMNode* node, Context& context, std::wstring& out);
 
-void WriteChildren(const xercesc::DOMNode* node, Bindings& bindings, std::wstring& out)
+void WriteChildren(const xercesc::DOMNode* node, Context& context, std::wstring& out)
 {
     for (const xercesc::DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling())
-        Write(child, bindings, out);
+        Write(child, context, out);
 }
 
-void WriteElement(const xercesc::DOMElement* element, Bindings& bindings, std::wstring& out)
+void WriteElement(const xercesc::DOMElement* element, Context& context, std::wstring& out)
 {
+    Bindings& bindings = context.bindings;
     const std::size_t outerBindings = bindings.size();
     const std::wstring name = FromXml(element->getNodeName());
-    const xercesc::DOMNamedNodeMap* attributes = element->getAttributes();
+    const std::vector<xercesc::DOMNode*> attributes = context.order.Ordered(element);
 
     // Declarations the element carries itself bind first.
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
-        const std::wstring attributeName = FromXml(attributes->item(i)->getNodeName());
+    for (const xercesc::DOMNode* attribute : attributes) {
+        const std::wstring attributeName = FromXml(attribute->getNodeName());
         if (attributeName == L"xmlns")
-            bindings.emplace_back(std::wstring(), FromXml(attributes->item(i)->getNodeValue()));
+            bindings.emplace_back(std::wstring(), FromXml(attribute->getNodeValue()));
         else if (attributeName.compare(0, 6, L"xmlns:") == 0)
-            bindings.emplace_back(attributeName.substr(6), FromXml(attributes->item(i)->getNodeValue()));
+            bindings.emplace_back(attributeName.substr(6), FromXml(attribute->getNodeValue()));
     }
 
     std::wstring declarations;
@@ -89,8 +95,7 @@ void WriteElement(const xercesc::DOMElement* element, Bindings& bindings, std::w
         WriteAttribute(prefix.empty() ? L"xmlns" : L"xmlns:" + prefix, uri, declarations);
     };
     require(PrefixOf(name), FromXml(element->getNamespaceURI()));
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
-        const xercesc::DOMNode* attribute = attributes->item(i);
+    for (const xercesc::DOMNode* attribute : attributes) {
         const std::wstring uri = FromXml(attribute->getNamespaceURI());
         const std::wstring prefix = PrefixOf(FromXml(attribute->getNodeName()));
         if (!uri.empty() && uri != kXmlnsUri && !prefix.empty())
@@ -99,15 +104,14 @@ void WriteElement(const xercesc::DOMElement* element, Bindings& bindings, std::w
 
     out += L'<';
     out += name;
-    for (XMLSize_t i = 0; i < attributes->getLength(); ++i)
-        WriteAttribute(FromXml(attributes->item(i)->getNodeName()), FromXml(attributes->item(i)->getNodeValue()),
-                       out);
+    for (const xercesc::DOMNode* attribute : attributes)
+        WriteAttribute(FromXml(attribute->getNodeName()), FromXml(attribute->getNodeValue()), out);
     out += declarations;
     if (!element->hasChildNodes()) {
         out += L"/>";
     } else {
         out += L'>';
-        WriteChildren(element, bindings, out);
+        WriteChildren(element, context, out);
         out += L"</";
         out += name;
         out += L'>';
@@ -115,11 +119,11 @@ void WriteElement(const xercesc::DOMElement* element, Bindings& bindings, std::w
     bindings.resize(outerBindings);
 }
 
-void Write(const xercesc::DOMNode* node, Bindings& bindings, std::wstring& out)
+void Write(const xercesc::DOMNode* node, Context& context, std::wstring& out)
 {
     switch (node->getNodeType()) {
     case xercesc::DOMNode::ELEMENT_NODE:
-        WriteElement(static_cast<const xercesc::DOMElement*>(node), bindings, out);
+        WriteElement(static_cast<const xercesc::DOMElement*>(node), context, out);
         break;
     case xercesc::DOMNode::ATTRIBUTE_NODE:
         out += FromXml(node->getNodeName());
@@ -150,8 +154,16 @@ void Write(const xercesc::DOMNode* node, Bindings& bindings, std::wstring& out)
         break;
     }
     case xercesc::DOMNode::DOCUMENT_NODE:
+        // The parser keeps no white space outside the root element; each of
+        // the document's own nodes goes on a line of its own.
+        for (const xercesc::DOMNode* child = node->getFirstChild(); child; child = child->getNextSibling()) {
+            if (child != node->getFirstChild())
+                out += L'\n';
+            Write(child, context, out);
+        }
+        break;
     case xercesc::DOMNode::DOCUMENT_FRAGMENT_NODE:
-        WriteChildren(node, bindings, out);
+        WriteChildren(node, context, out);
         break;
     default:
         break;
@@ -160,11 +172,11 @@ void Write(const xercesc::DOMNode* node, Bindings& bindings, std::wstring& out)
 
 } // namespace
 
-std::wstring Serialise(const xercesc::DOMNode* node)
+std::wstring Serialise(const xercesc::DOMNode* node, const AttributeOrder& order)
 {
-    Bindings bindings;
+    Context context{Bindings(), order};
     std::wstring out;
-    Write(node, bindings, out);
+    Write(node, context, out);
     return out;
 }
 

@@ -31,14 +31,10 @@ XercesScope::~XercesScope()
     xercesc::XMLPlatformUtils::Terminate();
 }
 
-ParserPtr CreateHardenedParser()
+void HardenParser(xercesc::DOMLSParser& parser)
 {
     using xercesc::XMLUni;
-    static const XMLCh ls[] = {xercesc::chLatin_L, xercesc::chLatin_S, xercesc::chNull};
-    xercesc::DOMImplementation* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(ls);
-    ParserPtr parser(implementation->createLSParser(xercesc::DOMImplementationLS::MODE_SYNCHRONOUS, nullptr));
-
-    xercesc::DOMConfiguration* config = parser->getDomConfig();
+    xercesc::DOMConfiguration* config = parser.getDomConfig();
     // A DOCTYPE is where DTDs, external entities and entity definitions start;
     // refusing it closes all three at once.
     config->setParameter(XMLUni::fgDOMDisallowDoctype, true);
@@ -51,6 +47,14 @@ ParserPtr CreateHardenedParser()
     config->setParameter(XMLUni::fgDOMNamespaces, true);
     config->setParameter(XMLUni::fgDOMEntities, false);
     config->setParameter(XMLUni::fgXercesUserAdoptsDOMDocument, true);
+}
+
+ParserPtr CreateHardenedParser()
+{
+    static const XMLCh ls[] = {xercesc::chLatin_L, xercesc::chLatin_S, xercesc::chNull};
+    xercesc::DOMImplementation* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(ls);
+    ParserPtr parser(implementation->createLSParser(xercesc::DOMImplementationLS::MODE_SYNCHRONOUS, nullptr));
+    HardenParser(*parser);
     return parser;
 }
 

@@ -3,7 +3,7 @@
 #include <com/combase.h>
 #include <com/com_ptr.h>
 
-#include <win32/text.h>
+#include <win32/path.h>
 
 #include <gtest/gtest.h>
 
@@ -121,19 +121,7 @@ protected:
     }
 
     std::filesystem::path Local(const std::string& name) const { return folder_ / name; }
-    std::wstring WindowsPath(const std::string& name) const
-    {
-        const std::string local = Local(name).string();
-        std::wstring path(local.size(), L'\0');
-        path.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, local.data(),
-                                                                 static_cast<int>(local.size()), path.data(),
-                                                                 static_cast<int>(path.size()))));
-        path = L"Z:" + path;
-        for (wchar_t& c : path)
-            if (c == L'/')
-                c = L'\\';
-        return path;
-    }
+    std::wstring WindowsPath(const std::string& name) const { return win32::FromLinuxPath(Local(name).string()); }
     void WriteFile(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(Local(name), std::ios::binary) << bytes;
@@ -193,7 +181,7 @@ TEST_F(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
     root->appendChild(text, nullptr);
     ASSERT_EQ(text->put_text(Bstr(L"1 > 0\r")), S_OK);
 
-    EXPECT_EQ(Xml(document), L"<?xml version=\"1.0\" encoding=\"utf-8\"?><root><p:item "
+    EXPECT_EQ(Xml(document), L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root><p:item "
                              L"value=\"a&gt;&lt;b &quot;q&quot; &amp;&#9;&#10;&#13;\" xmlns:p=\"urn:p\"><![CDATA[x<y]]></p:item>"
                              L"<text>1 &gt; 0&#13;</text></root>");
 
@@ -277,6 +265,32 @@ TEST_F(DomTest, WhiteSpaceOnlyTextIsHiddenUnlessPreservedButAlwaysWritten)
     }
 }
 
+TEST_F(DomTest, AttributesKeepTheirDocumentAndInsertionOrder)
+{
+    CComPtr<IXMLDOMDocument> document = NewDocument();
+    ASSERT_TRUE(LoadXml(document, L"<a z=\"1\" b=\"2\" xmlns:q=\"urn:q\" q:m=\"3\"/>"));
+    CComPtr<IXMLDOMNode> a = Child(document, 0);
+    CComPtr<IXMLDOMNamedNodeMap> attributes;
+    a->get_attributes(&attributes);
+    CComPtr<IXMLDOMAttribute> added, replaced;
+    document->createAttribute(Bstr(L"c"), &added);
+    document->createAttribute(Bstr(L"z"), &replaced);
+    replaced->put_nodeValue(Path(Bstr(L"4")));
+    ASSERT_EQ(attributes->setNamedItem(added, nullptr), S_OK);
+    ASSERT_EQ(attributes->setNamedItem(replaced, nullptr), S_OK);
+
+    std::wstring names;
+    LONG length = 0;
+    attributes->get_length(&length);
+    for (LONG i = 0; i < length; ++i) {
+        CComPtr<IXMLDOMNode> item;
+        attributes->get_item(i, &item);
+        names += Name(item) + L" ";
+    }
+    EXPECT_EQ(names, L"z b xmlns:q q:m c ");
+    EXPECT_EQ(Xml(document), L"<a z=\"4\" b=\"2\" xmlns:q=\"urn:q\" q:m=\"3\" c=\"\"/>");
+}
+
 TEST_F(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
 {
     const char* secret = std::getenv("TMPDIR");
@@ -349,7 +363,7 @@ TEST_F(DomFileTest, SavesInTheDeclaredEncodingAndLoadsItBack)
     ASSERT_TRUE(LoadXml(document, L"<?xml version=\"1.0\" encoding=\"utf-8\"?><a b=\"\u00e9\">\u20ac</a>"));
     Bstr path(WindowsPath("out.xml"));
     ASSERT_EQ(document->save(Path(path)), S_OK);
-    EXPECT_EQ(ReadFile("out.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?><a b=\"\xc3\xa9\">\xe2\x82\xac</a>");
+    EXPECT_EQ(ReadFile("out.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a b=\"\xc3\xa9\">\xe2\x82\xac</a>");
 
     CComPtr<IXMLDOMDocument> loaded = NewDocument();
     ASSERT_TRUE(Load(loaded, "out.xml"));
@@ -357,7 +371,7 @@ TEST_F(DomFileTest, SavesInTheDeclaredEncodingAndLoadsItBack)
 
     ASSERT_TRUE(LoadXml(document, L"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\u00e9</a>"));
     ASSERT_EQ(document->save(Path(path)), S_OK);
-    EXPECT_EQ(ReadFile("out.xml"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xe9</a>");
+    EXPECT_EQ(ReadFile("out.xml"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xe9</a>");
     CComPtr<IXMLDOMDocument> latin = NewDocument();
     ASSERT_TRUE(Load(latin, "out.xml"));
     BSTR text = nullptr;

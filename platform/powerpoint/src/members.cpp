@@ -97,9 +97,8 @@ CDispatchTable::~CDispatchTable()
 void CDispatchTable::Override(const std::wstring& name, const VARIANT& value)
 {
     std::string member(name.begin(), name.end());
-    VARIANT& slot = overrides_[member];
-    VariantInit(&slot);
-    VariantCopy(&slot, &value);
+    // A new slot starts zeroed, which is VT_EMPTY; an old one is cleared by the copy.
+    VariantCopy(&overrides_[member], &value);
 }
 
 void CDispatchTable::AddProperty(const std::wstring& name, int sinceMajor, Getter get)

@@ -213,7 +213,7 @@ DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName)
 
 std::string WritePart(const DOMDocument& document, const std::string& part)
 {
-    const std::wstring text = msxml::Serialise(document.getDocumentElement());
+    const std::wstring text = msxml::Serialise(document.getDocumentElement(), msxml::AttributeOrder());
     for (wchar_t c : text)
         if (!Carriable(c))
             Fail(L"the part " + PartLabel(part) + L" would hold the character U+" +

@@ -76,10 +76,12 @@ HRESULT CSlide::get_DisplayMasterShapes(PowerPoint::MsoTriState* display)
     return GiveValue(displayMasterShapes, display);
 }
 
-HRESULT CSlide::Export(BSTR, BSTR, LONG, LONG)
+HRESULT CSlide::Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight)
 {
     PPT_ENTER("Export");
-    return E_NOTIMPL;
+    CPageSetup* page = presentation_ ? &presentation_->PageSetup() : nullptr;
+    return ExportSlidePicture(*this, page ? page->slideWidth : 720.0f, page ? page->slideHeight : 540.0f, fileName,
+                              filterName, scaleWidth, scaleHeight);
 }
 
 HRESULT CSlide::Select()

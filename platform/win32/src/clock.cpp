@@ -37,6 +37,7 @@ Clock& RealClock()
 Clock* SetClock(Clock* clock)
 {
     Clock* previous = current.exchange(clock);
+    NotifyClockMoved();
     return previous ? previous : &RealClock();
 }
 
@@ -52,6 +53,7 @@ void ManualClock::Advance(ULONGLONG units)
 {
     monotonic_ += units;
     system_ += units;
+    NotifyClockMoved();
 }
 
 } // namespace win32

@@ -1,11 +1,17 @@
 #include <win32/file.h>
 
 #include <win32/error.h>
+#include <win32/handle.h>
+#include <win32/registry.h>
+#include <win32_testing/scoped_environment.h>
 #include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -177,6 +183,59 @@ TEST(FileTest, ErrorModeIsKept)
 {
     const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
     EXPECT_EQ(SetErrorMode(previous), SEM_FAILCRITICALERRORS);
+}
+
+// Made before any file function runs, so it is destroyed after everything the
+// layer could have made statically.
+class UsesFilesAtExit {
+public:
+    explicit UsesFilesAtExit(std::wstring folder) : folder_(std::move(folder)) {}
+    ~UsesFilesAtExit()
+    {
+        const std::wstring file = folder_ + L"\\late.txt";
+        const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        const bool wrote = handle != INVALID_HANDLE_VALUE && WriteFile(handle, "x", 1, nullptr, nullptr) &&
+                           CloseHandle(handle);
+        WIN32_FIND_DATAW data;
+        const HANDLE find = FindFirstFileW((folder_ + L"\\*.txt").c_str(), &data);
+        const bool found = find != INVALID_HANDLE_VALUE && FindClose(find);
+        HKEY key = nullptr;
+        const DWORD value = 1;
+        const bool stored =
+            RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Late", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) ==
+                ERROR_SUCCESS &&
+            RegSetValueExW(key, L"v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4) == ERROR_SUCCESS &&
+            RegCloseKey(key) == ERROR_SUCCESS;
+        const bool removed = DeleteFileW(file.c_str()) && RemoveDirectoryW(folder_.c_str());
+        std::fprintf(stderr, "%s", wrote && found && stored && removed ? "worked at exit" : "failed at exit");
+    }
+
+private:
+    std::wstring folder_;
+};
+
+TEST(FileDeathTest, FileFunctionsWorkWhileStaticObjectsAreDestroyed)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // The child process runs this test again from the start: it takes the
+    // parent's scratch folder from the environment instead of making its own.
+    constexpr const char* kShared = "FILE_DEATH_TEST_FOLDER";
+    const char* inherited = std::getenv(kShared);
+    std::optional<ScratchFolder> scratch;
+    if (!inherited)
+        scratch.emplace();
+    const std::string root = inherited ? inherited : scratch->LinuxPath();
+    const win32_testing::ScopedEnvironment shared(kShared, root.c_str());
+    const win32_testing::ScopedEnvironment registry("WIN32_REGISTRY_DIR", (root + "/registry").c_str());
+    const std::wstring late = win32::FromLinuxPath(root + "/late");
+    EXPECT_EXIT(
+        {
+            static UsesFilesAtExit user(late);
+            CreateDirectoryW(late.c_str(), nullptr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "worked at exit");
+    EXPECT_EQ(GetFileAttributesW(late.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 } // namespace

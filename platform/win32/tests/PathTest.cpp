@@ -3,6 +3,8 @@
 #include <win32/error.h>
 #include <win32/file.h>
 
+#include <win32_testing/scoped_environment.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,17 +83,13 @@ TEST(PathTest, CurrentDirectoryIsTheZFormOfTheProcessDirectory)
 
 TEST(PathTest, TempPathFollowsTmpdirWithATrailingBackslash)
 {
-    const char* saved = std::getenv("TMPDIR");
-    const std::string previous = saved ? saved : "";
     wchar_t buffer[MAX_PATH];
-
-    setenv("TMPDIR", "/var/scratch", 1);
-    EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), L"Z:\\var\\scratch\\");
-    unsetenv("TMPDIR");
+    {
+        const win32_testing::ScopedEnvironment tmpdir("TMPDIR", "/var/scratch");
+        EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), L"Z:\\var\\scratch\\");
+    }
+    const win32_testing::ScopedEnvironment tmpdir("TMPDIR", nullptr);
     EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), L"Z:\\tmp\\");
-
-    if (saved)
-        setenv("TMPDIR", previous.c_str(), 1);
 }
 
 TEST(PathTest, FullPathNameReportsSizeAndFilePart)

@@ -1,6 +1,7 @@
 #include <win32/registry.h>
 
 #include <win32/error.h>
+#include <win32_testing/scoped_environment.h>
 #include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ namespace {
 // Each test has a store of its own in a scratch folder.
 class RegistryTest : public ::testing::Test {
 protected:
-    RegistryTest()
-    {
-        setenv("WIN32_REGISTRY_DIR", folder_.LinuxPath().c_str(), 1);
-        win32::ResetRegistryStore();
-    }
+    RegistryTest() : registry_("WIN32_REGISTRY_DIR", folder_.LinuxPath().c_str()) { win32::ResetRegistryStore(); }
     ~RegistryTest() override { win32::ResetRegistryStore(); }
 
     std::string StoreFile(const std::string& root) const
@@ -52,6 +49,7 @@ protected:
     }
 
     win32_testing::ScratchFolder folder_;
+    win32_testing::ScopedEnvironment registry_;
 };
 
 TEST_F(RegistryTest, CreateOpensExistingKeysWithoutCase)

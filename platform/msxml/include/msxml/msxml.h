@@ -55,8 +55,8 @@ struct IXMLDOMNode : IUnknown {
     virtual HRESULT get_text(BSTR* text) = 0;
     /// Replaces every child of the node by one text node.
     virtual HRESULT put_text(BSTR text) = 0;
-    /// The node as XML text; for the document, its declaration (when it has
-    /// one) and every child, with no white space added.
+    /// The node as XML text, with no white space added; for the document, its
+    /// declaration (when it has one) and every child, one per line.
     virtual HRESULT get_xml(BSTR* xml) = 0;
     /// S_OK with an empty string when the node has no namespace.
     virtual HRESULT get_namespaceURI(BSTR* uri) = 0;
@@ -109,6 +109,7 @@ protected:
 struct IXMLDOMDocument : IXMLDOMNode {
     virtual HRESULT createElement(BSTR tagName, IXMLDOMElement** element) = 0;
     virtual HRESULT createAttribute(BSTR name, IXMLDOMAttribute** attribute) = 0;
+    virtual HRESULT createTextNode(BSTR data, IXMLDOMNode** text) = 0;
     virtual HRESULT createCDATASection(BSTR data, IXMLDOMCDATASection** cdata) = 0;
     /// A processing instruction; one with the target "xml" appended to the
     /// document is its XML declaration and is written as such.

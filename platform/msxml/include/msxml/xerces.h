@@ -26,10 +26,13 @@ struct ParserDeleter {
 };
 using ParserPtr = std::unique_ptr<xercesc::DOMLSParser, ParserDeleter>;
 
-/// A DOM parser with namespaces on, validation off, and no DOCTYPE allowed:
-/// a document that declares a DTD, whether to define entities or to load an
-/// external one, is a fatal error, and nothing is fetched from outside.
-/// Callers set the rest (comments, error handler). Needs a live XercesScope.
+/// Sets namespaces on, validation off, and no DOCTYPE allowed: a document that
+/// declares a DTD, whether to define entities or to load an external one, is a
+/// fatal error, and nothing is fetched from outside. Callers set the rest
+/// (comments, error handler).
+void HardenParser(xercesc::DOMLSParser& parser);
+
+/// A new parser with HardenParser's settings. Needs a live XercesScope.
 ParserPtr CreateHardenedParser();
 
 } // namespace msxml

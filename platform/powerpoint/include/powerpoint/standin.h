@@ -304,6 +304,8 @@ public:
     void Orphan() { presentation_ = nullptr; }
 
     PowerPoint::MsoTriState displayMasterShapes = PowerPoint::msoTrue;
+    /// The slide's background colour, 0x00BBGGRR.
+    DWORD background = 0x00FFFFFF;
 
     HRESULT get_Shapes(PowerPoint::Shapes** shapes) override;
     HRESULT get_NotesPage(PowerPoint::SlideRange** notesPage) override;
@@ -313,7 +315,11 @@ public:
     HRESULT get_SlideShowTransition(PowerPoint::SlideShowTransition** transition) override;
     HRESULT get_Parent(IDispatch** parent) override;
     HRESULT get_DisplayMasterShapes(PowerPoint::MsoTriState* display) override;
-    /// Slide pictures are not drawn yet: always E_NOTIMPL.
+    /// Draws the slide (background, then the titles and texts of its visible
+    /// shapes from the top) into a PNG file; the filter must be "PNG" in any
+    /// case. A size of 0 follows the slide's shape (96 pixels an inch when both
+    /// are 0). E_INVALIDARG for another filter, E_FAIL when the file cannot be
+    /// written (a missing folder).
     HRESULT Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight) override;
     HRESULT Select() override;
     HRESULT get_TimeLine(PowerPoint2003::TimeLine** timeLine) override;
@@ -446,7 +452,7 @@ private:
     bool HasPlaceholder(PowerPoint::PpPlaceholderType type) const;
     CShape* Title() const;
 
-    CShapes* source_ = nullptr;
+    CComPtr<CShapes> source_;
     int added_ = 0;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
-// The process's sources of time. GetTickCount, GetSystemTimeAsFileTime and
-// QueryUnbiasedInterruptTime read them, so a test can replace them all at once.
+// The process's sources of time. GetTickCount, GetSystemTimeAsFileTime,
+// QueryUnbiasedInterruptTime, timers, Sleep and the time-outs of waits read
+// them, so a test can replace them all at once. Any clock other than the real
+// one is virtual: waits then end only when it is moved (see NotifyClockMoved),
+// never by the passing of real time.
 
 #include <win32/types.h>
 
@@ -29,7 +32,12 @@ Clock* SetClock(Clock* clock);
 /// The clock in use.
 Clock& CurrentClock();
 
-/// A clock that moves only when told to. Safe to read from any thread.
+/// Wakes every waiting thread so that it looks at the time again. A virtual
+/// clock calls it whenever it moves; SetClock calls it too.
+void NotifyClockMoved();
+
+/// The virtual clock: moves only when told to. Safe to use from any thread;
+/// moving it wakes the waits and timers of every thread.
 class ManualClock : public Clock {
 public:
     ManualClock(ULONGLONG monotonic = 0, ULONGLONG system = 0);

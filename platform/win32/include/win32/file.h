@@ -28,11 +28,12 @@ using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 /// The attributes of a file or folder, INVALID_FILE_ATTRIBUTES when it is missing.
 /// A symbolic link reports FILE_ATTRIBUTE_REPARSE_POINT, with
 /// FILE_ATTRIBUTE_DIRECTORY when it leads to a folder; FILE_ATTRIBUTE_READONLY
-/// stands for a missing owner write permission.
+/// stands for a missing owner write permission; a plain writable file is
+/// FILE_ATTRIBUTE_NORMAL.
 DWORD GetFileAttributesW(LPCWSTR fileName);
 
 /// Only FILE_ATTRIBUTE_READONLY has an effect: it clears the write permissions;
-/// without it the owner may write again.
+/// without it the owner may write again. A link is left as it is, and so is its target.
 BOOL SetFileAttributesW(LPCWSTR fileName, DWORD attributes);
 
 /// Fails with ERROR_ALREADY_EXISTS when anything has that name, ERROR_PATH_NOT_FOUND

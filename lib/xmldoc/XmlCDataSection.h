@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace xmldoc {
+
+/// The one CDATA section an element may hold.
+class CXmlCDataSection {
+public:
+    explicit CXmlCDataSection(const std::wstring& text);
+    virtual ~CXmlCDataSection();
+    CXmlCDataSection(const CXmlCDataSection&) = delete;
+    CXmlCDataSection& operator=(const CXmlCDataSection&) = delete;
+
+    const std::wstring& GetText() const { return m_text; }
+
+private:
+    std::wstring m_text;
+};
+
+} // namespace xmldoc

@@ -1,0 +1,262 @@
+#include "GdiplusTestSupport.h"
+
+#include <win32/gdi_surface.h>
+#include <win32/path.h>
+
+#include <gtest/gtest.h>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using namespace Gdiplus;
+
+namespace {
+
+// 2 x 2 pictures: red, green / blue, and a fourth pixel that each format makes its own way.
+std::vector<BYTE> Png()
+{
+    const std::uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
+    const std::string path = TempPath("gdiplus-source.png");
+    win32::SavePixelsAsPng(path, pixels, 2, 2, 8, true);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    return bytes;
+}
+
+std::vector<BYTE> Bmp()
+{
+    // 24 bits, bottom-up, rows padded to 8 bytes.
+    std::vector<BYTE> bytes(14 + 40 + 16, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    bytes[10] = 54;
+    bytes[14] = 40;
+    bytes[18] = 2;
+    bytes[22] = 2;
+    bytes[26] = 1;
+    bytes[28] = 24;
+    const BYTE bottom[] = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF}; // blue, white
+    const BYTE top[] = {0, 0, 0xFF, 0, 0xFF, 0};          // red, green
+    std::memcpy(&bytes[54], bottom, 6);
+    std::memcpy(&bytes[62], top, 6);
+    return bytes;
+}
+
+std::vector<BYTE> Jpeg()
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 16; // large blocks of one colour keep the colours exact enough
+    info.image_height = 16;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<BYTE> row(16 * 3);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool right = x >= 8;
+            const bool bottom = y >= 8;
+            BYTE* p = &row[static_cast<std::size_t>(x) * 3];
+            p[0] = !right && !bottom ? 255 : right && bottom ? 255 : 0;
+            p[1] = right && !bottom ? 255 : right && bottom ? 255 : 0;
+            p[2] = !right && bottom ? 255 : right && bottom ? 255 : 0;
+        }
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<BYTE> bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+std::vector<BYTE> Gif()
+{
+    std::vector<BYTE> bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(
+        &bytes,
+        [](GifFileType* file, const GifByteType* data, int length) {
+            auto* out = static_cast<std::vector<BYTE>*>(file->UserData);
+            out->insert(out->end(), data, data + length);
+            return length;
+        },
+        &error);
+    GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(4, colors);
+    EGifPutScreenDesc(gif, 2, 2, 2, 0, map);
+    GraphicsControlBlock control{};
+    control.TransparentColor = 3; // the fourth pixel is transparent
+    GifByteType extension[4];
+    const size_t length = EGifGCBToExtension(&control, extension);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension);
+    EGifPutImageDesc(gif, 0, 0, 2, 2, false, nullptr);
+    GifPixelType rows[2][2] = {{0, 1}, {2, 3}};
+    EGifPutLine(gif, rows[0], 2);
+    EGifPutLine(gif, rows[1], 2);
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return bytes;
+}
+
+struct FormatCase {
+    const char* name;
+    std::vector<BYTE> (*make)();
+    PixelFormat format;
+    ARGB fourth;
+    int tolerance;
+};
+
+int Distance(ARGB a, ARGB b)
+{
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return most;
+}
+
+TEST(GdiplusBitmapTest, DecodesEachFormatFromAStream)
+{
+    GdiplusSession session;
+    const FormatCase cases[] = {
+        {"png", Png, PixelFormat32bppARGB, 0x80FFFFFF, 0},
+        {"bmp", Bmp, PixelFormat24bppRGB, 0xFFFFFFFF, 0},
+        {"jpeg", Jpeg, PixelFormat24bppRGB, 0xFFFFFFFF, 8},
+        {"gif", Gif, PixelFormat32bppARGB, 0x00000000, 0},
+    };
+    for (const FormatCase& c : cases) {
+        IStream* stream = StreamOf(c.make());
+        Bitmap bitmap(stream);
+        stream->Release();
+        ASSERT_EQ(bitmap.GetLastStatus(), Ok) << c.name;
+        EXPECT_EQ(bitmap.GetPixelFormat(), c.format) << c.name;
+        const INT last = static_cast<INT>(bitmap.GetWidth()) - 1;
+        Color color;
+        const struct {
+            INT x, y;
+            ARGB expected;
+        } probes[] = {{0, 0, 0xFFFF0000}, {last, 0, 0xFF00FF00}, {0, last, 0xFF0000FF}, {last, last, c.fourth}};
+        for (const auto& probe : probes) {
+            bitmap.GetPixel(probe.x, probe.y, &color);
+            EXPECT_LE(Distance(color.GetValue(), probe.expected), c.tolerance)
+                << c.name << " at " << probe.x << "," << probe.y << ": " << std::hex << color.GetValue();
+        }
+    }
+}
+
+TEST(GdiplusBitmapTest, BytesThatAreNoPictureGiveUnknownImageFormat)
+{
+    GdiplusSession session;
+    const std::vector<std::vector<BYTE>> inputs = {{'h', 'e', 'l', 'l', 'o'}, {}, {0x89, 'P', 'N', 'G', 0, 0}, {'B', 'M', 1}};
+    for (const auto& bytes : inputs) {
+        IStream* stream = StreamOf(bytes);
+        Bitmap bitmap(stream);
+        stream->Release();
+        EXPECT_EQ(bitmap.GetLastStatus(), UnknownImageFormat) << bytes.size();
+    }
+}
+
+TEST(GdiplusStartupTest, NestedStartUpsCountAndObjectsNeedOne)
+{
+    Bitmap before(2, 2);
+    EXPECT_EQ(before.GetLastStatus(), GdiplusNotInitialized);
+    GdiplusStartupInput input;
+    ULONG_PTR first = 0;
+    ULONG_PTR second = 0;
+    ASSERT_EQ(GdiplusStartup(&first, &input, nullptr), Ok);
+    ASSERT_EQ(GdiplusStartup(&second, &input, nullptr), Ok);
+    EXPECT_NE(first, second);
+    GdiplusShutdown(first);
+    EXPECT_EQ(Bitmap(2, 2).GetLastStatus(), Ok) << "the second start-up still holds";
+    GdiplusShutdown(second);
+    EXPECT_EQ(Bitmap(2, 2).GetLastStatus(), GdiplusNotInitialized);
+    input.GdiplusVersion = 4;
+    EXPECT_EQ(GdiplusStartup(&first, &input, nullptr), UnsupportedGdiplusVersion);
+}
+
+TEST(GdiplusBitmapTest, LockBitsConvertsAndWritesBack)
+{
+    GdiplusSession session;
+    Bitmap bitmap(3, 2);
+    bitmap.SetPixel(1, 1, Color(0x80, 0xFF, 0x00, 0x00));
+    BitmapData data{};
+    Rect rect(1, 1, 2, 1);
+    ASSERT_EQ(bitmap.LockBits(&rect, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, &data), Ok);
+    EXPECT_EQ(data.Width, 2u);
+    EXPECT_EQ(data.Stride, 8);
+    auto* pixels = static_cast<std::uint32_t*>(data.Scan0);
+    EXPECT_EQ(pixels[0], 0x80800000u) << "premultiplied";
+    EXPECT_EQ(bitmap.LockBits(&rect, ImageLockModeRead, PixelFormat32bppARGB, &data), WrongState);
+    pixels[1] = 0xFF0000FF;
+    ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+    Color color;
+    bitmap.GetPixel(2, 1, &color);
+    EXPECT_EQ(color.GetValue(), 0xFF0000FFu);
+    Rect outside(2, 1, 2, 1);
+    EXPECT_EQ(bitmap.LockBits(&outside, ImageLockModeRead, PixelFormat32bppARGB, &data), InvalidParameter);
+}
+
+TEST(GdiplusBitmapTest, GdiBitmapsGoBothWays)
+{
+    GdiplusSession session;
+    Bitmap bitmap(2, 1);
+    bitmap.SetPixel(0, 0, Color(255, 10, 20, 30));
+    bitmap.SetPixel(1, 0, Color(0, 99, 99, 99));
+    HBITMAP gdi = nullptr;
+    ASSERT_EQ(bitmap.GetHBITMAP(Color(255, 255, 255, 255), &gdi), Ok);
+    std::unique_ptr<Bitmap> back(Bitmap::FromHBITMAP(gdi, nullptr));
+    ASSERT_EQ(back->GetLastStatus(), Ok);
+    EXPECT_EQ(back->GetPixelFormat(), PixelFormat32bppRGB);
+    Color color;
+    back->GetPixel(0, 0, &color);
+    EXPECT_EQ(color.GetValue(), 0xFF0A141Eu);
+    back->GetPixel(1, 0, &color);
+    EXPECT_EQ(color.GetValue(), 0xFFFFFFFFu) << "transparent pixels show the background";
+    DeleteObject(gdi);
+}
+
+TEST(GdiplusBitmapTest, SavesAsPngAndLoadsFromTheFile)
+{
+    GdiplusSession session;
+    UINT count = 0;
+    UINT size = 0;
+    GetImageEncodersSize(&count, &size);
+    ASSERT_EQ(count, 1u);
+    std::vector<ImageCodecInfo> encoders(count);
+    GetImageEncoders(count, size, encoders.data());
+    EXPECT_EQ(std::wstring(encoders[0].MimeType), L"image/png");
+
+    Bitmap bitmap(4, 3);
+    bitmap.SetPixel(3, 2, Color(0x40, 1, 2, 3));
+    const std::wstring path = win32::FromLinuxPath(TempPath("gdiplus-saved.png"));
+    ASSERT_EQ(bitmap.Save(path.c_str(), &encoders[0].Clsid), Ok);
+    Bitmap loaded(path.c_str());
+    ASSERT_EQ(loaded.GetLastStatus(), Ok);
+    EXPECT_EQ(loaded.GetWidth(), 4u);
+    EXPECT_EQ(loaded.GetHeight(), 3u);
+    Color color;
+    loaded.GetPixel(3, 2, &color);
+    EXPECT_EQ(color.GetValue(), 0x40010203u);
+    std::string linux;
+    win32::ToLinuxPath(path, linux);
+    std::remove(linux.c_str());
+    EXPECT_EQ(Bitmap(path.c_str()).GetLastStatus(), InvalidParameter) << "a missing file";
+    EXPECT_EQ(bitmap.Save(win32::FromLinuxPath(TempPath("no-such-folder/x.png")).c_str(), &encoders[0].Clsid), Win32Error);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "GdiplusTestSupport.h"
+
+#include <win32/gdi_surface.h>
+
+#include <gtest/gtest.h>
+
+using namespace Gdiplus;
+
+namespace {
+
+TEST(GdiplusGraphicsTest, DrawImageOnADCBlendsAndScales)
+{
+    GdiplusSession session;
+    std::vector<std::uint32_t> pixels(4 * 2, 0xFF0000FF); // blue
+    HDC dc = win32::CreatePixelsDC(pixels.data(), 4, 2, 16);
+    Bitmap image(2, 1);
+    image.SetPixel(0, 0, Color(255, 255, 0, 0)); // red, then transparent
+    Graphics graphics(dc);
+    graphics.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    ASSERT_EQ(graphics.DrawImage(&image, 0, 0, 4, 2), Ok);
+    EXPECT_EQ(pixels[0], 0xFFFF0000u);
+    EXPECT_EQ(pixels[1], 0xFFFF0000u);
+    EXPECT_EQ(pixels[2], 0xFF0000FFu) << "the transparent half keeps the background";
+    EXPECT_EQ(pixels[4 + 1], 0xFFFF0000u);
+    DeleteDC(dc);
+}
+
+TEST(GdiplusGraphicsTest, DrawsIntoAnotherImage)
+{
+    GdiplusSession session;
+    Bitmap canvas(3, 3);
+    Graphics graphics(&canvas);
+    graphics.Clear(Color(255, 0, 255, 0));
+    Bitmap dot(1, 1);
+    dot.SetPixel(0, 0, Color(255, 0, 0, 0));
+    ASSERT_EQ(graphics.DrawImage(&dot, 1, 1), Ok);
+    Color color;
+    canvas.GetPixel(1, 1, &color);
+    EXPECT_EQ(color.GetValue(), 0xFF000000u);
+    canvas.GetPixel(0, 0, &color);
+    EXPECT_EQ(color.GetValue(), 0xFF00FF00u);
+    EXPECT_EQ(Graphics(static_cast<Image*>(nullptr)).GetLastStatus(), InvalidParameter);
+}
+
+} // namespace

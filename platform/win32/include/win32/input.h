@@ -1,0 +1,68 @@
+#pragma once
+
+// Keyboard and mouse state as the messages leave the queue. Nothing reads a real
+// device: tests (and a later presenter) post the messages a user's actions would
+// make, and the state follows as GetMessage/PeekMessage removes them, as it does
+// on Windows: key messages change the calling thread's key state, mouse
+// messages move the cursor to their point and change the button state.
+
+#include <win32/user_types.h>
+
+constexpr int VK_LBUTTON = 0x01;
+constexpr int VK_RBUTTON = 0x02;
+constexpr int VK_MBUTTON = 0x04;
+constexpr int VK_BACK = 0x08;
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_SHIFT = 0x10;
+constexpr int VK_CONTROL = 0x11;
+constexpr int VK_MENU = 0x12;
+constexpr int VK_PAUSE = 0x13;
+constexpr int VK_CAPITAL = 0x14;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_PRIOR = 0x21;
+constexpr int VK_NEXT = 0x22;
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+constexpr int VK_INSERT = 0x2D;
+constexpr int VK_DELETE = 0x2E;
+constexpr int VK_F1 = 0x70;
+constexpr int VK_F12 = 0x7B;
+
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+
+/// The high bit is set while the key is down, the low bit toggles on each press.
+SHORT GetKeyState(int virtualKey);
+BOOL GetKeyboardState(BYTE* state);
+/// Replaces the calling thread's key state (256 bytes, 0x80 down, 0x01 toggled).
+BOOL SetKeyboardState(const BYTE* state);
+
+/// The cursor is one for the process, in screen coordinates.
+BOOL GetCursorPos(LPPOINT point);
+/// Moving the cursor out of a window that asked for it posts WM_MOUSELEAVE.
+BOOL SetCursorPos(int x, int y);
+
+constexpr DWORD TME_HOVER = 0x00000001;
+constexpr DWORD TME_LEAVE = 0x00000002;
+constexpr DWORD TME_CANCEL = 0x80000000;
+
+struct TRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+};
+using LPTRACKMOUSEEVENT = TRACKMOUSEEVENT*;
+
+/// TME_LEAVE: one WM_MOUSELEAVE is posted to the window once the cursor is no
+/// longer over it (at once when it is outside already). Hovering is not reported.
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);

@@ -1,0 +1,62 @@
+// Pictures as PNG files, for people to look at what was drawn.
+
+#include "objects.h"
+
+#include <win32/gdi_surface.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+bool win32::SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha)
+{
+    if (!bits || width <= 0 || height <= 0 || stride < width * 4)
+        return false;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        const int channels = withAlpha ? 4 : 3;
+        std::vector<png_byte> row(static_cast<std::size_t>(width) * channels);
+        for (int y = 0; y < height; ++y) {
+            const auto* source = static_cast<const png_byte*>(bits) + static_cast<std::ptrdiff_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                png_byte* out = &row[static_cast<std::size_t>(x) * channels];
+                out[0] = source[x * 4 + 2];
+                out[1] = source[x * 4 + 1];
+                out[2] = source[x * 4];
+                if (withAlpha)
+                    out[3] = source[x * 4 + 3];
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+        std::remove(path.c_str());
+    return ok;
+}
+
+bool win32::SaveBitmapAsPng(HBITMAP handle, const std::string& path)
+{
+    auto bitmap = gdi::FindAs<gdi::Bitmap>(handle);
+    if (!bitmap)
+        return false;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y)
+        for (int x = 0; x < bitmap->width; ++x)
+            pixels[static_cast<std::size_t>(y) * bitmap->width + x] = bitmap->Get(x, y);
+    return SavePixelsAsPng(path, pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4, false);
+}

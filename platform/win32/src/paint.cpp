@@ -1,0 +1,312 @@
+#include <win32/surface.h>
+#include <win32/window.h>
+
+#include "window_state.h"
+
+#include <win32/error.h>
+#include <win32/message.h>
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace win32::detail {
+namespace {
+
+struct Locked {
+    std::unique_lock<std::mutex> lock{KernelLock()};
+};
+
+RECT ClientArea(const Window& window)
+{
+    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+}
+
+// Which children an invalidation or validation reaches.
+bool ReachesChildren(const Window& window, UINT flags)
+{
+    if (flags & RDW_ALLCHILDREN)
+        return true;
+    if (flags & RDW_NOCHILDREN)
+        return false;
+    return !(window.style & WS_CLIPCHILDREN);
+}
+
+// Needs the lock. `rect` is in the window's client coordinates, null for all of it.
+void Redraw(Window& window, const RECT* rect, UINT flags)
+{
+    RECT area = ClientArea(window);
+    if (rect && !IntersectRect(&area, &area, rect))
+        return;
+    if (flags & RDW_INVALIDATE) {
+        UnionRect(&window.update, &window.update, &area);
+        if (flags & RDW_ERASE)
+            window.erase = true;
+    }
+    if (flags & RDW_VALIDATE) {
+        // One bounding rectangle is kept, so it is cleared only when covered.
+        RECT covered{};
+        if (!rect || (UnionRect(&covered, &area, &window.update) && EqualRect(&covered, &area))) {
+            SetRectEmpty(&window.update);
+            window.erase = false;
+        } else if (flags & RDW_NOERASE) {
+            window.erase = false;
+        }
+    }
+    if (flags & RDW_INTERNALPAINT)
+        window.internalPaint = true;
+    if (flags & RDW_NOINTERNALPAINT)
+        window.internalPaint = false;
+    if (!ReachesChildren(window, flags))
+        return;
+    for (HWND handle : window.children) {
+        Window* child = LookUpWindow(handle);
+        if (!child)
+            continue;
+        RECT inChild = area;
+        OffsetRect(&inChild, -child->rect.left, -child->rect.top);
+        Redraw(*child, &inChild, flags);
+    }
+}
+
+bool NeedsPaint(const Window& window)
+{
+    return Visible(window) && (!IsRectEmpty(&window.update) || window.internalPaint);
+}
+
+// Needs the lock. The window and the children a redraw reaches, parents first.
+void CollectToPaint(Window& window, UINT flags, std::vector<HWND>& windows)
+{
+    if (NeedsPaint(window))
+        windows.push_back(window.handle);
+    if (!ReachesChildren(window, flags))
+        return;
+    for (HWND handle : window.children)
+        if (Window* child = LookUpWindow(handle))
+            CollectToPaint(*child, flags, windows);
+}
+
+void EnsureSurface(Window& window)
+{
+    const int width = window.rect.right - window.rect.left;
+    const int height = window.rect.bottom - window.rect.top;
+    if (window.surfaceWidth == width && window.surfaceHeight == height && !window.pixels.empty())
+        return;
+    window.surfaceWidth = std::max(width, 0);
+    window.surfaceHeight = std::max(height, 0);
+    window.pixels.assign(static_cast<size_t>(window.surfaceWidth) * static_cast<size_t>(window.surfaceHeight) * 4, 0);
+}
+
+HDC NewDC(HWND window, const RECT& clip)
+{
+    auto dc = std::make_shared<DeviceContext>();
+    dc->window = window;
+    dc->clip = clip;
+    return ToHandle<HDC>(InsertObject(dc));
+}
+
+// Needs the lock. Draws the window's surface and its visible children's into
+// `target` (width x height BGRA) with the window's client origin at (x, y).
+void Compose(Window& window, std::vector<BYTE>& target, int width, int height, int x, int y)
+{
+    EnsureSurface(window);
+    for (int row = 0; row < window.surfaceHeight; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= height)
+            continue;
+        const int from = std::max(0, -x);
+        const int to = std::min(window.surfaceWidth, width - x);
+        if (from >= to)
+            continue;
+        std::memcpy(&target[(static_cast<size_t>(ty) * width + static_cast<size_t>(x + from)) * 4],
+                    &window.pixels[(static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4],
+                    static_cast<size_t>(to - from) * 4);
+    }
+    // Bottom of the z-order first, so the topmost child ends up on top.
+    for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+        Window* child = LookUpWindow(*it);
+        if (child && (child->style & WS_VISIBLE))
+            Compose(*child, target, width, height, x + child->rect.left, y + child->rect.top);
+    }
+}
+
+} // namespace
+} // namespace win32::detail
+
+using namespace win32::detail;
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags)
+{
+    std::vector<HWND> toPaint;
+    {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        Redraw(*window, rect, flags);
+        if (flags & RDW_UPDATENOW)
+            CollectToPaint(*window, flags, toPaint);
+        WakeAll();
+    }
+    for (HWND window : toPaint)
+        SendMessageW(window, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
+{
+    return RedrawWindow(hwnd, rect, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect)
+{
+    return RedrawWindow(hwnd, rect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL)
+{
+    Locked locked;
+    Window* window = LookUpWindow(hwnd);
+    if (!window)
+        return FALSE;
+    if (rect)
+        *rect = window->update;
+    return IsRectEmpty(&window->update) ? FALSE : TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd)
+{
+    {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        if (!NeedsPaint(*window))
+            return TRUE;
+    }
+    SendMessageW(hwnd, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
+{
+    if (!paint)
+        return nullptr;
+    *paint = PAINTSTRUCT{};
+    bool erase;
+    {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+        paint->rcPaint = window->update;
+        erase = window->erase;
+        SetRectEmpty(&window->update);
+        window->erase = false;
+        window->internalPaint = false;
+        paint->hdc = NewDC(hwnd, paint->rcPaint);
+    }
+    if (erase)
+        paint->fErase = SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
+    return paint->hdc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
+{
+    if (!paint)
+        return FALSE;
+    Locked locked;
+    if (!win32::detail::Find<DeviceContext>(ToValue(paint->hdc)))
+        return FALSE;
+    RemoveObject(ToValue(paint->hdc));
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd)
+{
+    Locked locked;
+    RECT clip{};
+    if (hwnd) {
+        Window* window = LookUpWindow(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+        clip = ClientArea(*window);
+    }
+    // A null window is the screen, which has no surface here.
+    return NewDC(hwnd, clip);
+}
+
+int ReleaseDC(HWND, HDC dc)
+{
+    Locked locked;
+    if (!win32::detail::Find<DeviceContext>(ToValue(dc)))
+        return 0;
+    RemoveObject(ToValue(dc));
+    return 1;
+}
+
+win32::SurfaceView win32::GetWindowSurface(HWND hwnd)
+{
+    Locked locked;
+    Window* window = LookUpWindow(hwnd);
+    if (!window)
+        return {};
+    EnsureSurface(*window);
+    if (window->pixels.empty())
+        return {};
+    return SurfaceView{window->pixels.data(), window->surfaceWidth, window->surfaceHeight, window->surfaceWidth * 4};
+}
+
+bool win32::GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window)
+{
+    HWND owner;
+    {
+        Locked locked;
+        auto context = win32::detail::Find<DeviceContext>(ToValue(dc));
+        if (!context)
+            return false;
+        owner = context->window;
+        if (clip)
+            *clip = context->clip;
+        if (window)
+            *window = owner;
+    }
+    if (surface)
+        *surface = GetWindowSurface(owner);
+    return true;
+}
+
+bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
+{
+    std::vector<BYTE> pixels;
+    int width, height;
+    {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window || !path)
+            return false;
+        width = window->rect.right - window->rect.left;
+        height = window->rect.bottom - window->rect.top;
+        if (width <= 0 || height <= 0)
+            return false;
+        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        Compose(*window, pixels, width, height, 0, 0);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_BGRA;
+    const bool written = png_image_write_to_file(&image, path, 0, pixels.data(), width * 4, nullptr) != 0;
+    png_image_free(&image);
+    return written;
+}
