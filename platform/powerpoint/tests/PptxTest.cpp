@@ -1,6 +1,6 @@
 #include <powerpoint/standin.h>
 
-#include "pptx_fixture.h"
+#include <powerpoint_testing/pptx_fixture.h>
 
 #include <win32/path.h>
 

@@ -1,4 +1,4 @@
-#include "pptx_fixture.h"
+#include <powerpoint_testing/pptx_fixture.h>
 
 #include <zip.h>
 
