@@ -107,6 +107,8 @@ private:
     /// Lists a new part in the content types; the part counts as changed.
     void AddContentType(const std::string& part, const wchar_t* contentType);
     void Changed(const std::string& part) { changed_.insert(part); }
+    /// Writes the attributes of a new element in the order packages give them.
+    void KeepOrder(const pptx::DOMElement* element, std::initializer_list<const wchar_t*> names);
 
     // Reading.
     CMaster& MasterOf(CPresentation& presentation, const std::string& part);
@@ -132,6 +134,8 @@ private:
     std::string path_;
     std::unique_ptr<pptx::CZipReader> zip_;
     std::set<std::string> entries_;
+    /// The order of the attributes of every part read, for writing them back so.
+    msxml::AttributeOrder order_;
     std::map<std::string, pptx::DocumentPtr> parts_;
     /// New parts that are byte copies of others.
     std::map<std::string, std::string> copies_;

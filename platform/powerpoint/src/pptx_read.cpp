@@ -161,7 +161,7 @@ DOMDocument& CPackage::Part(const std::string& part)
     auto found = parts_.find(part);
     if (found != parts_.end())
         return *found->second;
-    DocumentPtr document = ParsePart(Zip().Read(part), part);
+    DocumentPtr document = ParsePart(Zip().Read(part), part, order_);
     DOMDocument& parsed = *document;
     parts_[part] = std::move(document);
     return parsed;

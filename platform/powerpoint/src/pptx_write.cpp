@@ -240,6 +240,7 @@ std::wstring CPackage::AddRelationship(const std::string& source, const wchar_t*
     SetAttribute(relationship, L"Id", id);
     SetAttribute(relationship, L"Type", type);
     SetAttribute(relationship, L"Target", RelativeTarget(source, target));
+    KeepOrder(relationship, {L"Id", L"Type", L"Target"});
     Changed(RelationshipsOf(source));
 
     // A relationships part made just now needs its content type to be known.
@@ -253,6 +254,12 @@ std::wstring CPackage::AddRelationship(const std::string& source, const wchar_t*
     types->insertBefore(rels, types->getFirstChild());
     Changed("[Content_Types].xml");
     return id;
+}
+
+void CPackage::KeepOrder(const DOMElement* element, std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* name : names)
+        order_.Record(element, msxml::ToXml(name).c_str());
 }
 
 std::string CPackage::NewPartName(const std::string& stem)
@@ -277,6 +284,7 @@ void CPackage::AddContentType(const std::string& part, const wchar_t* contentTyp
     DOMElement* entry = Append(types, ns::kContentTypes, L"Override");
     SetAttribute(entry, L"PartName", L"/" + Wide(part));
     SetAttribute(entry, L"ContentType", contentType);
+    KeepOrder(entry, {L"PartName", L"ContentType"});
     Changed("[Content_Types].xml");
 }
 
@@ -307,6 +315,7 @@ void CPackage::SaveTags(const std::string& owner, DOMElement* container,
         DOMElement* tag = Append(root, ns::kP, L"p:tag");
         SetAttribute(tag, L"name", item.first);
         SetAttribute(tag, L"val", item.second);
+        KeepOrder(tag, {L"name", L"val"});
     }
     Changed(record.part);
     record.items = tags.Items();
@@ -547,7 +556,7 @@ void CPackage::Save(CPresentation& presentation)
 
     std::map<std::string, std::string> entries;
     for (const std::string& part : changed_)
-        entries[part] = copies_.count(part) ? copies_.at(part) : WritePart(*parts_.at(part), part);
+        entries[part] = copies_.count(part) ? copies_.at(part) : WritePart(*parts_.at(part), part, order_);
     if (entries.empty())
         return;
     zip_.reset();

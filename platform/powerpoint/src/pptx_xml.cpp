@@ -159,16 +159,16 @@ std::wstring ZipMessage(int code)
 
 } // namespace
 
-DocumentPtr ParsePart(const std::string& bytes, const std::string& part)
+DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::AttributeOrder& order)
 {
     if (bytes.size() > kMaxPartBytes)
         Fail(L"the part " + PartLabel(part) + L" is larger than the limit of 32 MiB");
-    msxml::ParserPtr parser = msxml::CreateHardenedParser();
+    msxml::OrderedParser parser(order);
     CFirstError errors;
     CDepthLimit depth;
-    parser->getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
-    parser->getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
-    parser->setFilter(&depth);
+    parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
+    parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
+    parser.setFilter(&depth);
     static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r,
                                      xercesc::chLatin_t, xercesc::chNull};
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), systemId);
@@ -176,7 +176,7 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part)
     DocumentPtr document;
     bool interrupted = false;
     try {
-        document.reset(parser->parse(&input));
+        document.reset(parser.parse(&input));
     } catch (const xercesc::DOMLSException&) {
         interrupted = true;
     } catch (const xercesc::XMLException&) {
@@ -211,9 +211,9 @@ DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName)
     return document;
 }
 
-std::string WritePart(const DOMDocument& document, const std::string& part)
+std::string WritePart(const DOMDocument& document, const std::string& part, const msxml::AttributeOrder& order)
 {
-    const std::wstring text = msxml::Serialise(document.getDocumentElement(), msxml::AttributeOrder());
+    const std::wstring text = msxml::Serialise(document.getDocumentElement(), order);
     for (wchar_t c : text)
         if (!Carriable(c))
             Fail(L"the part " + PartLabel(part) + L" would hold the character U+" +

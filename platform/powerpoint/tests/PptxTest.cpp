@@ -309,6 +309,8 @@ TEST_F(PptxTest, TagsNotesAndTimingsSurviveSaveAndReopenWithOtherPartsUnchanged)
             EXPECT_NE(after.at(entry.first), entry.second);
     }
     EXPECT_EQ(after.size(), before.size());
+    // A changed part keeps its attributes in the order they were read.
+    EXPECT_NE(after.at("ppt/slides/slide2.xml").find("<p:transition spd=\"med\" advTm=\"4500\""), std::string::npos);
 
     ppt::CPresentation& reopened = Opened(path);
     EXPECT_EQ(reopened.Tags().Get(L"CORVALE_PRESENTATION_INFO"), info);
