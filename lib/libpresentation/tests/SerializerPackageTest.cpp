@@ -12,6 +12,7 @@
 #include <powerpoint_testing/pptx_fixture.h>
 
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ protected:
         }
     }
 
-    fixture::CTempFolder folder_;
+    win32_testing::ScratchFolder scratch_;
+    const std::filesystem::path folder_{scratch_.LinuxPath()};
     CComPtr<ppt::CApplication> application_;
 };
 
@@ -76,7 +78,7 @@ TEST_F(SerializerPackageTest, TheFixtureGivesTheExpectedAnimationSteps)
     fixture::Entries parts = fixture::Parts();
     fixture::Put(parts, "ppt/tags/tag2.xml",
                  "<p:tagLst xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"/>");
-    const std::filesystem::path estimated = folder_.Path() / "estimated.pptx";
+    const std::filesystem::path estimated = folder_ / "estimated.pptx";
     fixture::WriteZip(estimated, parts);
     const auto serializer = Open(estimated);
     ASSERT_TRUE(serializer);
@@ -114,7 +116,7 @@ TEST_F(SerializerPackageTest, TheFixtureGivesTheExpectedAnimationSteps)
     EXPECT_EQ(copiedId, L"7");
 
     // With its recorded timings and its title tag, the first slide takes them.
-    const std::filesystem::path recorded = folder_.Path() / "recorded.pptx";
+    const std::filesystem::path recorded = folder_ / "recorded.pptx";
     fixture::WriteZip(recorded, fixture::Parts());
     const auto withTags = Open(recorded);
     EXPECT_EQ(withTags->GetSlide(0).GetTitle(), L"Line one\r\nLine two");
@@ -127,7 +129,7 @@ TEST_F(SerializerPackageTest, TheFixtureGivesTheExpectedAnimationSteps)
 
 TEST_F(SerializerPackageTest, TagsNotesAndTimingsWrittenThroughTheWrappersSurviveSaveAndReopen)
 {
-    const std::filesystem::path path = folder_.Path() / "talk.pptx";
+    const std::filesystem::path path = folder_ / "talk.pptx";
     fixture::WriteZip(path, fixture::Parts());
     const auto before = fixture::ReadZip(path);
     const std::wstring info = L"<presentation>\r\n  <slides/>\n</presentation>" + std::wstring(70000, L' ');

@@ -2,9 +2,7 @@
 
 #include <zip.h>
 
-#include <atomic>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace fixture {
 
@@ -456,21 +454,6 @@ std::map<std::string, std::string> ReadZip(const std::filesystem::path& path)
     }
     zip_discard(zip);
     return entries;
-}
-
-CTempFolder::CTempFolder()
-{
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("pptx-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-CTempFolder::~CTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 } // namespace fixture

@@ -3,6 +3,7 @@
 #include <powerpoint_testing/pptx_fixture.h>
 
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 namespace {
 
 using namespace PowerPoint;
-using fixture::CTempFolder;
 
 // The values of every `name="..."` in a text.
 std::vector<std::string> Values(const std::string& text, const std::string& name)
@@ -36,7 +36,7 @@ protected:
 
     std::filesystem::path Write(const fixture::Entries& entries, const std::string& name = "talk.pptx")
     {
-        const std::filesystem::path path = folder_.Path() / name;
+        const std::filesystem::path path = folder_ / name;
         fixture::WriteZip(path, entries);
         return path;
     }
@@ -64,7 +64,8 @@ protected:
 
     std::wstring LastError() const { return application_->LastError(); }
 
-    CTempFolder folder_;
+    win32_testing::ScratchFolder scratch_;
+    const std::filesystem::path folder_{scratch_.LinuxPath()};
     CComPtr<ppt::CApplication> application_;
 };
 
@@ -525,7 +526,7 @@ TEST_F(PptxTest, HostilePackagesAreRefusedWithAClearError)
         EXPECT_NE(error.find(row.message), std::wstring::npos) << std::string(error.begin(), error.end());
         EXPECT_EQ(error.find(L"cannot open"), 0u);
     }
-    const std::filesystem::path text = folder_.Path() / "text.pptx";
+    const std::filesystem::path text = folder_ / "text.pptx";
     std::ofstream(text) << "not a zip";
     CComPtr<_Presentation> opened;
     EXPECT_TRUE(FAILED(Open(text, opened)));
@@ -571,9 +572,9 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
         presentation.Slide(0).NotesPage().Shapes().at(0).SetText(L"First notes");
         ASSERT_EQ(presentation.Save(), S_OK);
     }
-    const std::filesystem::path output = folder_.Path() / "pdf";
-    ASSERT_TRUE(Convert(path, "pdf", output, folder_.Path()));
-    ASSERT_TRUE(Convert(notesLess, "pdf", output, folder_.Path()));
+    const std::filesystem::path output = folder_ / "pdf";
+    ASSERT_TRUE(Convert(path, "pdf", output, folder_));
+    ASSERT_TRUE(Convert(notesLess, "pdf", output, folder_));
     EXPECT_TRUE(std::filesystem::exists(output / "first-notes.pdf"));
     const std::filesystem::path pdf = output / "talk.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -588,8 +589,8 @@ TEST_F(PptxTest, PackagesThatLibreOfficeWritesOpen)
 {
     if (!HasLibreOffice())
         GTEST_SKIP() << "libreoffice is not installed";
-    const std::filesystem::path output = folder_.Path() / "written";
-    ASSERT_TRUE(Convert(Write(fixture::Parts()), "pptx", output, folder_.Path()));
+    const std::filesystem::path output = folder_ / "written";
+    ASSERT_TRUE(Convert(Write(fixture::Parts()), "pptx", output, folder_));
     ppt::CPresentation& presentation = Opened(output / "talk.pptx");
     ASSERT_EQ(presentation.Slides().size(), 4u);
     ppt::CSlide& welcome = presentation.Slide(0);

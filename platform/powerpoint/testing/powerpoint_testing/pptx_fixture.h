@@ -36,18 +36,4 @@ void WriteZip(const std::filesystem::path& path, const Entries& entries);
 /// Every entry of a zip file by name.
 std::map<std::string, std::string> ReadZip(const std::filesystem::path& path);
 
-/// A folder under the temporary folder, removed with its contents at the end.
-class CTempFolder {
-public:
-    CTempFolder();
-    ~CTempFolder();
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 } // namespace fixture
