@@ -219,7 +219,7 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
         {L"sp", L"nvSpPr"}, {L"pic", L"nvPicPr"}, {L"grpSp", L"nvGrpSpPr"},
         {L"graphicFrame", L"nvGraphicFramePr"}, {L"cxnSp", L"nvCxnSpPr"},
     };
-    for (const DOMElement* element : Children(tree)) {
+    for (DOMElement* element : Children(tree)) {
         const wchar_t* properties = nullptr;
         for (const auto& kind : kinds)
             if (Is(element, ns::kP, kind.first))
@@ -240,7 +240,7 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
                 shape->type = PowerPoint::msoTextBox;
             else if (Child(Child(element, ns::kP, L"spPr"), ns::kA, L"custGeom"))
                 shape->type = PowerPoint::msoFreeform;
-            links.push_back(SShapeLink{shape, const_cast<DOMElement*>(element), text});
+            links.push_back(SShapeLink{shape, element, text});
         } else {
             // Shapes without a text frame of their own.
             shape = shapes.AddPicture(name);
@@ -360,10 +360,10 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
         shapes.items.clear();
         ShapeIds notesIds;
         ReadShapes(Child(Child(notes, ns::kP, L"cSld"), ns::kP, L"spTree"), shapes, record.notes, notesIds);
-        RelationshipsPart(record.notesPart);
+        Relationships(record.notesPart);
     }
-    // Save may add relationships to the slide; its relationships part is read now.
-    RelationshipsPart(part);
+    // Save may add relationships to these parts; their relationships are read now.
+    Relationships(part);
     slides_.push_back(std::move(record));
 }
 
@@ -377,7 +377,7 @@ void CPackage::Load(CPresentation& presentation)
     const DOMElement* root = Part(main_).getDocumentElement();
     if (!Is(root, ns::kP, L"presentation"))
         Fail(L"the main part " + Label(main_) + L" is not a presentation");
-    RelationshipsPart(main_);
+    Relationships(main_);
 
     if (const DOMElement* size = Child(root, ns::kP, L"sldSz")) {
         slideWidth_ = static_cast<float>(Number(Attribute(size, L"cx"), 9144000)) / kEmuPerPoint;

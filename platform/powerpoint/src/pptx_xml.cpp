@@ -218,7 +218,11 @@ std::string WritePart(const DOMDocument& document, const std::string& part, cons
         if (!Carriable(c))
             Fail(L"the part " + PartLabel(part) + L" would hold the character U+" +
                  std::to_wstring(static_cast<std::uint32_t>(c)) + L", which XML cannot carry");
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + Utf8(text);
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + Utf8(text);
+    // A package is never written that could not be read again.
+    if (bytes.size() > kMaxPartBytes)
+        Fail(L"the part " + PartLabel(part) + L" would be larger than the limit of 32 MiB");
+    return bytes;
 }
 
 CZipReader::CZipReader(const std::string& path)
