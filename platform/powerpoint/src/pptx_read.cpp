@@ -1,12 +1,9 @@
 #include "pptx_package.h"
 
-#include "standin_util.h"
-
 #include <win32/path.h>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include <cmath>
 
 namespace ppt {
 
@@ -24,11 +21,6 @@ bool IsTrue(const std::wstring& value)
 bool IsFalse(const std::wstring& value)
 {
     return value == L"0" || value == L"false";
-}
-
-std::wstring Label(const std::string& part)
-{
-    return L"\"/" + Wide(part) + L"\"";
 }
 
 // PowerPoint's text of a body: paragraphs end at '\r', line breaks are '\v'.
@@ -202,7 +194,7 @@ std::string CPackage::Target(const std::string& source, const std::wstring& id)
     for (const SRelationship& relationship : Relationships(source))
         if (relationship.id == id && !relationship.external)
             return ResolveTarget(source, relationship.target);
-    Fail(L"the part " + Label(source) + L" refers to the relationship \"" + id + L"\", which it does not have");
+    Fail(L"the part " + PartLabel(source) + L" refers to the relationship \"" + id + L"\", which it does not have");
 }
 
 std::string CPackage::TargetOfType(const std::string& source, const wchar_t* type)
@@ -278,7 +270,7 @@ void CPackage::ReadTags(const std::string& owner, const DOMElement* container, C
     record.part = Target(owner, Attribute(reference, ns::kR, L"id"));
     const DOMElement* list = Part(record.part).getDocumentElement();
     if (!Is(list, ns::kP, L"tagLst"))
-        Fail(L"the part " + Label(record.part) + L" holds no tag list");
+        Fail(L"the part " + PartLabel(record.part) + L" holds no tag list");
     for (const DOMElement* tag : Children(list, ns::kP, L"tag"))
         tags.Set(Attribute(tag, L"name"), Attribute(tag, L"val"));
     record.items = tags.Items();
@@ -291,7 +283,7 @@ CMaster& CPackage::MasterOf(CPresentation& presentation, const std::string& part
         return *found->second;
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sldMaster"))
-        Fail(L"the part " + Label(part) + L" is not a slide master");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide master");
     CComPtr<CMaster> master = presentation.NewMaster();
     ReadPage(root, master->Shapes(), &master->TimeLine());
     masters_[part] = master;
@@ -305,7 +297,7 @@ CCustomLayout& CPackage::LayoutOf(CPresentation& presentation, const std::string
         return *found->second;
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sldLayout"))
-        Fail(L"the part " + Label(part) + L" is not a slide layout");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide layout");
     CComPtr<CCustomLayout> layout = presentation.NewLayout();
     const DOMElement* slideData = Child(root, ns::kP, L"cSld");
     layout->name = Attribute(slideData, L"name");
@@ -322,14 +314,14 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
 {
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sld"))
-        Fail(L"the part " + Label(part) + L" is not a slide");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide");
     const std::string layoutPart = TargetOfType(part, rel::kSlideLayout);
     if (layoutPart.empty())
-        Fail(L"the slide " + Label(part) + L" names no layout");
+        Fail(L"the slide " + PartLabel(part) + L" names no layout");
     CCustomLayout& layout = LayoutOf(presentation, layoutPart);
     const std::string masterPart = TargetOfType(layoutPart, rel::kSlideMaster);
     if (masterPart.empty())
-        Fail(L"the layout " + Label(layoutPart) + L" names no master");
+        Fail(L"the layout " + PartLabel(layoutPart) + L" names no master");
     CMaster& master = MasterOf(presentation, masterPart);
 
     SSlideRecord record;
@@ -345,7 +337,7 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
 
     const DOMElement* slideData = Child(root, ns::kP, L"cSld");
     if (!slideData)
-        Fail(L"the slide " + Label(part) + L" has no content");
+        Fail(L"the slide " + PartLabel(part) + L" has no content");
     ShapeIds ids;
     ReadShapes(Child(slideData, ns::kP, L"spTree"), slide.Shapes(), record.shapes, ids);
     ReadTags(part, slideData, slide.Tags(), record.tags);
@@ -355,7 +347,7 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
     if (!record.notesPart.empty()) {
         const DOMElement* notes = Part(record.notesPart).getDocumentElement();
         if (!Is(notes, ns::kP, L"notes"))
-            Fail(L"the part " + Label(record.notesPart) + L" is not a notes page");
+            Fail(L"the part " + PartLabel(record.notesPart) + L" is not a notes page");
         CShapes& shapes = slide.NotesPage().Shapes();
         shapes.items.clear();
         ShapeIds notesIds;
@@ -376,7 +368,7 @@ void CPackage::Load(CPresentation& presentation)
         Fail(L"the package names no main part (\"/_rels/.rels\" has no office document)");
     const DOMElement* root = Part(main_).getDocumentElement();
     if (!Is(root, ns::kP, L"presentation"))
-        Fail(L"the main part " + Label(main_) + L" is not a presentation");
+        Fail(L"the main part " + PartLabel(main_) + L" is not a presentation");
     Relationships(main_);
 
     if (const DOMElement* size = Child(root, ns::kP, L"sldSz")) {
@@ -400,7 +392,7 @@ void CPackage::Load(CPresentation& presentation)
         notesMaster_ = Target(main_, Attribute(notes, ns::kR, L"id"));
         const DOMElement* notesRoot = Part(notesMaster_).getDocumentElement();
         if (!Is(notesRoot, ns::kP, L"notesMaster"))
-            Fail(L"the part " + Label(notesMaster_) + L" is not a notes master");
+            Fail(L"the part " + PartLabel(notesMaster_) + L" is not a notes master");
         notesMaster = presentation.NewMaster();
         ReadPage(notesRoot, notesMaster->Shapes(), nullptr);
     }

@@ -437,7 +437,7 @@ void CPackage::SaveNotes(SSlideRecord& record)
         DOMElement* notes = Part(record.notesPart).getDocumentElement();
         DOMElement* tree = Child(Child(notes, ns::kP, L"cSld"), ns::kP, L"spTree");
         if (!tree)
-            Fail(L"the notes page \"/" + Wide(record.notesPart) + L"\" has no shape tree");
+            Fail(L"the notes page " + PartLabel(record.notesPart) + L" has no shape tree");
         for (CShape* shape : added) {
             const PowerPoint::PpPlaceholderType* type =
                 shape->placeholderFormat ? &shape->placeholderFormat->type : nullptr;

@@ -31,12 +31,12 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
-namespace {
-
 std::wstring PartLabel(const std::string& entry)
 {
     return L"\"/" + Wide(entry) + L"\"";
 }
+
+namespace {
 
 // Counts open elements while the parser builds the tree and stops it past the
 // depth limit, before any recursive walk can meet such a tree.

@@ -32,6 +32,8 @@ struct SPackageError {
 [[noreturn]] void Fail(const std::wstring& message, HRESULT code = E_FAIL);
 /// The wide form of a part or entry name (UTF-8).
 std::wstring Wide(const std::string& text);
+/// A part's name for messages: quoted, with its leading slash.
+std::wstring PartLabel(const std::string& entry);
 
 // Limits against hostile packages: a part we parse may not be larger, nor its
 // elements nest deeper, nor the package hold more entries.
