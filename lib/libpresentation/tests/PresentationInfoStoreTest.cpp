@@ -24,6 +24,9 @@
 #include <libpresentation/ResourceFolder.h>
 
 #include <genswf/PPTException.h>
+#include <genswf/PptPresentation.h>
+
+#include <powerpoint_testing/pptx_fixture.h>
 
 #include <dvkutils/string_utils.h>
 
@@ -634,6 +637,40 @@ TEST_F(CPresentationInfoStoreTest, AFileInTheResourceFolderIsFoundThereByName)
     const auto tracks = Load()->GetNarration()->GetAudioTracks();
     ASSERT_EQ(tracks->GetCount(), 1u);
     EXPECT_EQ(tracks->GetTrack(0)->GetPath(), recorded);
+}
+
+TEST_F(CPresentationInfoStoreTest, TheModelSurvivesSavingAndReopeningThePresentationFile)
+{
+    std::string linuxDeck;
+    const std::wstring deck = media.Path("deck.pptx");
+    ASSERT_TRUE(win32::ToLinuxPath(deck, linuxDeck));
+    fixture::WriteZip(linuxDeck, fixture::Parts());
+    const auto open = [&] {
+        CComPtr<PowerPoint::_Presentation> opened;
+        BSTR name = SysAllocString(deck.c_str());
+        const HRESULT hr = application->Presentations().Open(name, PowerPoint::msoFalse, PowerPoint::msoFalse,
+                                                             PowerPoint::msoFalse, &opened);
+        SysFreeString(name);
+        EXPECT_EQ(hr, S_OK) << std::string(application->LastError().begin(), application->LastError().end());
+        serializer.reset(new CSerializerPresentation(genswf::CPptPresentation::Create(opened)));
+        return CPresentationInfoStore::Load(serializer);
+    };
+
+    auto model = open();
+    ASSERT_GT(model->GetSlides()->GetCount(), 1u);
+    AddAudio(*model, 100, 50, 0);
+    const std::wstring mkv = media.Matroska("clip.mkv", {});
+    const media::CMediaFileInfo clip = media::GetMediaFileInfo(mkv);
+    auto video = boost::make_shared<media::CVideoTrack>(
+        mkv, model->GetSlides()->GetSlide(1).GetStartTime() + 10, clip.GetDuration(), 0, 0, 64, 48, 1.0);
+    video->SetAudio(2, 48000);
+    model->GetNarration()->GetVideoTracks()->Add(video);
+    const std::vector<std::wstring> before = Describe(*model);
+    Save(*model);
+    serializer->Save();
+    application->Presentations().Clear();
+
+    EXPECT_EQ(Describe(*open()), before);
 }
 
 } // namespace
