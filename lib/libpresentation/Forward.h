@@ -16,4 +16,21 @@ class ISlideAnimationSteps;
 class ISlides;
 class ISlidesModified;
 
+class INarration;
+class IPresentation;
+
+namespace media {
+
+class IAudioDataReader;
+class IAudioStream;
+class IAudioTrack;
+class IAudioTracks;
+class IMediaTrack;
+class IMediaTracks;
+class IVideoStream;
+class IVideoTrack;
+class IVideoTracks;
+
+} // namespace media
+
 } // namespace libpresentation

@@ -58,7 +58,9 @@ void CBufferFfmpeg::Resize(std::size_t size)
     size_ = size;
 }
 
-void SetExtraData(AVCodecContext* context, const std::vector<std::uint8_t>& extradata)
+namespace {
+
+void ReplaceExtraData(std::uint8_t*& data, int& size, const std::vector<std::uint8_t>& extradata)
 {
     if (extradata.empty())
         return;
@@ -66,9 +68,34 @@ void SetExtraData(AVCodecContext* context, const std::vector<std::uint8_t>& extr
     if (!copy)
         throw CException(L"alloc extradata");
     std::memcpy(copy, extradata.data(), extradata.size());
-    av_freep(&context->extradata);
-    context->extradata = copy;
-    context->extradata_size = static_cast<int>(extradata.size());
+    av_freep(&data);
+    data = copy;
+    size = static_cast<int>(extradata.size());
+}
+
+// Motion-JPEG's encoder lists the limited-range YUV formats too, but it refuses
+// to open with them unless told to write non-standard files.
+bool IsFullRangeYuv(AVPixelFormat format)
+{
+    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P ||
+           format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
+}
+
+bool IsChoice(const AVCodec* codec, AVPixelFormat format)
+{
+    return codec->id != AV_CODEC_ID_MJPEG || !av_codec_is_encoder(codec) || IsFullRangeYuv(format);
+}
+
+} // namespace
+
+void SetExtraData(AVCodecContext* context, const std::vector<std::uint8_t>& extradata)
+{
+    ReplaceExtraData(context->extradata, context->extradata_size, extradata);
+}
+
+void SetExtraData(AVCodecParameters* parameters, const std::vector<std::uint8_t>& extradata)
+{
+    ReplaceExtraData(parameters->extradata, parameters->extradata_size, extradata);
 }
 
 std::vector<std::uint8_t> CopyExtraData(const std::uint8_t* data, int size)
@@ -106,11 +133,16 @@ std::int32_t SelectPixelFormat(const AVCodec* codec, std::int32_t wanted)
 {
     if (!codec->pix_fmts)
         return AV_PIX_FMT_YUV420P;
+    const AVPixelFormat* first = nullptr;
     for (const AVPixelFormat* format = codec->pix_fmts; *format != AV_PIX_FMT_NONE; ++format) {
+        if (!IsChoice(codec, *format))
+            continue;
         if (*format == wanted)
             return wanted;
+        if (!first)
+            first = format;
     }
-    return codec->pix_fmts[0];
+    return first ? *first : codec->pix_fmts[0];
 }
 
 } // namespace libmedia

@@ -75,6 +75,8 @@ private:
 /// Gives the codec its own zero-padded copy of the extradata, which the codec
 /// frees with itself; an empty vector leaves the context as it is.
 void SetExtraData(AVCodecContext* context, const std::vector<std::uint8_t>& extradata);
+/// The same for a stream of a file being written.
+void SetExtraData(AVCodecParameters* parameters, const std::vector<std::uint8_t>& extradata);
 
 /// A copy of FFmpeg's extradata bytes, empty when there are none.
 std::vector<std::uint8_t> CopyExtraData(const std::uint8_t* data, int size);
@@ -83,7 +85,8 @@ const AVCodec* FindDecoder(std::int32_t codecId);
 const AVCodec* FindEncoder(std::int32_t codecId);
 const AVOutputFormat* FindOutputFormat(const std::wstring& name);
 /// The wanted format when the codec lists it, else the codec's first; a codec
-/// without a list supports only YUV 4:2:0.
+/// without a list supports only YUV 4:2:0. Motion-JPEG's encoder counts as
+/// listing only its full-range YUV formats.
 std::int32_t SelectPixelFormat(const AVCodec* codec, std::int32_t wanted);
 
 } // namespace libmedia

@@ -42,8 +42,20 @@ int CIoContextFfmpeg::ReadCallback(void* opaque, std::uint8_t* buffer, int size)
 
 int CIoContextFfmpeg::WriteCallback(void* opaque, std::uint8_t* buffer, int size)
 {
+    // FFmpeg takes any count that is not an error for the whole buffer, so the
+    // bytes are written to the last one or the write fails: a full disk must
+    // not lose a recording's data unnoticed.
     try {
-        return static_cast<int>(static_cast<CIoContextFfmpeg*>(opaque)->writer_->Write(buffer, static_cast<std::uint64_t>(size)));
+        IStreamWrite& stream = *static_cast<CIoContextFfmpeg*>(opaque)->writer_;
+        const auto total = static_cast<std::uint64_t>(size);
+        std::uint64_t written = 0;
+        while (written < total) {
+            const std::uint64_t count = stream.Write(buffer + written, total - written);
+            if (count == 0)
+                return AVERROR(EIO);
+            written += count;
+        }
+        return size;
     } catch (...) {
         return AVERROR(EIO);
     }

@@ -17,14 +17,6 @@ using fixtures::CMemoryStream;
 
 namespace {
 
-// Fixture pictures are flat grey, so every BGR byte shows the picture's luma:
-// as it is for Motion-JPEG's full range, stretched from video range for MPEG-4.
-int ExpectedGrey(int index, bool videoRange)
-{
-    const int luma = fixtures::PictureLuma(index);
-    return videoRange ? (luma - 16) * 255 / 219 : luma;
-}
-
 class CPictureGetterTest : public ::testing::Test {
 protected:
     void Open(const fixtures::SMatroskaSpec& spec)
@@ -48,11 +40,7 @@ protected:
         std::vector<std::uint8_t> picture(64 * 48 * 3);
         if (!getter_->GetPicture(seconds, mode, picture.data(), &time))
             return false;
-        index = -1;
-        for (int i = 0; i < 28; ++i) {
-            if (std::abs(picture[64 * 24 * 3 + 96] - ExpectedGrey(i, videoRange_)) <= 3)
-                index = i;
-        }
+        index = fixtures::PictureIndex(picture[64 * 24 * 3 + 96], videoRange_);
         return true;
     }
 

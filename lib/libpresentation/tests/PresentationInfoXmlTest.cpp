@@ -144,6 +144,15 @@ TEST(PresentationInfoXmlTest, WrittenDocumentReadsBackTheSameRecords)
     EXPECT_EQ(video.crop()->right(), 0u);
     EXPECT_EQ(video.audio()->sampleRate(), 22050u);
 
+    // Text is UTF-8 and escaped where XML needs it.
+    xml::presentationCT text;
+    text.slides(xml::slidesCT());
+    const std::wstring id = L"Gr\u00fc\u00dfe & <\u2603> \"'\t";
+    text.slides()->slide().push_back(xml::slideCT(id, L"256", 1));
+    const std::string written = Write(text);
+    EXPECT_NE(written.find("Gr\xc3\xbc\xc3\x9f"), std::string::npos) << written;
+    EXPECT_EQ(Read(written)->slides()->slide()[0].id(), id);
+
     // Empty lists are written as empty elements and stay lists.
     xml::presentationCT empty;
     empty.slides(xml::slidesCT());

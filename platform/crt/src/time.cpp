@@ -1,5 +1,7 @@
 #include <crt/time.h>
 
+#include <win32/clock.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -48,7 +50,9 @@ bool FormatLocalTime(const __time64_t* time, char (&text)[26])
 
 __time64_t _time64(__time64_t* destination)
 {
-    const __time64_t now = static_cast<__time64_t>(std::time(nullptr));
+    // From the process's clock, so that a test's manual clock sets the date too.
+    const ULONGLONG seconds1601 = win32::CurrentClock().SystemTime() / 10000000;
+    const __time64_t now = static_cast<__time64_t>(seconds1601) - 11644473600LL;
     if (destination)
         *destination = now;
     return now;

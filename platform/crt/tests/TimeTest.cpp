@@ -1,5 +1,7 @@
 #include <crt/time.h>
 
+#include <win32/clock.h>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -125,6 +127,11 @@ TEST_F(TimeTest, Time64ReadsTheWallClock)
     const crt::__time64_t now = crt::_time64(&stored);
     EXPECT_EQ(now, stored);
     EXPECT_GT(now, 1700000000);
+
+    // 1980-01-02 02:03:55 UTC in 100-ns units since 1601.
+    win32::ManualClock manual(0, (315626635ULL + 11644473600ULL) * 10000000ULL + 9999999);
+    win32::ScopedClock scoped(manual);
+    EXPECT_EQ(crt::_time64(nullptr), 315626635);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace win32::detail {
@@ -89,21 +90,89 @@ void CollectToPaint(Window& window, UINT flags, std::vector<HWND>& windows)
 
 void EnsureSurface(Window& window)
 {
-    const int width = window.rect.right - window.rect.left;
-    const int height = window.rect.bottom - window.rect.top;
-    if (window.surfaceWidth == width && window.surfaceHeight == height && !window.pixels.empty())
+    const int width = std::max<int>(window.rect.right - window.rect.left, 0);
+    const int height = std::max<int>(window.rect.bottom - window.rect.top, 0);
+    if (window.pixels && window.surfaceWidth == width && window.surfaceHeight == height)
         return;
-    window.surfaceWidth = std::max(width, 0);
-    window.surfaceHeight = std::max(height, 0);
-    window.pixels.assign(static_cast<size_t>(window.surfaceWidth) * static_cast<size_t>(window.surfaceHeight) * 4, 0);
+    window.surfaceWidth = width;
+    window.surfaceHeight = height;
+    window.pixels = std::make_shared<std::vector<BYTE>>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
 }
 
-HDC NewDC(HWND window, const RECT& clip)
+// An open window device context. With a maker installed the handle is the
+// graphics layer's; otherwise it is a placeholder in the window table.
+struct DCRecord {
+    HWND window = nullptr;
+    RECT clip{};
+    std::shared_ptr<std::vector<BYTE>> pixels;
+    int width = 0;
+    int height = 0;
+    bool made = false;
+};
+
+class PlaceholderDC : public Object {};
+
+// Needs the lock.
+std::map<ULONG_PTR, DCRecord>& OpenDCs()
 {
-    auto dc = std::make_shared<DeviceContext>();
-    dc->window = window;
-    dc->clip = clip;
-    return ToHandle<HDC>(InsertObject(dc));
+    static auto* records = new std::map<ULONG_PTR, DCRecord>;
+    return *records;
+}
+
+std::atomic<const win32::WindowDCMaker*> dcMaker{nullptr};
+
+// Without the lock: the maker is called outside it. A null clip is the client area.
+HDC OpenDC(HWND hwnd, const RECT* clip)
+{
+    DCRecord record;
+    record.window = hwnd;
+    if (clip)
+        record.clip = *clip;
+    if (hwnd) {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+        EnsureSurface(*window);
+        if (!clip)
+            record.clip = ClientArea(*window);
+        record.pixels = window->pixels;
+        record.width = window->surfaceWidth;
+        record.height = window->surfaceHeight;
+    }
+    HDC dc = nullptr;
+    const win32::WindowDCMaker* maker = dcMaker.load();
+    // A window of no area has nothing to draw on; the screen is asked for with no pixels.
+    if (maker && (!hwnd || !record.pixels->empty())) {
+        dc = maker->create(hwnd ? record.pixels->data() : nullptr, record.width, record.height, record.width * 4,
+                           record.clip);
+        record.made = dc != nullptr;
+    }
+    Locked locked;
+    if (!dc)
+        dc = ToHandle<HDC>(InsertObject(std::make_shared<PlaceholderDC>()));
+    OpenDCs()[ToValue(dc)] = std::move(record);
+    return dc;
+}
+
+bool CloseDC(HDC dc)
+{
+    bool made;
+    {
+        Locked locked;
+        auto found = OpenDCs().find(ToValue(dc));
+        if (found == OpenDCs().end())
+            return false;
+        made = found->second.made;
+        OpenDCs().erase(found);
+        if (!made)
+            RemoveObject(ToValue(dc));
+    }
+    if (made)
+        dcMaker.load()->destroy(dc);
+    return true;
 }
 
 // Needs the lock. Draws the window's surface and its visible children's into
@@ -111,6 +180,7 @@ HDC NewDC(HWND window, const RECT& clip)
 void Compose(Window& window, std::vector<BYTE>& target, int width, int height, int x, int y)
 {
     EnsureSurface(window);
+    const BYTE* pixels = window.pixels->data();
     for (int row = 0; row < window.surfaceHeight; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height)
@@ -120,7 +190,7 @@ void Compose(Window& window, std::vector<BYTE>& target, int width, int height, i
         if (from >= to)
             continue;
         std::memcpy(&target[(static_cast<size_t>(ty) * width + static_cast<size_t>(x + from)) * 4],
-                    &window.pixels[(static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4],
+                    pixels + (static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4,
                     static_cast<size_t>(to - from) * 4);
     }
     // Bottom of the z-order first, so the topmost child ends up on top.
@@ -211,47 +281,37 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
         SetRectEmpty(&window->update);
         window->erase = false;
         window->internalPaint = false;
-        paint->hdc = NewDC(hwnd, paint->rcPaint);
     }
-    if (erase)
+    paint->hdc = OpenDC(hwnd, &paint->rcPaint);
+    if (erase && paint->hdc)
         paint->fErase = SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
     return paint->hdc;
 }
 
 BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
 {
-    if (!paint)
-        return FALSE;
-    Locked locked;
-    if (!win32::detail::Find<DeviceContext>(ToValue(paint->hdc)))
-        return FALSE;
-    RemoveObject(ToValue(paint->hdc));
-    return TRUE;
+    return paint && CloseDC(paint->hdc) ? TRUE : FALSE;
 }
 
 HDC GetDC(HWND hwnd)
 {
-    Locked locked;
-    RECT clip{};
-    if (hwnd) {
-        Window* window = LookUpWindow(hwnd);
-        if (!window) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return nullptr;
-        }
-        clip = ClientArea(*window);
-    }
-    // A null window is the screen, which has no surface here.
-    return NewDC(hwnd, clip);
+    // A null window is the screen.
+    return OpenDC(hwnd, nullptr);
 }
 
 int ReleaseDC(HWND, HDC dc)
 {
-    Locked locked;
-    if (!win32::detail::Find<DeviceContext>(ToValue(dc)))
-        return 0;
-    RemoveObject(ToValue(dc));
-    return 1;
+    return CloseDC(dc) ? 1 : 0;
+}
+
+void win32::SetWindowDCMaker(const WindowDCMaker* maker)
+{
+    dcMaker = maker;
+}
+
+const win32::WindowDCMaker* win32::GetWindowDCMaker()
+{
+    return dcMaker.load();
 }
 
 win32::SurfaceView win32::GetWindowSurface(HWND hwnd)
@@ -261,27 +321,26 @@ win32::SurfaceView win32::GetWindowSurface(HWND hwnd)
     if (!window)
         return {};
     EnsureSurface(*window);
-    if (window->pixels.empty())
+    if (window->pixels->empty())
         return {};
-    return SurfaceView{window->pixels.data(), window->surfaceWidth, window->surfaceHeight, window->surfaceWidth * 4};
+    return SurfaceView{window->pixels->data(), window->surfaceWidth, window->surfaceHeight, window->surfaceWidth * 4};
 }
 
 bool win32::GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window)
 {
-    HWND owner;
-    {
-        Locked locked;
-        auto context = win32::detail::Find<DeviceContext>(ToValue(dc));
-        if (!context)
-            return false;
-        owner = context->window;
-        if (clip)
-            *clip = context->clip;
-        if (window)
-            *window = owner;
-    }
+    Locked locked;
+    auto found = OpenDCs().find(ToValue(dc));
+    if (found == OpenDCs().end())
+        return false;
+    const DCRecord& record = found->second;
+    if (clip)
+        *clip = record.clip;
+    if (window)
+        *window = record.window;
     if (surface)
-        *surface = GetWindowSurface(owner);
+        *surface = record.pixels && !record.pixels->empty()
+                       ? SurfaceView{record.pixels->data(), record.width, record.height, record.width * 4}
+                       : SurfaceView{};
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <win32/error.h>
 #include <win32/message.h>
 #include <win32/metrics.h>
+#include <win32/surface.h>
 
 #include <algorithm>
 #include <cstring>
@@ -109,8 +110,7 @@ RECT ClientRect(const Window& window)
 
 void DropSurface(Window& window)
 {
-    window.pixels.clear();
-    window.pixels.shrink_to_fit();
+    window.pixels.reset();
     window.surfaceWidth = window.surfaceHeight = 0;
 }
 
@@ -671,6 +671,23 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         BeginPaint(hwnd, &paint);
         EndPaint(hwnd, &paint);
         return 0;
+    }
+    case WM_ERASEBKGND: {
+        // Erased with the class's background brush when there is one and GDI draws.
+        const win32::WindowDCMaker* maker = win32::GetWindowDCMaker();
+        HBRUSH brush = nullptr;
+        RECT client{};
+        {
+            Locked locked;
+            if (Window* window = LookUpWindow(hwnd)) {
+                brush = window->windowClass->info.hbrBackground;
+                client = ClientRect(*window);
+            }
+        }
+        if (!brush || !maker || !wParam)
+            return 0;
+        maker->fill(reinterpret_cast<HDC>(wParam), client, brush);
+        return 1;
     }
     case WM_CLOSE:
         DestroyWindow(hwnd);

@@ -40,15 +40,11 @@ public:
     bool erase = false;
     bool internalPaint = false;
     bool destroying = false;
-    std::vector<BYTE> pixels; // BGRA, width * height * 4
+    // BGRA, width * height * 4; shared with the device contexts made over it,
+    // so that a resize while one is open does not pull the memory away.
+    std::shared_ptr<std::vector<BYTE>> pixels;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
-};
-
-class DeviceContext : public Object {
-public:
-    HWND window = nullptr;
-    RECT clip{};
 };
 
 /// Needs the lock. Null for an unknown handle.

@@ -1,6 +1,8 @@
 #pragma once
 
-// The screen: one monitor of a configurable size (default 1920 x 1080).
+// The screen and the fixed sizes of the system's elements: one monitor of a
+// configurable size (default 1920 x 1080). Windows (maximising) and GDI (the
+// screen DC) both read it.
 
 #include <win32/types.h>
 
@@ -23,10 +25,10 @@ constexpr int SM_CXVIRTUALSCREEN = 78;
 constexpr int SM_CYVIRTUALSCREEN = 79;
 constexpr int SM_CMONITORS = 80;
 
-/// 0 for a metric that is not known.
+/// Screen values come from the settable screen size; 0 for a metric that is not known.
 int GetSystemMetrics(int index);
 
 namespace win32 {
-/// Sets the screen's size in pixels for the whole process.
+/// The size GetSystemMetrics reports for the screen, for the whole process.
 void SetScreenSize(int width, int height);
 }

@@ -23,6 +23,21 @@ SurfaceView GetWindowSurface(HWND window);
 /// rectangle for BeginPaint, the client area for GetDC.
 bool GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window);
 
+/// How window device contexts are made: the graphics layer installs a maker so
+/// that BeginPaint and GetDC give DCs its drawing functions take, drawing into
+/// the window's surface (null bits: the screen) and clipped to the paint
+/// rectangle. Without one a window DC only names its surface (GetDCSurface).
+struct WindowDCMaker {
+    HDC (*create)(void* bits, int width, int height, int stride, const RECT& clip);
+    void (*destroy)(HDC dc);
+    /// Fills with a brush, as DefWindowProc erases with the class's background.
+    void (*fill)(HDC dc, const RECT& rect, HBRUSH brush);
+};
+/// The maker must live as long as the process; null goes back to plain DCs.
+void SetWindowDCMaker(const WindowDCMaker* maker);
+/// The installed maker, or null.
+const WindowDCMaker* GetWindowDCMaker();
+
 /// Writes the window's surface, with its visible children drawn over it in
 /// z-order, as an 8-bit RGBA PNG to `path` (a Linux path). False on failure.
 bool SaveWindowSurfacePng(HWND window, const char* path);

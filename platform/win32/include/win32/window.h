@@ -200,8 +200,8 @@ BOOL IsWindow(HWND window);
 
 /// WM_NCCREATE takes the text, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep it,
 /// WM_PAINT validates, WM_CLOSE destroys, WM_MOUSEWHEEL and WM_SETCURSOR go up
-/// to a child's parent; anything else gives 0 (WM_ERASEBKGND too: brushes come
-/// with the graphics layer).
+/// to a child's parent, WM_ERASEBKGND fills with the class's background brush
+/// (when GDI is linked); anything else gives 0.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

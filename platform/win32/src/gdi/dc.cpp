@@ -4,6 +4,7 @@
 
 #include <win32/error.h>
 #include <win32/gdi_surface.h>
+#include <win32/surface.h>
 
 #include <cstring>
 #include <cwchar>
@@ -574,3 +575,32 @@ HBRUSH GetSysColorBrush(int index)
         return nullptr;
     return static_cast<HBRUSH>(TheStock().sysColorBrushes[index]);
 }
+
+namespace {
+
+// Window device contexts (BeginPaint, GetDC) draw with GDI into the window's
+// surface. Installed when GDI is linked: every drawing call needs this file.
+HDC CreateWindowDC(void* bits, int width, int height, int stride, const RECT& clip)
+{
+    if (!bits)
+        return CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    HDC dc = win32::CreatePixelsDC(bits, width, height, stride);
+    if (dc)
+        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    return dc;
+}
+
+void DeleteWindowDC(HDC dc)
+{
+    DeleteDC(dc);
+}
+
+void FillWindowDC(HDC dc, const RECT& rect, HBRUSH brush)
+{
+    FillRect(dc, &rect, brush);
+}
+
+const win32::WindowDCMaker windowDCMaker{CreateWindowDC, DeleteWindowDC, FillWindowDC};
+[[maybe_unused]] const bool windowDCsDrawWithGdi = (win32::SetWindowDCMaker(&windowDCMaker), true);
+
+} // namespace

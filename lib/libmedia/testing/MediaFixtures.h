@@ -37,6 +37,13 @@ std::int16_t SampleValue16(std::int64_t frame, int channel);
 /// The luma of picture `index`: pictures differ by 8 levels, so a decoded
 /// picture tells which one it is.
 int PictureLuma(int index);
+/// The grey of every BGR byte of decoded picture `index` (fixture pictures are
+/// flat grey): its luma as it is for Motion-JPEG's full range, stretched from
+/// video range for MPEG-4.
+int PictureGrey(int index, bool videoRange);
+/// Which picture a decoded BGR byte shows, within 3 levels: 0 to 27, since the
+/// luma repeats after 28 pictures; -1 for none.
+int PictureIndex(int grey, bool videoRange);
 
 struct SAudioSpec {
     int channels = 2;

@@ -282,6 +282,22 @@ std::int16_t SampleValue16(std::int64_t frame, int channel)
 
 int PictureLuma(int index) { return 16 + (index * 8) % 224; }
 
+int PictureGrey(int index, bool videoRange)
+{
+    const int luma = PictureLuma(index);
+    return videoRange ? (luma - 16) * 255 / 219 : luma;
+}
+
+int PictureIndex(int grey, bool videoRange)
+{
+    int found = -1;
+    for (int i = 0; i < 28; ++i) {
+        if (std::abs(grey - PictureGrey(i, videoRange)) <= 3)
+            found = i;
+    }
+    return found;
+}
+
 void WriteWav(const std::string& path, const SAudioSpec& spec)
 {
     CMuxer muxer(path, "wav");
