@@ -6,8 +6,6 @@
 #include <win32/error.h>
 #include <win32/message.h>
 
-#include <png.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -360,12 +358,5 @@ bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         Compose(*window, pixels, width, height, 0, 0);
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_BGRA;
-    const bool written = png_image_write_to_file(&image, path, 0, pixels.data(), width * 4, nullptr) != 0;
-    png_image_free(&image);
-    return written;
+    return SavePixelsAsPng(path, pixels.data(), width, height, width * 4, true);
 }
