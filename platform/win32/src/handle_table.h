@@ -23,6 +23,9 @@ public:
 /// pointer that `Find` gave, even when the handle is closed meanwhile.
 class HandleTable {
 public:
+    /// Numbers start at `first` and go up in fours, never reused.
+    explicit HandleTable(std::uintptr_t first = 4) : next_(first) {}
+
     HANDLE Insert(std::shared_ptr<HandleObject> object);
 
     template <class T> std::shared_ptr<T> Find(HANDLE handle) const
@@ -37,7 +40,7 @@ private:
     std::shared_ptr<HandleObject> FindObject(HANDLE handle) const;
 
     mutable std::mutex mutex_;
-    std::uintptr_t next_ = 4;
+    std::uintptr_t next_;
     std::unordered_map<std::uintptr_t, std::shared_ptr<HandleObject>> objects_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 namespace win32::gdi {
 
@@ -100,52 +99,13 @@ bool IntersectRects(RECT& out, const RECT& a, const RECT& b)
     return true;
 }
 
-namespace {
-
-struct Table {
-    std::mutex mutex;
-    std::uintptr_t next = 0x100;
-    std::unordered_map<std::uintptr_t, std::shared_ptr<Object>> objects;
-};
-
-// Never destroyed, so handles keep working while static objects are destroyed.
-Table& TheTable()
+HandleTable& Objects()
 {
-    static Table* table = new Table;
+    // From 0x100, so that no handle is mistaken for a system colour brush,
+    // (HBRUSH)(COLOR_xxx + 1). Never destroyed, so handles keep working while
+    // static objects are destroyed.
+    static HandleTable* table = new HandleTable(0x100);
     return *table;
-}
-
-} // namespace
-
-HGDIOBJ Insert(std::shared_ptr<Object> object)
-{
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    const std::uintptr_t id = table.next;
-    table.next += 4;
-    table.objects.emplace(id, std::move(object));
-    return reinterpret_cast<HGDIOBJ>(id);
-}
-
-std::shared_ptr<Object> Find(HGDIOBJ handle)
-{
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto found = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    return found == table.objects.end() ? nullptr : found->second;
-}
-
-bool Remove(HGDIOBJ handle)
-{
-    std::shared_ptr<Object> removed; // destroyed outside the lock
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto found = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    if (found == table.objects.end())
-        return false;
-    removed = std::move(found->second);
-    table.objects.erase(found);
-    return true;
 }
 
 std::shared_ptr<DeviceContext> FindDC(HDC dc)
