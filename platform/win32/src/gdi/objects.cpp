@@ -4,7 +4,6 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace win32::gdi {
@@ -83,20 +82,9 @@ RECT DeviceContext::DrawableArea() const
         return area;
     area.right = state.bitmap->width;
     area.bottom = state.bitmap->height;
-    if (state.clipped && !IntersectRects(area, area, state.clip))
-        return RECT{0, 0, 0, 0};
+    if (state.clipped)
+        IntersectRect(&area, &area, &state.clip);
     return area;
-}
-
-bool IntersectRects(RECT& out, const RECT& a, const RECT& b)
-{
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom) {
-        out = RECT{0, 0, 0, 0};
-        return false;
-    }
-    out = r;
-    return true;
 }
 
 HandleTable& Objects()

@@ -163,6 +163,4 @@ private:
     cairo_t* cr_ = nullptr;
 };
 
-bool IntersectRects(RECT& out, const RECT& a, const RECT& b);
-
 } // namespace win32::gdi
