@@ -105,7 +105,9 @@ struct DCRecord {
     std::shared_ptr<std::vector<BYTE>> pixels;
     int width = 0;
     int height = 0;
-    bool made = false;
+    // The maker that made the DC, which also destroys it: the installed one may
+    // change while the DC is open.
+    const win32::WindowDCMaker* maker = nullptr;
 };
 
 class PlaceholderDC : public Object {};
@@ -146,7 +148,7 @@ HDC OpenDC(HWND hwnd, const RECT* clip)
     if (maker && (!hwnd || !record.pixels->empty())) {
         dc = maker->create(hwnd ? record.pixels->data() : nullptr, record.width, record.height, record.width * 4,
                            record.clip);
-        record.made = dc != nullptr;
+        record.maker = dc ? maker : nullptr;
     }
     Locked locked;
     if (!dc)
@@ -157,19 +159,19 @@ HDC OpenDC(HWND hwnd, const RECT* clip)
 
 bool CloseDC(HDC dc)
 {
-    bool made;
+    const win32::WindowDCMaker* maker;
     {
         Locked locked;
         auto found = OpenDCs().find(ToValue(dc));
         if (found == OpenDCs().end())
             return false;
-        made = found->second.made;
+        maker = found->second.maker;
         OpenDCs().erase(found);
-        if (!made)
+        if (!maker)
             RemoveObject(ToValue(dc));
     }
-    if (made)
-        dcMaker.load()->destroy(dc);
+    if (maker)
+        maker->destroy(dc);
     return true;
 }
 
