@@ -89,10 +89,10 @@ RECT DeviceContext::DrawableArea() const
 
 HandleTable& Objects()
 {
-    // From 0x100, so that no handle is mistaken for a system colour brush,
+    // Handle numbers start above those of the system colour brushes,
     // (HBRUSH)(COLOR_xxx + 1). Never destroyed, so handles keep working while
     // static objects are destroyed.
-    static HandleTable* table = new HandleTable(0x100);
+    static HandleTable* table = new HandleTable;
     return *table;
 }
 
