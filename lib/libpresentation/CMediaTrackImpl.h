@@ -24,7 +24,14 @@ public:
     void SetTrimStart(std::uint32_t milliseconds) override { trim_start_ = milliseconds; }
     std::uint32_t GetTrimEnd() const override { return trim_end_; }
     void SetTrimEnd(std::uint32_t milliseconds) override { trim_end_ = milliseconds; }
-    std::uint32_t GetDuration() const override { return media_duration_ - trim_start_ - trim_end_; }
+    /// 0 while the trims together cover the whole media (an edit may pass
+    /// through such a state), never a wrapped-round length.
+    std::uint32_t GetDuration() const override
+    {
+        if (trim_start_ >= media_duration_ || trim_end_ >= media_duration_ - trim_start_)
+            return 0;
+        return media_duration_ - trim_start_ - trim_end_;
+    }
     double GetVolume() const override { return volume_; }
     void SetVolume(double volume) override { volume_ = volume; }
     std::wstring GetPath() const override { return path_; }

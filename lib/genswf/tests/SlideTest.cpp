@@ -113,6 +113,8 @@ TEST_F(SlideTest, IdPresentationAndMasterShapesAreReadOnce)
 
 TEST_F(SlideTest, ExportFailureNamesTheTargetFile)
 {
+    // Refused before anything is written: the test touches no folder of the machine.
+    slide->Fail("Export");
     const std::wstring message =
         MessageOf([&] { CPptSlide::Create(slide)->Export(L"Z:\\missing\\slide.png", L"png", 320, 240); });
     EXPECT_EQ(message.rfind(L"Failed to Export slide as Z:\\missing\\slide.png in file PptSlide.cpp at line ", 0), 0u)

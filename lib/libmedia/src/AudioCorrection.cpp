@@ -28,7 +28,8 @@ void CAudioCorrection::Process(const CTime& time, const std::uint8_t* data, std:
 
     if (time.IsSet()) {
         const double distance = std::fabs((expected_ - time).ToSeconds());
-        const auto gap = static_cast<std::int64_t>(distance * sampleRate_ + 0.5);
+        // A file's times may lie further apart than a count can hold.
+        const auto gap = static_cast<std::int64_t>(std::min(distance * sampleRate_ + 0.5, 9.0e18));
         if (distance > 0.1 && gap > 0) {
             if (expected_ < time) {
                 for (std::int64_t done = 0; done < gap; done += sampleRate_) {

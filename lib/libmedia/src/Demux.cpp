@@ -175,7 +175,8 @@ bool CDemux::ReadPacket(SPacketInfo& packet, std::int32_t* streamIndex)
         *streamIndex = exposed->second;
 
     // Encoders with a delay stamp their first packet before zero; it belongs at zero.
-    if (read->pts != AV_NOPTS_VALUE && read->pts < 0 && read->pts == read->dts && read->pts == -read->duration)
+    // (-pts cannot overflow: a set pts is above the smallest value.)
+    if (read->pts != AV_NOPTS_VALUE && read->pts < 0 && read->pts == read->dts && -read->pts == read->duration)
         read->pts = 0;
     const AVRational base = input_->streams[read->stream_index]->time_base;
     packet.pts.Set(read->pts, base.num, base.den);

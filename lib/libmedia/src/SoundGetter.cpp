@@ -58,9 +58,11 @@ void CSoundGetter::Push(const void* item, std::int32_t)
         // Sound before the start of the file has no position: it is left out
         // rather than counted from a wrapped-around position.
         if (count < 0) {
-            const std::uint64_t skip = static_cast<std::uint64_t>(-count) * bytesPerFrame_;
-            if (skip >= size)
+            // Compared in frames, so that a time far before the start cannot wrap round.
+            const std::uint64_t before = static_cast<std::uint64_t>(-count);
+            if (before >= size / bytesPerFrame_)
                 return;
+            const std::uint64_t skip = before * bytesPerFrame_;
             data += skip;
             size -= skip;
             count = 0;

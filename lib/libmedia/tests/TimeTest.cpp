@@ -77,6 +77,23 @@ TEST(CTimeTest, ToCountRoundsHalfUp)
     EXPECT_EQ(CTime(3, 2).ToCount(1, 1000), 1500);
 }
 
+TEST(CTimeTest, TimesOutsideTheRangeStopAtItsEnds)
+{
+    // A media file's header may hold any count in any time base.
+    const CTime late(INT64_MAX, 1000, 1);
+    ExpectTime(late, INT64_MAX, 0, 1);
+    const CTime early(INT64_MIN + 1, 3, 2);
+    EXPECT_TRUE(early.IsSet());
+    EXPECT_EQ(early.GetWhole(), INT64_MIN + 1);
+    EXPECT_EQ((late + late).GetWhole(), INT64_MAX);
+    EXPECT_EQ((early - late).GetWhole(), INT64_MIN + 1);
+    EXPECT_TRUE((early - CTime(1, 2)).IsSet());
+    EXPECT_EQ(late.ToCount(1, 1000), INT64_MAX);
+    EXPECT_EQ(early.ToCount(1, 1000), INT64_MIN + 1);
+    EXPECT_EQ(CTime(1e300).GetWhole(), INT64_MAX);
+    EXPECT_EQ(CTime(-1e300).GetWhole(), INT64_MIN + 1);
+}
+
 TEST(CTimeTest, ComparisonLooksAtWholeThenFraction)
 {
     const CTime time(7, 10);

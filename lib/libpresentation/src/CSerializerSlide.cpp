@@ -74,8 +74,8 @@ int CountTextUnits(genswf::CPptEffect& effect, genswf::CPptShape& shape, int tex
         const auto units =
             textUnit == kTextUnitByWord ? paragraphs->GetWords(-1, -1) : paragraphs->GetCharacters(-1, -1);
         return units->GetCount();
-    } catch (const genswf::CBaseException&) {
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Any failure, out-of-memory ones included, leaves the count or title empty.
     }
     return 0;
 }
@@ -140,8 +140,8 @@ const std::wstring& CSerializerSlide::GetTitle() const
                 }
             }
         }
-    } catch (const genswf::CBaseException&) {
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Any failure, out-of-memory ones included, leaves the count or title empty.
     }
     title_ = std::move(title);
     return *title_;

@@ -42,6 +42,18 @@ TEST(CMediaTrackTest, PlaysTheMediaLessBothTrims)
     EXPECT_DOUBLE_EQ(track.GetVolume(), 2.5);
 }
 
+TEST(CMediaTrackTest, TrimsCoveringTheMediaLeaveNothingToPlay)
+{
+    CAudioTrack track(L"Z:\\talks\\intro.wav", 0, 10000, 6000, 4000, 2, 44100);
+    EXPECT_EQ(track.GetDuration(), 0u);
+    track.SetTrimEnd(5000);
+    EXPECT_EQ(track.GetDuration(), 0u);
+    track.SetTrimStart(0xFFFFFFFFu);
+    EXPECT_EQ(track.GetDuration(), 0u);
+    track.SetTrimStart(4999);
+    EXPECT_EQ(track.GetDuration(), 1u);
+}
+
 TEST(CVideoTrackTest, WithoutSoundReportsVolumeZero)
 {
     CVideoTrack track = MakeVideo();

@@ -435,29 +435,6 @@ public:
     bool failed = false;
 };
 
-// The hardened parser, noting the order in which each element gives its
-// attributes before Xerces sorts them.
-class OrderedParser final : public xercesc::DOMLSParserImpl {
-public:
-    explicit OrderedParser(AttributeOrder& order) : order_(order) { HardenParser(*this); }
-
-    void startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId, const XMLCh* const prefix,
-                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
-                      const bool isEmpty, const bool isRoot) override
-    {
-        DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, count, isEmpty, isRoot);
-        // An empty element has been ended already, and is its parent's last child.
-        xercesc::DOMNode* element = isEmpty ? fCurrentParent->getLastChild() : fCurrentParent;
-        if (!element || element->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
-            return;
-        for (XMLSize_t i = 0; i < count; ++i)
-            order_.Record(static_cast<xercesc::DOMElement*>(element), attributes.elementAt(i)->getQName());
-    }
-
-private:
-    AttributeOrder& order_;
-};
-
 // The parsed document, or null when the text is not a well-formed document
 // this DOM accepts.
 xercesc::DOMDocument* Parse(xercesc::InputSource& source, AttributeOrder& order)

@@ -91,7 +91,9 @@ private:
         bool external;
     };
 
-    // Parts. Load reads every part Save may change, so Save needs no zip reader.
+    // Parts. Load reads every part Save may change; the package file is open
+    // only while Load or Save runs.
+    pptx::CZipReader& Zip();
     bool Exists(const std::string& part) const;
     pptx::DOMDocument& Part(const std::string& part);
     pptx::DOMDocument& RelationshipsPart(const std::string& source);
@@ -102,13 +104,19 @@ private:
     std::wstring AddRelationship(const std::string& source, const wchar_t* type, const std::string& target);
     std::string NewPartName(const std::string& stem);
     void AddPart(const std::string& part, pptx::DocumentPtr document, const wchar_t* contentType);
+    /// Lists a new part in the content types; the part counts as changed.
+    void AddContentType(const std::string& part, const wchar_t* contentType);
     void Changed(const std::string& part) { changed_.insert(part); }
+    /// Writes the attributes of a new element in the order packages give them.
+    void KeepOrder(const pptx::DOMElement* element, std::initializer_list<const wchar_t*> names);
 
     // Reading.
     CMaster& MasterOf(CPresentation& presentation, const std::string& part);
     CCustomLayout& LayoutOf(CPresentation& presentation, const std::string& part);
     void ReadShapes(const pptx::DOMElement* tree, CShapes& shapes, std::vector<pptx::SShapeLink>& links,
                     pptx::ShapeIds& ids);
+    /// The shapes and animations of a master or layout, which Save never changes.
+    void ReadPage(const pptx::DOMElement* root, CShapes& shapes, CTimeLine* timeLine);
     void ReadTags(const std::string& owner, const pptx::DOMElement* container, CTags& tags, pptx::STags& record);
     void ReadSlide(CPresentation& presentation, LONG id, const std::string& part);
 
@@ -118,13 +126,19 @@ private:
     void SaveTransition(pptx::SSlideRecord& record);
     void SaveTexts(const std::string& part, std::vector<pptx::SShapeLink>& links);
     void SaveNotes(pptx::SSlideRecord& record);
+    /// For a package without one, which a new notes page needs.
+    void AddNotesMaster();
     void SaveSlideOrder(CPresentation& presentation);
 
     msxml::XercesScope xerces_;
     std::string path_;
     std::unique_ptr<pptx::CZipReader> zip_;
     std::set<std::string> entries_;
+    /// The order of the attributes of every part read, for writing them back so.
+    msxml::AttributeOrder order_;
     std::map<std::string, pptx::DocumentPtr> parts_;
+    /// New parts that are byte copies of others.
+    std::map<std::string, std::string> copies_;
     std::set<std::string> changed_;
     std::string main_;
     std::string notesMaster_;

@@ -1,12 +1,9 @@
 #include "pptx_package.h"
 
-#include "standin_util.h"
-
 #include <win32/path.h>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include <cmath>
 
 namespace ppt {
 
@@ -24,11 +21,6 @@ bool IsTrue(const std::wstring& value)
 bool IsFalse(const std::wstring& value)
 {
     return value == L"0" || value == L"false";
-}
-
-std::wstring Label(const std::string& part)
-{
-    return L"\"/" + Wide(part) + L"\"";
 }
 
 // PowerPoint's text of a body: paragraphs end at '\r', line breaks are '\v'.
@@ -153,7 +145,7 @@ bool STransition::operator==(const STransition& other) const
 
 bool CPackage::Exists(const std::string& part) const
 {
-    return parts_.count(part) > 0 || entries_.count(part) > 0;
+    return parts_.count(part) > 0 || copies_.count(part) > 0 || entries_.count(part) > 0;
 }
 
 DOMDocument& CPackage::Part(const std::string& part)
@@ -161,12 +153,17 @@ DOMDocument& CPackage::Part(const std::string& part)
     auto found = parts_.find(part);
     if (found != parts_.end())
         return *found->second;
-    if (!zip_ || !zip_->Has(part))
-        Fail(L"the package lacks the part " + Label(part));
-    DocumentPtr document = ParsePart(zip_->Read(part), part);
+    DocumentPtr document = ParsePart(Zip().Read(part), part, order_);
     DOMDocument& parsed = *document;
     parts_[part] = std::move(document);
     return parsed;
+}
+
+CZipReader& CPackage::Zip()
+{
+    if (!zip_)
+        zip_ = std::make_unique<CZipReader>(path_);
+    return *zip_;
 }
 
 DOMDocument& CPackage::RelationshipsPart(const std::string& source)
@@ -197,7 +194,7 @@ std::string CPackage::Target(const std::string& source, const std::wstring& id)
     for (const SRelationship& relationship : Relationships(source))
         if (relationship.id == id && !relationship.external)
             return ResolveTarget(source, relationship.target);
-    Fail(L"the part " + Label(source) + L" refers to the relationship \"" + id + L"\", which it does not have");
+    Fail(L"the part " + PartLabel(source) + L" refers to the relationship \"" + id + L"\", which it does not have");
 }
 
 std::string CPackage::TargetOfType(const std::string& source, const wchar_t* type)
@@ -214,7 +211,7 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
         {L"sp", L"nvSpPr"}, {L"pic", L"nvPicPr"}, {L"grpSp", L"nvGrpSpPr"},
         {L"graphicFrame", L"nvGraphicFramePr"}, {L"cxnSp", L"nvCxnSpPr"},
     };
-    for (const DOMElement* element : Children(tree)) {
+    for (DOMElement* element : Children(tree)) {
         const wchar_t* properties = nullptr;
         for (const auto& kind : kinds)
             if (Is(element, ns::kP, kind.first))
@@ -235,7 +232,7 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
                 shape->type = PowerPoint::msoTextBox;
             else if (Child(Child(element, ns::kP, L"spPr"), ns::kA, L"custGeom"))
                 shape->type = PowerPoint::msoFreeform;
-            links.push_back(SShapeLink{shape, const_cast<DOMElement*>(element), text});
+            links.push_back(SShapeLink{shape, element, text});
         } else {
             // Shapes without a text frame of their own.
             shape = shapes.AddPicture(name);
@@ -256,6 +253,15 @@ void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<S
     }
 }
 
+void CPackage::ReadPage(const DOMElement* root, CShapes& shapes, CTimeLine* timeLine)
+{
+    std::vector<SShapeLink> links;
+    ShapeIds ids;
+    ReadShapes(Child(Child(root, ns::kP, L"cSld"), ns::kP, L"spTree"), shapes, links, ids);
+    if (timeLine)
+        ReadTimeLine(Child(root, ns::kP, L"timing"), ids, *timeLine);
+}
+
 void CPackage::ReadTags(const std::string& owner, const DOMElement* container, CTags& tags, STags& record)
 {
     const DOMElement* reference = Child(Child(container, ns::kP, L"custDataLst"), ns::kP, L"tags");
@@ -264,7 +270,7 @@ void CPackage::ReadTags(const std::string& owner, const DOMElement* container, C
     record.part = Target(owner, Attribute(reference, ns::kR, L"id"));
     const DOMElement* list = Part(record.part).getDocumentElement();
     if (!Is(list, ns::kP, L"tagLst"))
-        Fail(L"the part " + Label(record.part) + L" holds no tag list");
+        Fail(L"the part " + PartLabel(record.part) + L" holds no tag list");
     for (const DOMElement* tag : Children(list, ns::kP, L"tag"))
         tags.Set(Attribute(tag, L"name"), Attribute(tag, L"val"));
     record.items = tags.Items();
@@ -277,12 +283,9 @@ CMaster& CPackage::MasterOf(CPresentation& presentation, const std::string& part
         return *found->second;
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sldMaster"))
-        Fail(L"the part " + Label(part) + L" is not a slide master");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide master");
     CComPtr<CMaster> master = presentation.NewMaster();
-    std::vector<SShapeLink> links;
-    ShapeIds ids;
-    ReadShapes(Child(Child(root, ns::kP, L"cSld"), ns::kP, L"spTree"), master->Shapes(), links, ids);
-    ReadTimeLine(Child(root, ns::kP, L"timing"), ids, master->TimeLine());
+    ReadPage(root, master->Shapes(), &master->TimeLine());
     masters_[part] = master;
     return *master;
 }
@@ -294,7 +297,7 @@ CCustomLayout& CPackage::LayoutOf(CPresentation& presentation, const std::string
         return *found->second;
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sldLayout"))
-        Fail(L"the part " + Label(part) + L" is not a slide layout");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide layout");
     CComPtr<CCustomLayout> layout = presentation.NewLayout();
     const DOMElement* slideData = Child(root, ns::kP, L"cSld");
     layout->name = Attribute(slideData, L"name");
@@ -302,10 +305,7 @@ CCustomLayout& CPackage::LayoutOf(CPresentation& presentation, const std::string
     layout->height = slideHeight_;
     if (IsFalse(Attribute(root, L"showMasterSp")))
         layout->displayMasterShapes = PowerPoint::msoFalse;
-    std::vector<SShapeLink> links;
-    ShapeIds ids;
-    ReadShapes(Child(slideData, ns::kP, L"spTree"), layout->Shapes(), links, ids);
-    ReadTimeLine(Child(root, ns::kP, L"timing"), ids, layout->TimeLine());
+    ReadPage(root, layout->Shapes(), &layout->TimeLine());
     layouts_[part] = layout;
     return *layout;
 }
@@ -314,14 +314,14 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
 {
     const DOMElement* root = Part(part).getDocumentElement();
     if (!Is(root, ns::kP, L"sld"))
-        Fail(L"the part " + Label(part) + L" is not a slide");
+        Fail(L"the part " + PartLabel(part) + L" is not a slide");
     const std::string layoutPart = TargetOfType(part, rel::kSlideLayout);
     if (layoutPart.empty())
-        Fail(L"the slide " + Label(part) + L" names no layout");
+        Fail(L"the slide " + PartLabel(part) + L" names no layout");
     CCustomLayout& layout = LayoutOf(presentation, layoutPart);
     const std::string masterPart = TargetOfType(layoutPart, rel::kSlideMaster);
     if (masterPart.empty())
-        Fail(L"the layout " + Label(layoutPart) + L" names no master");
+        Fail(L"the layout " + PartLabel(layoutPart) + L" names no master");
     CMaster& master = MasterOf(presentation, masterPart);
 
     SSlideRecord record;
@@ -336,6 +336,8 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
     record.transition = STransition::Of(slide.Transition());
 
     const DOMElement* slideData = Child(root, ns::kP, L"cSld");
+    if (!slideData)
+        Fail(L"the slide " + PartLabel(part) + L" has no content");
     ShapeIds ids;
     ReadShapes(Child(slideData, ns::kP, L"spTree"), slide.Shapes(), record.shapes, ids);
     ReadTags(part, slideData, slide.Tags(), record.tags);
@@ -345,30 +347,29 @@ void CPackage::ReadSlide(CPresentation& presentation, LONG id, const std::string
     if (!record.notesPart.empty()) {
         const DOMElement* notes = Part(record.notesPart).getDocumentElement();
         if (!Is(notes, ns::kP, L"notes"))
-            Fail(L"the part " + Label(record.notesPart) + L" is not a notes page");
+            Fail(L"the part " + PartLabel(record.notesPart) + L" is not a notes page");
         CShapes& shapes = slide.NotesPage().Shapes();
         shapes.items.clear();
         ShapeIds notesIds;
         ReadShapes(Child(Child(notes, ns::kP, L"cSld"), ns::kP, L"spTree"), shapes, record.notes, notesIds);
-        RelationshipsPart(record.notesPart);
+        Relationships(record.notesPart);
     }
-    // Save may add relationships to the slide; its relationships part is read now.
-    RelationshipsPart(part);
+    // Save may add relationships to these parts; their relationships are read now.
+    Relationships(part);
     slides_.push_back(std::move(record));
 }
 
 void CPackage::Load(CPresentation& presentation)
 {
-    zip_ = std::make_unique<CZipReader>(path_);
-    entries_.insert(zip_->Names().begin(), zip_->Names().end());
+    entries_.insert(Zip().Names().begin(), Zip().Names().end());
     Part("[Content_Types].xml");
     main_ = TargetOfType("", rel::kOfficeDocument);
     if (main_.empty())
         Fail(L"the package names no main part (\"/_rels/.rels\" has no office document)");
     const DOMElement* root = Part(main_).getDocumentElement();
     if (!Is(root, ns::kP, L"presentation"))
-        Fail(L"the main part " + Label(main_) + L" is not a presentation");
-    RelationshipsPart(main_);
+        Fail(L"the main part " + PartLabel(main_) + L" is not a presentation");
+    Relationships(main_);
 
     if (const DOMElement* size = Child(root, ns::kP, L"sldSz")) {
         slideWidth_ = static_cast<float>(Number(Attribute(size, L"cx"), 9144000)) / kEmuPerPoint;
@@ -391,11 +392,9 @@ void CPackage::Load(CPresentation& presentation)
         notesMaster_ = Target(main_, Attribute(notes, ns::kR, L"id"));
         const DOMElement* notesRoot = Part(notesMaster_).getDocumentElement();
         if (!Is(notesRoot, ns::kP, L"notesMaster"))
-            Fail(L"the part " + Label(notesMaster_) + L" is not a notes master");
+            Fail(L"the part " + PartLabel(notesMaster_) + L" is not a notes master");
         notesMaster = presentation.NewMaster();
-        std::vector<SShapeLink> links;
-        ShapeIds ids;
-        ReadShapes(Child(Child(notesRoot, ns::kP, L"cSld"), ns::kP, L"spTree"), notesMaster->Shapes(), links, ids);
+        ReadPage(notesRoot, notesMaster->Shapes(), nullptr);
     }
     presentation.UseMasters(firstMaster, notesMaster);
 

@@ -12,6 +12,9 @@ namespace {
 constexpr const wchar_t* kTagsType = L"application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
 constexpr const wchar_t* kNotesType =
     L"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml";
+constexpr const wchar_t* kNotesMasterType =
+    L"application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml";
+constexpr const wchar_t* kThemeType = L"application/vnd.openxmlformats-officedocument.theme+xml";
 constexpr const wchar_t* kRelationshipsType = L"application/vnd.openxmlformats-package.relationships+xml";
 
 std::wstring Milliseconds(float seconds)
@@ -71,18 +74,30 @@ DOMElement* Append(DOMElement* parent, const wchar_t* uri, const wchar_t* qualif
     return child;
 }
 
+bool IsOneOf(const DOMElement* element, std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* name : names)
+        if (Is(element, ns::kP, name))
+            return true;
+    // A compatibility block stands where the elements of its branches stand.
+    if (!Is(element, ns::kMc, L"AlternateContent"))
+        return false;
+    for (xercesc::DOMNode* branch = element->getFirstChild(); branch; branch = branch->getNextSibling())
+        for (xercesc::DOMNode* node = branch->getFirstChild(); node; node = node->getNextSibling())
+            if (node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE && IsOneOf(static_cast<DOMElement*>(node), names))
+                return true;
+    return false;
+}
+
 // Puts `child` before the first direct child of `parent` named in `followers`
 // (the elements the schema orders after it), or last.
 void InsertBefore(DOMElement* parent, DOMElement* child, std::initializer_list<const wchar_t*> followers)
 {
     for (xercesc::DOMNode* node = parent->getFirstChild(); node; node = node->getNextSibling()) {
-        if (node->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
-            continue;
-        for (const wchar_t* follower : followers) {
-            if (Is(static_cast<DOMElement*>(node), ns::kP, follower)) {
-                parent->insertBefore(child, node);
-                return;
-            }
+        if (node->getNodeType() == xercesc::DOMNode::ELEMENT_NODE &&
+            IsOneOf(static_cast<DOMElement*>(node), followers)) {
+            parent->insertBefore(child, node);
+            return;
         }
     }
     parent->appendChild(child);
@@ -168,8 +183,22 @@ void WriteText(DOMElement* shape, const std::wstring& text)
         paragraph->release();
 }
 
-// A new shape for a placeholder (or plain shape) that the model added to a page.
-DOMElement* NewShape(DOMElement* tree, const CShape& shape)
+// The shape tree of a new page, with the group properties every tree starts with.
+DOMElement* NewTree(DOMElement* root)
+{
+    DOMElement* tree = Append(Append(root, ns::kP, L"p:cSld"), ns::kP, L"p:spTree");
+    DOMElement* group = Append(tree, ns::kP, L"p:nvGrpSpPr");
+    DOMElement* drawing = Append(group, ns::kP, L"p:cNvPr");
+    SetAttribute(drawing, L"id", L"1");
+    SetAttribute(drawing, L"name", L"");
+    Append(group, ns::kP, L"p:cNvGrpSpPr");
+    Append(group, ns::kP, L"p:nvPr");
+    Append(tree, ns::kP, L"p:grpSpPr");
+    return tree;
+}
+
+// A new shape, a placeholder of `type` unless that is null, at the end of a page's tree.
+DOMElement* NewShape(DOMElement* tree, const std::wstring& name, const PowerPoint::PpPlaceholderType* type)
 {
     long long id = 1;
     const xercesc::DOMNodeList* drawings = tree->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(),
@@ -181,14 +210,14 @@ DOMElement* NewShape(DOMElement* tree, const CShape& shape)
     DOMElement* nonVisual = Append(element, ns::kP, L"p:nvSpPr");
     DOMElement* drawing = Append(nonVisual, ns::kP, L"p:cNvPr");
     SetAttribute(drawing, L"id", std::to_wstring(id));
-    SetAttribute(drawing, L"name", shape.name);
+    SetAttribute(drawing, L"name", name);
     DOMElement* shapeProperties = Append(nonVisual, ns::kP, L"p:cNvSpPr");
     DOMElement* application = Append(nonVisual, ns::kP, L"p:nvPr");
-    if (shape.placeholderFormat) {
+    if (type) {
         SetAttribute(Append(shapeProperties, ns::kA, L"a:spLocks"), L"noGrp", L"1");
         DOMElement* placeholder = Append(application, ns::kP, L"p:ph");
-        SetAttribute(placeholder, L"type", PlaceholderText(shape.placeholderFormat->type));
-        if (shape.placeholderFormat->type == PowerPoint::ppPlaceholderBody)
+        SetAttribute(placeholder, L"type", PlaceholderText(*type));
+        if (*type == PowerPoint::ppPlaceholderBody)
             SetAttribute(placeholder, L"idx", L"1");
     }
     Append(element, ns::kP, L"p:spPr");
@@ -211,6 +240,7 @@ std::wstring CPackage::AddRelationship(const std::string& source, const wchar_t*
     SetAttribute(relationship, L"Id", id);
     SetAttribute(relationship, L"Type", type);
     SetAttribute(relationship, L"Target", RelativeTarget(source, target));
+    KeepOrder(relationship, {L"Id", L"Type", L"Target"});
     Changed(RelationshipsOf(source));
 
     // A relationships part made just now needs its content type to be known.
@@ -226,6 +256,12 @@ std::wstring CPackage::AddRelationship(const std::string& source, const wchar_t*
     return id;
 }
 
+void CPackage::KeepOrder(const DOMElement* element, std::initializer_list<const wchar_t*> names)
+{
+    for (const wchar_t* name : names)
+        order_.Record(element, msxml::ToXml(name).c_str());
+}
+
 std::string CPackage::NewPartName(const std::string& stem)
 {
     for (int n = 1;; ++n) {
@@ -238,11 +274,17 @@ std::string CPackage::NewPartName(const std::string& stem)
 void CPackage::AddPart(const std::string& part, DocumentPtr document, const wchar_t* contentType)
 {
     parts_[part] = std::move(document);
+    AddContentType(part, contentType);
+}
+
+void CPackage::AddContentType(const std::string& part, const wchar_t* contentType)
+{
     Changed(part);
     DOMElement* types = Part("[Content_Types].xml").getDocumentElement();
     DOMElement* entry = Append(types, ns::kContentTypes, L"Override");
     SetAttribute(entry, L"PartName", L"/" + Wide(part));
     SetAttribute(entry, L"ContentType", contentType);
+    KeepOrder(entry, {L"PartName", L"ContentType"});
     Changed("[Content_Types].xml");
 }
 
@@ -273,6 +315,7 @@ void CPackage::SaveTags(const std::string& owner, DOMElement* container,
         DOMElement* tag = Append(root, ns::kP, L"p:tag");
         SetAttribute(tag, L"name", item.first);
         SetAttribute(tag, L"val", item.second);
+        KeepOrder(tag, {L"name", L"val"});
     }
     Changed(record.part);
     record.items = tags.Items();
@@ -379,18 +422,11 @@ void CPackage::SaveNotes(SSlideRecord& record)
         added.clear();
     if (!added.empty() && record.notesPart.empty()) {
         if (notesMaster_.empty())
-            Fail(L"the package has no notes master, so a new notes page cannot be saved yet", E_NOTIMPL);
+            AddNotesMaster();
         record.notesPart = NewPartName("ppt/notesSlides/notesSlide");
         DocumentPtr document = NewDocument(ns::kP, L"p:notes");
         DOMElement* root = document->getDocumentElement();
-        DOMElement* tree = Append(Append(root, ns::kP, L"p:cSld"), ns::kP, L"p:spTree");
-        DOMElement* group = Append(tree, ns::kP, L"p:nvGrpSpPr");
-        DOMElement* drawing = Append(group, ns::kP, L"p:cNvPr");
-        SetAttribute(drawing, L"id", L"1");
-        SetAttribute(drawing, L"name", L"");
-        Append(group, ns::kP, L"p:cNvGrpSpPr");
-        Append(group, ns::kP, L"p:nvPr");
-        Append(tree, ns::kP, L"p:grpSpPr");
+        NewTree(root);
         Append(Append(root, ns::kP, L"p:clrMapOvr"), ns::kA, L"a:masterClrMapping");
         AddPart(record.notesPart, std::move(document), kNotesType);
         AddRelationship(record.notesPart, rel::kNotesMaster, notesMaster_);
@@ -401,9 +437,11 @@ void CPackage::SaveNotes(SSlideRecord& record)
         DOMElement* notes = Part(record.notesPart).getDocumentElement();
         DOMElement* tree = Child(Child(notes, ns::kP, L"cSld"), ns::kP, L"spTree");
         if (!tree)
-            Fail(L"the notes page \"/" + Wide(record.notesPart) + L"\" has no shape tree");
+            Fail(L"the notes page " + PartLabel(record.notesPart) + L" has no shape tree");
         for (CShape* shape : added) {
-            DOMElement* element = NewShape(tree, *shape);
+            const PowerPoint::PpPlaceholderType* type =
+                shape->placeholderFormat ? &shape->placeholderFormat->type : nullptr;
+            DOMElement* element = NewShape(tree, shape->name, type);
             WriteText(element, shape->Text());
             record.notes.push_back(SShapeLink{shape, element, shape->Text()});
         }
@@ -411,6 +449,45 @@ void CPackage::SaveNotes(SSlideRecord& record)
     }
     if (!record.notesPart.empty())
         SaveTexts(record.notesPart, record.notes);
+}
+
+void CPackage::AddNotesMaster()
+{
+    notesMaster_ = NewPartName("ppt/notesMasters/notesMaster");
+    DocumentPtr document = NewDocument(ns::kP, L"p:notesMaster");
+    DOMElement* root = document->getDocumentElement();
+    const PowerPoint::PpPlaceholderType body = PowerPoint::ppPlaceholderBody;
+    NewShape(NewTree(root), L"Notes Placeholder 1", &body);
+    DOMElement* colours = Append(root, ns::kP, L"p:clrMap");
+    static const wchar_t* const kColours[][2] = {
+        {L"bg1", L"lt1"},         {L"tx1", L"dk1"},         {L"bg2", L"lt2"},         {L"tx2", L"dk2"},
+        {L"accent1", L"accent1"}, {L"accent2", L"accent2"}, {L"accent3", L"accent3"}, {L"accent4", L"accent4"},
+        {L"accent5", L"accent5"}, {L"accent6", L"accent6"}, {L"hlink", L"hlink"},     {L"folHlink", L"folHlink"},
+    };
+    for (const auto& colour : kColours)
+        SetAttribute(colours, colour[0], colour[1]);
+    AddPart(notesMaster_, std::move(document), kNotesMasterType);
+
+    // Every master has a theme of its own: the notes master gets a copy of the slide master's.
+    DOMElement* presentation = Part(main_).getDocumentElement();
+    const DOMElement* slideMaster = Child(Child(presentation, ns::kP, L"sldMasterIdLst"), ns::kP, L"sldMasterId");
+    const std::string theme = TargetOfType(Target(main_, Attribute(slideMaster, ns::kR, L"id")), rel::kTheme);
+    if (!theme.empty()) {
+        const std::string copy = NewPartName("ppt/theme/theme");
+        copies_[copy] = Zip().Read(theme);
+        AddContentType(copy, kThemeType);
+        AddRelationship(notesMaster_, rel::kTheme, copy);
+    }
+
+    DOMElement* list = NewElement(presentation->getOwnerDocument(), ns::kP, L"p:notesMasterIdLst");
+    DOMElement* entry = Append(list, ns::kP, L"p:notesMasterId");
+    entry->setAttributeNS(msxml::ToXml(ns::kR).c_str(), msxml::ToXml(L"r:id").c_str(),
+                          msxml::ToXml(AddRelationship(main_, rel::kNotesMaster, notesMaster_)).c_str());
+    InsertBefore(presentation, list,
+                 {L"handoutMasterIdLst", L"sldIdLst", L"sldSz", L"notesSz", L"smartTags", L"embeddedFontLst",
+                  L"custShowLst", L"photoAlbum", L"custDataLst", L"kinsoku", L"defaultTextStyle", L"modifyVerifier",
+                  L"extLst"});
+    Changed(main_);
 }
 
 void CPackage::SaveSlideOrder(CPresentation& presentation)
@@ -448,6 +525,11 @@ void CPackage::SaveSlideOrder(CPresentation& presentation)
 
 void CPackage::Save(CPresentation& presentation)
 {
+    struct SClose {
+        std::unique_ptr<CZipReader>& zip;
+        ~SClose() { zip.reset(); }
+    } close{zip_};
+
     // Slides first: a refused change must leave every part as it was.
     const auto& items = presentation.Slides().items;
     if (items.size() != slides_.size() ||
@@ -474,9 +556,10 @@ void CPackage::Save(CPresentation& presentation)
 
     std::map<std::string, std::string> entries;
     for (const std::string& part : changed_)
-        entries[part] = WritePart(*parts_.at(part), part);
+        entries[part] = copies_.count(part) ? copies_.at(part) : WritePart(*parts_.at(part), part, order_);
     if (entries.empty())
         return;
+    zip_.reset();
     WriteEntries(path_, entries);
     for (const auto& entry : entries)
         entries_.insert(entry.first);

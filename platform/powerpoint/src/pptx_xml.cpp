@@ -31,12 +31,12 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
-namespace {
-
 std::wstring PartLabel(const std::string& entry)
 {
     return L"\"/" + Wide(entry) + L"\"";
 }
+
+namespace {
 
 // Counts open elements while the parser builds the tree and stops it past the
 // depth limit, before any recursive walk can meet such a tree.
@@ -93,23 +93,16 @@ bool Carriable(wchar_t c)
     return code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
 }
 
-void AppendUtf8(std::uint32_t code, std::string& out)
+std::string Utf8(const std::wstring& text)
 {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    if (text.empty())
+        return std::string();
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
+                        nullptr);
+    return narrow;
 }
 
 std::vector<std::string> Split(const std::string& path)
@@ -166,16 +159,16 @@ std::wstring ZipMessage(int code)
 
 } // namespace
 
-DocumentPtr ParsePart(const std::string& bytes, const std::string& part)
+DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::AttributeOrder& order)
 {
     if (bytes.size() > kMaxPartBytes)
         Fail(L"the part " + PartLabel(part) + L" is larger than the limit of 32 MiB");
-    msxml::ParserPtr parser = msxml::CreateHardenedParser();
+    msxml::OrderedParser parser(order);
     CFirstError errors;
     CDepthLimit depth;
-    parser->getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
-    parser->getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
-    parser->setFilter(&depth);
+    parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
+    parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
+    parser.setFilter(&depth);
     static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r,
                                      xercesc::chLatin_t, xercesc::chNull};
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), systemId);
@@ -183,7 +176,7 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part)
     DocumentPtr document;
     bool interrupted = false;
     try {
-        document.reset(parser->parse(&input));
+        document.reset(parser.parse(&input));
     } catch (const xercesc::DOMLSException&) {
         interrupted = true;
     } catch (const xercesc::XMLException&) {
@@ -205,22 +198,31 @@ DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName)
     static const XMLCh core[] = {xercesc::chLatin_C, xercesc::chLatin_o, xercesc::chLatin_r, xercesc::chLatin_e,
                                  xercesc::chNull};
     xercesc::DOMImplementation* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(core);
-    return DocumentPtr(implementation->createDocument(msxml::ToXml(uri).c_str(), msxml::ToXml(qualifiedName).c_str(),
-                                                      nullptr));
+    DocumentPtr document(implementation->createDocument(msxml::ToXml(uri).c_str(),
+                                                        msxml::ToXml(qualifiedName).c_str(), nullptr));
+    // Presentation parts declare the drawing and relationship prefixes once, at the root.
+    if (std::wstring(uri) == ns::kP) {
+        DOMElement* root = document->getDocumentElement();
+        root->setAttributeNS(msxml::ToXml(ns::kXmlns).c_str(), msxml::ToXml(L"xmlns:a").c_str(),
+                             msxml::ToXml(ns::kA).c_str());
+        root->setAttributeNS(msxml::ToXml(ns::kXmlns).c_str(), msxml::ToXml(L"xmlns:r").c_str(),
+                             msxml::ToXml(ns::kR).c_str());
+    }
+    return document;
 }
 
-std::string WritePart(const DOMDocument& document, const std::string& part)
+std::string WritePart(const DOMDocument& document, const std::string& part, const msxml::AttributeOrder& order)
 {
-    const std::wstring text = msxml::Serialise(document.getDocumentElement(), msxml::AttributeOrder());
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
-    out.reserve(out.size() + text.size());
-    for (wchar_t c : text) {
+    const std::wstring text = msxml::Serialise(document.getDocumentElement(), order);
+    for (wchar_t c : text)
         if (!Carriable(c))
             Fail(L"the part " + PartLabel(part) + L" would hold the character U+" +
                  std::to_wstring(static_cast<std::uint32_t>(c)) + L", which XML cannot carry");
-        AppendUtf8(static_cast<std::uint32_t>(c), out);
-    }
-    return out;
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + Utf8(text);
+    // A package is never written that could not be read again.
+    if (bytes.size() > kMaxPartBytes)
+        Fail(L"the part " + PartLabel(part) + L" would be larger than the limit of 32 MiB");
+    return bytes;
 }
 
 CZipReader::CZipReader(const std::string& path)
@@ -320,9 +322,7 @@ void WriteEntries(const std::string& path, const std::map<std::string, std::stri
 
 std::string ResolveTarget(const std::string& source, const std::wstring& target)
 {
-    std::string narrow;
-    for (wchar_t c : target)
-        AppendUtf8(static_cast<std::uint32_t>(c), narrow);
+    const std::string narrow = Utf8(target);
     if (narrow.find('\\') != std::string::npos)
         Fail(L"the relationship target \"" + target + L"\" names a place outside the package");
     std::vector<std::string> path;

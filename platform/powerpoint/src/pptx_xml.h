@@ -4,6 +4,7 @@
 // entries (libzip), its parts parsed hardened (Xerces-C), part names and
 // relationships, and small DOM helpers that know markup compatibility.
 
+#include <msxml/attribute_order.h>
 #include <msxml/xmlch.h>
 #include <win32/error.h>
 
@@ -31,6 +32,8 @@ struct SPackageError {
 [[noreturn]] void Fail(const std::wstring& message, HRESULT code = E_FAIL);
 /// The wide form of a part or entry name (UTF-8).
 std::wstring Wide(const std::string& text);
+/// A part's name for messages: quoted, with its leading slash.
+std::wstring PartLabel(const std::string& entry);
 
 // Limits against hostile packages: a part we parse may not be larger, nor its
 // elements nest deeper, nor the package hold more entries.
@@ -63,6 +66,7 @@ constexpr const wchar_t* kNotesSlide =
 constexpr const wchar_t* kNotesMaster =
     L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster";
 constexpr const wchar_t* kTags = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
+constexpr const wchar_t* kTheme = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 } // namespace rel
 
 struct DocumentDeleter {
@@ -70,13 +74,15 @@ struct DocumentDeleter {
 };
 using DocumentPtr = std::unique_ptr<DOMDocument, DocumentDeleter>;
 
-/// Parses one part with DTDs refused and the limits above; throws SPackageError naming `part`.
-DocumentPtr ParsePart(const std::string& bytes, const std::string& part);
+/// Parses one part with DTDs refused and the limits above, noting its
+/// attributes' order in `order`; throws SPackageError naming `part`.
+DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::AttributeOrder& order);
 /// A new document whose root is `qualifiedName` in `uri`.
 DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName);
-/// The part's bytes: UTF-8 with a standalone declaration, as packages carry them.
-/// Throws when a text holds a character XML cannot carry.
-std::string WritePart(const DOMDocument& document, const std::string& part);
+/// The part's bytes: UTF-8 with a standalone declaration, as packages carry
+/// them, attributes in the order they were read. Throws when a text holds a
+/// character XML cannot carry.
+std::string WritePart(const DOMDocument& document, const std::string& part, const msxml::AttributeOrder& order);
 
 /// The zip entries of a package. Opening refuses entries whose names leave the
 /// package (absolute, "..", drive or backslash forms).

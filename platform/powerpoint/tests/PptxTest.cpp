@@ -1,8 +1,9 @@
 #include <powerpoint/standin.h>
 
-#include "pptx_fixture.h"
+#include <powerpoint_testing/pptx_fixture.h>
 
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 namespace {
 
 using namespace PowerPoint;
-using fixture::CTempFolder;
 
 // The values of every `name="..."` in a text.
 std::vector<std::string> Values(const std::string& text, const std::string& name)
@@ -36,7 +36,7 @@ protected:
 
     std::filesystem::path Write(const fixture::Entries& entries, const std::string& name = "talk.pptx")
     {
-        const std::filesystem::path path = folder_.Path() / name;
+        const std::filesystem::path path = folder_ / name;
         fixture::WriteZip(path, entries);
         return path;
     }
@@ -64,7 +64,8 @@ protected:
 
     std::wstring LastError() const { return application_->LastError(); }
 
-    CTempFolder folder_;
+    win32_testing::ScratchFolder scratch_;
+    const std::filesystem::path folder_{scratch_.LinuxPath()};
     CComPtr<ppt::CApplication> application_;
 };
 
@@ -309,6 +310,8 @@ TEST_F(PptxTest, TagsNotesAndTimingsSurviveSaveAndReopenWithOtherPartsUnchanged)
             EXPECT_NE(after.at(entry.first), entry.second);
     }
     EXPECT_EQ(after.size(), before.size());
+    // A changed part keeps its attributes in the order they were read.
+    EXPECT_NE(after.at("ppt/slides/slide2.xml").find("<p:transition spd=\"med\" advTm=\"4500\""), std::string::npos);
 
     ppt::CPresentation& reopened = Opened(path);
     EXPECT_EQ(reopened.Tags().Get(L"CORVALE_PRESENTATION_INFO"), info);
@@ -381,6 +384,26 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
     ASSERT_EQ(agendaNotes.size(), 2u);
     EXPECT_EQ(agendaNotes.at(1).Text(), L"Restored");
     EXPECT_EQ(agendaNotes.at(1).placeholderFormat->type, ppPlaceholderBody);
+}
+
+TEST_F(PptxTest, FirstNotesOfAPresentationGetANotesMaster)
+{
+    const std::filesystem::path path = Write(fixture::PartsWithoutNotes());
+    {
+        ppt::CPresentation& presentation = Opened(path);
+        ASSERT_EQ(presentation.Slide(1).NotesPage().Shapes().size(), 1u);
+        presentation.Slide(1).NotesPage().Shapes().at(0).SetText(L"First notes");
+        ASSERT_EQ(presentation.Save(), S_OK) << std::string(presentation.LastError().begin(),
+                                                            presentation.LastError().end());
+    }
+    const auto after = fixture::ReadZip(path);
+    ExpectValidPackage(after);
+    EXPECT_TRUE(after.count("ppt/notesMasters/notesMaster1.xml"));
+    EXPECT_EQ(after.at("ppt/theme/theme2.xml"), after.at("ppt/theme/theme1.xml"));
+    ppt::CPresentation& reopened = Opened(path);
+    EXPECT_EQ(reopened.Slide(1).NotesPage().Shapes().at(0).Text(), L"First notes");
+    EXPECT_EQ(reopened.NotesMaster().Shapes().at(0).placeholderFormat->type, ppPlaceholderBody);
+    EXPECT_EQ(reopened.Slide(0).NotesPage().Shapes().at(0).Text(), L"");
 }
 
 TEST_F(PptxTest, MovedSlidesAreSavedInTheirNewOrderAndAddedOnesAreRefused)
@@ -503,7 +526,7 @@ TEST_F(PptxTest, HostilePackagesAreRefusedWithAClearError)
         EXPECT_NE(error.find(row.message), std::wstring::npos) << std::string(error.begin(), error.end());
         EXPECT_EQ(error.find(L"cannot open"), 0u);
     }
-    const std::filesystem::path text = folder_.Path() / "text.pptx";
+    const std::filesystem::path text = folder_ / "text.pptx";
     std::ofstream(text) << "not a zip";
     CComPtr<_Presentation> opened;
     EXPECT_TRUE(FAILED(Open(text, opened)));
@@ -512,10 +535,26 @@ TEST_F(PptxTest, HostilePackagesAreRefusedWithAClearError)
     EXPECT_EQ(application_->Presentations().size(), 0u);
 }
 
+// Converts `path` with LibreOffice into `format` in a folder of its own; false when
+// LibreOffice failed. Its profile, caches and output stay in the test's folder.
+bool Convert(const std::filesystem::path& path, const std::string& format, const std::filesystem::path& into,
+             const std::filesystem::path& scratch)
+{
+    const std::string command = "HOME='" + scratch.string() + "' libreoffice -env:UserInstallation=file://" +
+                                (scratch / "profile").string() + " --headless --convert-to " + format +
+                                " --outdir '" + into.string() + "' '" + path.string() + "' > '" +
+                                (scratch / "log.txt").string() + "' 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+bool HasLibreOffice()
+{
+    return access("/usr/bin/libreoffice", X_OK) == 0;
+}
+
 TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
 {
-    const char* const binary = "/usr/bin/libreoffice";
-    if (access(binary, X_OK) != 0)
+    if (!HasLibreOffice())
         GTEST_SKIP() << "libreoffice is not installed";
     const std::filesystem::path path = Write(fixture::Parts());
     {
@@ -527,14 +566,16 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
         presentation.Slide(2).Tags().Set(L"TIMING", L"|1");
         ASSERT_EQ(presentation.Save(), S_OK);
     }
-    const std::filesystem::path profile = folder_.Path() / "profile";
-    const std::filesystem::path output = folder_.Path() / "pdf";
-    // Its profile, caches and output stay in the test's folder.
-    const std::string command = "HOME='" + folder_.Path().string() + "' " + binary +
-                                " -env:UserInstallation=file://" + profile.string() +
-                                " --headless --convert-to pdf --outdir '" + output.string() + "' '" +
-                                path.string() + "' > '" + (folder_.Path() / "log.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::filesystem::path notesLess = Write(fixture::PartsWithoutNotes(), "first-notes.pptx");
+    {
+        ppt::CPresentation& presentation = Opened(notesLess);
+        presentation.Slide(0).NotesPage().Shapes().at(0).SetText(L"First notes");
+        ASSERT_EQ(presentation.Save(), S_OK);
+    }
+    const std::filesystem::path output = folder_ / "pdf";
+    ASSERT_TRUE(Convert(path, "pdf", output, folder_));
+    ASSERT_TRUE(Convert(notesLess, "pdf", output, folder_));
+    EXPECT_TRUE(std::filesystem::exists(output / "first-notes.pdf"));
     const std::filesystem::path pdf = output / "talk.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
     std::ifstream file(pdf, std::ios::binary);
@@ -542,6 +583,27 @@ TEST_F(PptxTest, LibreOfficeConvertsASavedPackage)
     file.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(PptxTest, PackagesThatLibreOfficeWritesOpen)
+{
+    if (!HasLibreOffice())
+        GTEST_SKIP() << "libreoffice is not installed";
+    const std::filesystem::path output = folder_ / "written";
+    ASSERT_TRUE(Convert(Write(fixture::Parts()), "pptx", output, folder_));
+    ppt::CPresentation& presentation = Opened(output / "talk.pptx");
+    ASSERT_EQ(presentation.Slides().size(), 4u);
+    ppt::CSlide& welcome = presentation.Slide(0);
+    EXPECT_EQ(welcome.Shapes().at(0).Text(), L"Welcome");
+    EXPECT_EQ(welcome.Shapes().at(1).Text(), L"First point\rSecond point\rThird point");
+    EXPECT_EQ(welcome.TimeLine().MainSequence().items.size(), 7u);
+    EXPECT_EQ(welcome.Transition().speed, ppTransitionSpeedSlow);
+    EXPECT_FLOAT_EQ(welcome.Transition().duration, 2);
+    EXPECT_EQ(presentation.Slide(2).Transition().hidden, msoTrue);
+    bool notes = false;
+    for (std::size_t i = 0; i < welcome.NotesPage().Shapes().size(); ++i)
+        notes = notes || welcome.NotesPage().Shapes().at(i).Text() == L"Speaker notes one\rSecond line";
+    EXPECT_TRUE(notes);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <msxml/xmlch.h>
 
 #include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/parsers/DOMLSParserImpl.hpp>
 
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,20 @@ private:
     // Keys stay valid: Xerces frees nodes only with their document, and the
     // documents live as long as this.
     std::unordered_map<const xercesc::DOMElement*, std::vector<XmlString>> names_;
+};
+
+/// The hardened parser (HardenParser), noting the order in which each element
+/// gives its attributes before Xerces sorts them.
+class OrderedParser final : public xercesc::DOMLSParserImpl {
+public:
+    explicit OrderedParser(AttributeOrder& order);
+
+    void startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId, const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
+                      const bool isEmpty, const bool isRoot) override;
+
+private:
+    AttributeOrder& order_;
 };
 
 } // namespace msxml

@@ -3,6 +3,9 @@
 // The in-process PowerPoint: an application that holds live presentations in
 // memory and answers the object model of <powerpoint/object_model.h>.
 //
+// Presentations.Open reads .pptx packages into these objects, and Save writes
+// what changed back into the package (src/pptx_*.cpp).
+//
 // Tests build presentations in code through the classes below (their public
 // fields are the object's state; change them freely), inject failures and
 // count calls per member (CMembers), and set the version that gates the newer

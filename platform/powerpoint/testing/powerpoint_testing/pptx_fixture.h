@@ -26,6 +26,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 /// The fixture's entries, in the order they are written.
 Entries Parts();
+/// The fixture as a presentation that never had notes: no notes master, no notes pages.
+Entries PartsWithoutNotes();
 /// Replaces the entry of that name, or appends it.
 void Put(Entries& entries, const std::string& name, const std::string& bytes);
 void Remove(Entries& entries, const std::string& name);
@@ -33,19 +35,5 @@ void Remove(Entries& entries, const std::string& name);
 void WriteZip(const std::filesystem::path& path, const Entries& entries);
 /// Every entry of a zip file by name.
 std::map<std::string, std::string> ReadZip(const std::filesystem::path& path);
-
-/// A folder under the temporary folder, removed with its contents at the end.
-class CTempFolder {
-public:
-    CTempFolder();
-    ~CTempFolder();
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 } // namespace fixture

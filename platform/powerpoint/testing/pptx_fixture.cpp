@@ -1,10 +1,8 @@
-#include "pptx_fixture.h"
+#include <powerpoint_testing/pptx_fixture.h>
 
 #include <zip.h>
 
-#include <atomic>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace fixture {
 
@@ -350,6 +348,47 @@ Entries Parts()
     return parts;
 }
 
+namespace {
+
+// Removes from `text` the element that starts before `inside` and ends with `end`.
+void EraseElement(std::string& text, const std::string& inside, const std::string& end = "/>")
+{
+    const std::size_t at = text.find(inside);
+    if (at == std::string::npos)
+        throw std::logic_error("no " + inside);
+    const std::size_t start = text.rfind('<', at);
+    text.erase(start, text.find(end, at) + end.size() - start);
+}
+
+} // namespace
+
+Entries PartsWithoutNotes()
+{
+    Entries parts = Parts();
+    for (const char* name :
+         {"ppt/notesMasters/notesMaster1.xml", "ppt/notesMasters/_rels/notesMaster1.xml.rels", "ppt/theme/theme2.xml",
+          "ppt/notesSlides/notesSlide1.xml", "ppt/notesSlides/_rels/notesSlide1.xml.rels",
+          "ppt/notesSlides/notesSlide2.xml", "ppt/notesSlides/_rels/notesSlide2.xml.rels",
+          "ppt/notesSlides/notesSlide3.xml", "ppt/notesSlides/_rels/notesSlide3.xml.rels"})
+        Remove(parts, name);
+    for (auto& entry : parts) {
+        std::string& xml = entry.second;
+        if (entry.first == "[Content_Types].xml") {
+            for (const char* part : {"/ppt/notesMasters/notesMaster1.xml", "/ppt/theme/theme2.xml",
+                                     "/ppt/notesSlides/notesSlide1.xml", "/ppt/notesSlides/notesSlide2.xml",
+                                     "/ppt/notesSlides/notesSlide3.xml"})
+                EraseElement(xml, part);
+        } else if (entry.first == "ppt/presentation.xml") {
+            EraseElement(xml, "<p:notesMasterIdLst>", "</p:notesMasterIdLst>");
+        } else if (entry.first == "ppt/_rels/presentation.xml.rels") {
+            EraseElement(xml, "relationships/notesMaster\"");
+        } else if (entry.first.find("ppt/slides/_rels/") == 0 && xml.find("notesSlide") != std::string::npos) {
+            EraseElement(xml, "relationships/notesSlide\"");
+        }
+    }
+    return parts;
+}
+
 void Put(Entries& entries, const std::string& name, const std::string& bytes)
 {
     for (auto& entry : entries) {
@@ -415,21 +454,6 @@ std::map<std::string, std::string> ReadZip(const std::filesystem::path& path)
     }
     zip_discard(zip);
     return entries;
-}
-
-CTempFolder::CTempFolder()
-{
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("pptx-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-CTempFolder::~CTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 } // namespace fixture
