@@ -2,25 +2,20 @@
 
 #include <win32/gdi_surface.h>
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-std::string TempPath(const std::string& name)
-{
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder ? folder : "/tmp") + "/" + name;
-}
-
 TEST(CImageTest, LoadsAPngAndDetachesTheBitmap)
 {
     const std::uint32_t pixels[] = {0xFFFF0000, 0x80FFFFFF, 0xFF0000FF, 0x00000000};
-    const std::string path = TempPath("cimage.png");
+    const win32_testing::ScratchFolder folder;
+    const std::string path = folder.LinuxPath() + "/cimage.png";
     ASSERT_TRUE(win32::SavePixelsAsPng(path, pixels, 2, 2, 8, true));
     HBITMAP detached = nullptr;
     {
@@ -40,20 +35,19 @@ TEST(CImageTest, LoadsAPngAndDetachesTheBitmap)
     }
     EXPECT_EQ(GetObjectType(detached), OBJ_BITMAP) << "the image no longer frees it";
     DeleteObject(detached);
-    std::remove(path.c_str());
 }
 
 TEST(CImageTest, LoadFailsForMissingAndBrokenFiles)
 {
+    const win32_testing::ScratchFolder folder;
     ATL::CImage image;
-    EXPECT_EQ(image.Load(win32::FromLinuxPath(TempPath("no-such.png")).c_str()), E_FAIL);
-    const std::string path = TempPath("broken.png");
+    EXPECT_EQ(image.Load(folder.Path(L"no-such.png").c_str()), E_FAIL);
+    const std::string path = folder.LinuxPath() + "/broken.png";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fputs("\x89PNG broken", file);
     std::fclose(file);
     EXPECT_EQ(image.Load(win32::FromLinuxPath(path).c_str()), E_FAIL);
     EXPECT_TRUE(image.IsNull());
-    std::remove(path.c_str());
     EXPECT_TRUE(image.CreateEx(32, 32, 32, BI_RGB));
     EXPECT_EQ(static_cast<const BYTE*>(image.GetBits())[0], 0);
 }

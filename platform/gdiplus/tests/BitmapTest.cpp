@@ -2,6 +2,7 @@
 
 #include <win32/gdi_surface.h>
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 using namespace Gdiplus;
 
@@ -22,12 +24,11 @@ namespace {
 std::vector<BYTE> Png()
 {
     const std::uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
-    const std::string path = TempPath("gdiplus-source.png");
+    const win32_testing::ScratchFolder folder;
+    const std::string path = folder.LinuxPath() + "/source.png";
     win32::SavePixelsAsPng(path, pixels, 2, 2, 8, true);
     std::ifstream file(path, std::ios::binary);
-    std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::remove(path.c_str());
-    return bytes;
+    return std::vector<BYTE>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 std::vector<BYTE> Bmp()
@@ -243,7 +244,8 @@ TEST(GdiplusBitmapTest, SavesAsPngAndLoadsFromTheFile)
 
     Bitmap bitmap(4, 3);
     bitmap.SetPixel(3, 2, Color(0x40, 1, 2, 3));
-    const std::wstring path = win32::FromLinuxPath(TempPath("gdiplus-saved.png"));
+    const win32_testing::ScratchFolder folder;
+    const std::wstring path = folder.Path(L"saved.png");
     ASSERT_EQ(bitmap.Save(path.c_str(), &encoders[0].Clsid), Ok);
     Bitmap loaded(path.c_str());
     ASSERT_EQ(loaded.GetLastStatus(), Ok);
@@ -256,7 +258,7 @@ TEST(GdiplusBitmapTest, SavesAsPngAndLoadsFromTheFile)
     win32::ToLinuxPath(path, linux);
     std::remove(linux.c_str());
     EXPECT_EQ(Bitmap(path.c_str()).GetLastStatus(), InvalidParameter) << "a missing file";
-    EXPECT_EQ(bitmap.Save(win32::FromLinuxPath(TempPath("no-such-folder/x.png")).c_str(), &encoders[0].Clsid), Win32Error);
+    EXPECT_EQ(bitmap.Save(folder.Path(L"no-such-folder\\x.png").c_str(), &encoders[0].Clsid), Win32Error);
 }
 
 } // namespace

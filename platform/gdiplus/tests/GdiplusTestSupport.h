@@ -3,8 +3,6 @@
 #include <com/stream.h>
 #include <gdiplus/gdiplus.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 /// GDI+ started for the life of a test.
@@ -31,10 +29,4 @@ inline IStream* StreamOf(const std::vector<BYTE>& bytes)
     IStream* stream = nullptr;
     CreateStreamOnHGlobal(block, TRUE, &stream);
     return stream;
-}
-
-inline std::string TempPath(const std::string& name)
-{
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder ? folder : "/tmp") + "/" + name;
 }

@@ -40,8 +40,14 @@ CWinThread::~CWinThread()
 
 BOOL CWinThread::CreateThread(DWORD createFlags, UINT stackSize, LPSECURITY_ATTRIBUTES attributes)
 {
-    m_hThread = ::CreateThread(attributes, stackSize, ThreadEntry, this, createFlags, &m_nThreadID);
-    return m_hThread ? TRUE : FALSE;
+    // Always made suspended: a thread that ran at once could end and delete this
+    // object before its handle and id were stored in it.
+    m_hThread = ::CreateThread(attributes, stackSize, ThreadEntry, this, createFlags | CREATE_SUSPENDED, &m_nThreadID);
+    if (!m_hThread)
+        return FALSE;
+    if (!(createFlags & CREATE_SUSPENDED))
+        ::ResumeThread(m_hThread);
+    return TRUE;
 }
 
 DWORD CWinThread::ResumeThread()

@@ -101,6 +101,29 @@ TEST(WinThreadTest, AFunctionThreadReturnsTheFunctionsResult)
     EXPECT_EQ(AfxBeginThread(RUNTIME_CLASS(CObject)), nullptr); // not a thread class
 }
 
+// Records what the thread object holds when its thread starts running.
+class CSelfAware : public CWinThread {
+public:
+    BOOL InitInstance() override
+    {
+        sawHandle = m_hThread != nullptr;
+        sawId = m_nThreadID == GetCurrentThreadId();
+        return FALSE;
+    }
+    std::atomic<bool> sawHandle{false};
+    std::atomic<bool> sawId{false};
+};
+
+TEST(WinThreadTest, AThreadStartedAtOnceFindsItsHandleAndIdInItsObject)
+{
+    CSelfAware thread;
+    thread.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(thread.CreateThread());
+    EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_TRUE(thread.sawHandle);
+    EXPECT_TRUE(thread.sawId);
+}
+
 TEST(SyncObjectsTest, EventsPollAndResetAsTheirKindSays)
 {
     CEvent automatic;

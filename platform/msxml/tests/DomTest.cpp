@@ -4,6 +4,7 @@
 #include <com/com_ptr.h>
 
 #include <win32/path.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
@@ -105,22 +106,10 @@ protected:
 // A folder of its own under the test run's temporary folder, with Z: paths.
 class DomFileTest : public DomTest {
 protected:
-    void SetUp() override
+    std::filesystem::path Local(const std::string& name) const
     {
-        DomTest::SetUp();
-        const char* tmp = std::getenv("TMPDIR");
-        folder_ = std::filesystem::path(tmp ? tmp : "/tmp") /
-                  ("msxml-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        return std::filesystem::path(folder_.LinuxPath()) / name;
     }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder_);
-        DomTest::TearDown();
-    }
-
-    std::filesystem::path Local(const std::string& name) const { return folder_ / name; }
     std::wstring WindowsPath(const std::string& name) const { return win32::FromLinuxPath(Local(name).string()); }
     void WriteFile(const std::string& name, const std::string& bytes) const
     {
@@ -140,7 +129,7 @@ protected:
     }
 
 private:
-    std::filesystem::path folder_;
+    win32_testing::ScratchFolder folder_;
 };
 
 TEST_F(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
@@ -293,10 +282,10 @@ TEST_F(DomTest, AttributesKeepTheirDocumentAndInsertionOrder)
 
 TEST_F(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
 {
-    const char* secret = std::getenv("TMPDIR");
-    const std::wstring secretFile =
-        L"file://" + std::filesystem::path(secret ? secret : "/tmp").wstring() + L"/msxml-secret.txt";
-    std::ofstream(std::filesystem::path(secret ? secret : "/tmp") / "msxml-secret.txt") << "secret";
+    const win32_testing::ScratchFolder folder;
+    const std::string secret = folder.LinuxPath() + "/secret.txt";
+    const std::wstring secretFile = L"file://" + std::filesystem::path(secret).wstring();
+    std::ofstream(secret) << "secret";
     const std::wstring refused[] = {
         L"<!DOCTYPE a SYSTEM \"a.dtd\"><a/>",
         L"<!DOCTYPE a [<!ENTITY e SYSTEM \"" + secretFile + L"\">]><a>&e;</a>",

@@ -3,14 +3,21 @@
 #include <win32/error.h>
 #include <win32/handle.h>
 
+#include <atomic>
+
 namespace win32 {
+namespace {
+
+// Multiples of four, as Windows hands them out; they never reach 2^32 in
+// practice. Below 0x100 lie the numbers that stand for system colour brushes.
+std::atomic<std::uintptr_t> nextHandle{0x100};
+
+} // namespace
 
 HANDLE HandleTable::Insert(std::shared_ptr<HandleObject> object)
 {
+    const std::uintptr_t value = nextHandle.fetch_add(4);
     std::lock_guard<std::mutex> lock(mutex_);
-    // Multiples of four, as Windows hands them out; they never reach 2^32 in practice.
-    const std::uintptr_t value = next_;
-    next_ += 4;
     objects_.emplace(value, std::move(object));
     return reinterpret_cast<HANDLE>(value);
 }

@@ -18,9 +18,12 @@ public:
     virtual ~HandleObject() = default;
 };
 
-/// One family of handles (kernel objects, find enumerations, registry keys). A
-/// table is safe between threads. Objects stay alive while a caller holds the
-/// pointer that `Find` gave, even when the handle is closed meanwhile.
+/// One family of handles (kernel objects, find enumerations, registry keys, GDI
+/// objects). A table is safe between threads. Objects stay alive while a caller
+/// holds the pointer that `Find` gave, even when the handle is closed meanwhile.
+/// All tables draw their numbers from one sequence (multiples of four from
+/// 0x100, never reused), so a handle of one family is never one of another's:
+/// CloseHandle given a registry key fails rather than closing someone's file.
 class HandleTable {
 public:
     HANDLE Insert(std::shared_ptr<HandleObject> object);
@@ -37,7 +40,6 @@ private:
     std::shared_ptr<HandleObject> FindObject(HANDLE handle) const;
 
     mutable std::mutex mutex_;
-    std::uintptr_t next_ = 4;
     std::unordered_map<std::uintptr_t, std::shared_ptr<HandleObject>> objects_;
 };
 

@@ -1,5 +1,6 @@
 #include <win32/message.h>
 
+#include "case_fold.h"
 #include "window_state.h"
 
 #include <win32/error.h>
@@ -345,7 +346,7 @@ UINT RegisterWindowMessageW(LPCWSTR name)
     }
     std::wstring key(name);
     for (auto& c : key)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        c = static_cast<wchar_t>(win32::FoldCase(c));
     std::lock_guard<std::mutex> guard(lock);
     auto found = messages->find(key);
     if (found != messages->end())

@@ -6,8 +6,6 @@
 #include <win32/error.h>
 #include <win32/message.h>
 
-#include <png.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -107,7 +105,9 @@ struct DCRecord {
     std::shared_ptr<std::vector<BYTE>> pixels;
     int width = 0;
     int height = 0;
-    bool made = false;
+    // The maker that made the DC, which also destroys it: the installed one may
+    // change while the DC is open.
+    const win32::WindowDCMaker* maker = nullptr;
 };
 
 class PlaceholderDC : public Object {};
@@ -148,7 +148,7 @@ HDC OpenDC(HWND hwnd, const RECT* clip)
     if (maker && (!hwnd || !record.pixels->empty())) {
         dc = maker->create(hwnd ? record.pixels->data() : nullptr, record.width, record.height, record.width * 4,
                            record.clip);
-        record.made = dc != nullptr;
+        record.maker = dc ? maker : nullptr;
     }
     Locked locked;
     if (!dc)
@@ -159,19 +159,19 @@ HDC OpenDC(HWND hwnd, const RECT* clip)
 
 bool CloseDC(HDC dc)
 {
-    bool made;
+    const win32::WindowDCMaker* maker;
     {
         Locked locked;
         auto found = OpenDCs().find(ToValue(dc));
         if (found == OpenDCs().end())
             return false;
-        made = found->second.made;
+        maker = found->second.maker;
         OpenDCs().erase(found);
-        if (!made)
+        if (!maker)
             RemoveObject(ToValue(dc));
     }
-    if (made)
-        dcMaker.load()->destroy(dc);
+    if (maker)
+        maker->destroy(dc);
     return true;
 }
 
@@ -360,12 +360,5 @@ bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         Compose(*window, pixels, width, height, 0, 0);
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_BGRA;
-    const bool written = png_image_write_to_file(&image, path, 0, pixels.data(), width * 4, nullptr) != 0;
-    png_image_free(&image);
-    return written;
+    return SavePixelsAsPng(path, pixels.data(), width, height, width * 4, true);
 }

@@ -2,7 +2,8 @@
 
 #include <win32/error.h>
 
-#include <cwctype>
+#include "case_fold.h"
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,21 +30,21 @@ Modules& TheModules()
     return *modules;
 }
 
-std::wstring Upper(std::wstring text)
+std::wstring Folded(std::wstring text)
 {
     for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        c = static_cast<wchar_t>(win32::FoldCase(c));
     return text;
 }
 
-/// "#" and the digits for a number, the upper-case text otherwise.
+/// "#" and the digits for a number, the case-folded text otherwise.
 std::wstring KeyOf(LPCWSTR name)
 {
     if (IS_INTRESOURCE(name))
         return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
     if (name[0] == L'#')
         return L"#" + std::to_wstring(std::wcstoul(name + 1, nullptr, 10));
-    return Upper(name);
+    return Folded(name);
 }
 
 Module* ModuleOf(Modules& modules, HMODULE handle)
@@ -64,7 +65,7 @@ bool win32::RegisterResources(const wchar_t* moduleName, const ResourceEntry* en
 {
     Modules& modules = TheModules();
     std::lock_guard<std::mutex> lock(modules.mutex);
-    const std::wstring name = Upper(moduleName ? moduleName : L"");
+    const std::wstring name = Folded(moduleName ? moduleName : L"");
     Module* module = nullptr;
     for (Module& m : modules.modules)
         if (m.name == name)
@@ -82,7 +83,7 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName)
 {
     Modules& modules = TheModules();
     std::lock_guard<std::mutex> lock(modules.mutex);
-    const std::wstring name = Upper(moduleName ? moduleName : L"");
+    const std::wstring name = Folded(moduleName ? moduleName : L"");
     for (std::size_t i = 0; i < modules.modules.size(); ++i)
         if (modules.modules[i].name == name)
             return reinterpret_cast<HMODULE>(i + 1);

@@ -1,5 +1,6 @@
 #include <win32/window.h>
 
+#include "case_fold.h"
 #include "window_state.h"
 
 #include <win32/error.h>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwctype>
 
 #include <unistd.h>
 
@@ -38,7 +38,7 @@ std::wstring Lower(LPCWSTR text)
 {
     std::wstring result(text);
     for (auto& c : result)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        c = static_cast<wchar_t>(FoldCase(c));
     return result;
 }
 

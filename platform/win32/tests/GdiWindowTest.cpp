@@ -57,6 +57,14 @@ TEST(GdiWindowTest, PaintDrawsWithGdiIntoTheWindowSurfaceWithinThePaintRectangle
     DeleteObject(red);
     EXPECT_EQ(ReleaseDC(window, dc), 1);
     EXPECT_EQ(PixelAt(surface, 0, 0), 0xFF0000u);
+
+    // A DC open while the maker is taken away is still released by the one that made it.
+    const win32::WindowDCMaker* maker = win32::GetWindowDCMaker();
+    dc = GetDC(window);
+    win32::SetWindowDCMaker(nullptr);
+    EXPECT_EQ(ReleaseDC(window, dc), 1);
+    EXPECT_EQ(GetObjectType(dc), 0u) << "deleted by GDI";
+    win32::SetWindowDCMaker(maker);
     DestroyWindow(window);
 }
 

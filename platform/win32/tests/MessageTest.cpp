@@ -245,6 +245,8 @@ TEST(RegisterWindowMessageTest, GivesOneNumberPerNameWhateverTheCase)
     EXPECT_GE(message, 0xC000u);
     EXPECT_EQ(RegisterWindowMessageW(L"afx_wm_postrecalclayout_ex"), message);
     EXPECT_NE(RegisterWindowMessageW(L"another"), message);
+    EXPECT_EQ(RegisterWindowMessageW(L"\u00c4nderung"), RegisterWindowMessageW(L"\u00e4nderung"))
+        << "without case beyond ASCII too, whatever the process's locale";
 }
 
 } // namespace

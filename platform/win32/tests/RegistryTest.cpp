@@ -1,6 +1,9 @@
 #include <win32/registry.h>
 
 #include <win32/error.h>
+#include <win32/event.h>
+#include <win32/file.h>
+#include <win32/handle.h>
 #include <win32_testing/scoped_environment.h>
 #include <win32_testing/scratch_folder.h>
 
@@ -193,6 +196,29 @@ TEST_F(RegistryTest, AccessRightsAreEnforced)
     DWORD size = 4;
     EXPECT_EQ(RegQueryValueExW(key, L"N", nullptr, nullptr, nullptr, &size), static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
     RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, KeysAreNoHandlesOfOtherFamilies)
+{
+    HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HKEY key = Create(HKEY_CURRENT_USER, L"Software\\Family");
+    WIN32_FIND_DATAW found{};
+    HANDLE find = FindFirstFileW(folder_.Path(L"*").c_str(), &found);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    // Each call is given a handle of another family; none may close anything.
+    EXPECT_FALSE(CloseHandle(reinterpret_cast<HANDLE>(key)));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(CloseHandle(find));
+    EXPECT_FALSE(FindClose(event));
+    EXPECT_FALSE(FindClose(reinterpret_cast<HANDLE>(key)));
+    EXPECT_EQ(RegCloseKey(static_cast<HKEY>(event)), static_cast<LSTATUS>(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(RegCloseKey(static_cast<HKEY>(find)), static_cast<LSTATUS>(ERROR_INVALID_HANDLE));
+    EXPECT_TRUE(SetEvent(event));
+    EXPECT_EQ(ReadString(key, L"missing"), L"<failed>");
+    EXPECT_TRUE(FindNextFileW(find, &found));
+    EXPECT_TRUE(FindClose(find));
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_TRUE(CloseHandle(event));
 }
 
 TEST_F(RegistryTest, ThreadsWritingAtOnceLoseNothing)

@@ -9,12 +9,12 @@
 #include <win32/surface.h>
 #include <win32/thread.h>
 #include <win32/wait.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
 #include <png.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -345,11 +345,11 @@ TEST(PaintTest, WindowsPaintIntoTheirSurfacesAndSaveWithTheirChildren)
     EXPECT_EQ(surface.width, 3);
     EXPECT_EQ(surface.height, 2);
 
-    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/window.png";
+    const win32_testing::ScratchFolder folder;
+    const std::string path = folder.LinuxPath() + "/window.png";
     ASSERT_TRUE(win32::SaveWindowSurfacePng(parent, path.c_str()));
     int width = 0, height = 0;
     const std::vector<BYTE> pixels = ReadPng(path, width, height);
-    std::remove(path.c_str());
     ASSERT_EQ(width, 8);
     ASSERT_EQ(height, 6);
     auto at = [&](int x, int y) {

@@ -2,9 +2,10 @@
 
 // What the layer's other areas need of GDI beyond the published calls: device
 // contexts over pixel memory that a window owns, drawing with cairo on a DC
-// (GDI+), and saving pictures as PNG files so that a person can look at them.
+// (GDI+), and saving bitmaps as PNG files so that a person can look at them.
 
 #include <win32/gdi.h>
+#include <win32/surface.h>
 
 #include <functional>
 #include <string>
@@ -23,11 +24,6 @@ HDC CreatePixelsDC(void* bits, int width, int height, int stride);
 /// unit a pixel. The surface is ARGB32 premultiplied. FALSE for an invalid DC;
 /// TRUE without a call for a DC that keeps no pixels (the screen).
 BOOL DrawWithCairo(HDC dc, const std::function<void(cairo_t*)>& draw);
-
-/// Writes 32-bit BGRA pixels, top row first, as an 8-bit RGB or RGBA PNG file
-/// (a Linux path). With `withAlpha` the fourth byte is straight alpha; without,
-/// the picture is opaque whatever the fourth byte holds.
-bool SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha);
 
 /// Any bitmap, in its own pixels, as an opaque PNG file.
 bool SaveBitmapAsPng(HBITMAP bitmap, const std::string& path);

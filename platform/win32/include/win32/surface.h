@@ -6,6 +6,8 @@
 
 #include <win32/user_types.h>
 
+#include <string>
+
 namespace win32 {
 
 struct SurfaceView {
@@ -37,6 +39,11 @@ struct WindowDCMaker {
 void SetWindowDCMaker(const WindowDCMaker* maker);
 /// The installed maker, or null.
 const WindowDCMaker* GetWindowDCMaker();
+
+/// Writes 32-bit BGRA pixels, top row first, as an 8-bit RGB or RGBA PNG file
+/// (a Linux path). With `withAlpha` the fourth byte is straight alpha; without,
+/// the picture is opaque whatever the fourth byte holds.
+bool SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha);
 
 /// Writes the window's surface, with its visible children drawn over it in
 /// z-order, as an 8-bit RGBA PNG to `path` (a Linux path). False on failure.

@@ -1,10 +1,12 @@
-// Bitmaps: creation, device-independent reads and writes, dimensions.
+// Bitmaps: creation, device-independent reads and writes, dimensions, PNG files.
 
 #include "objects.h"
 
 #include <win32/error.h>
+#include <win32/gdi_surface.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace win32::gdi;
 
@@ -226,4 +228,16 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name)
     const Bitmap source = DibView(reinterpret_cast<const BYTE*>(info) + offset, info, width, height, topDown, depth);
     CopyLines(source, *bitmap, source, 0, static_cast<UINT>(height));
     return InsertBitmap(std::move(bitmap));
+}
+
+bool win32::SaveBitmapAsPng(HBITMAP handle, const std::string& path)
+{
+    auto bitmap = gdi::FindAs<gdi::Bitmap>(handle);
+    if (!bitmap)
+        return false;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y)
+        for (int x = 0; x < bitmap->width; ++x)
+            pixels[static_cast<std::size_t>(y) * bitmap->width + x] = bitmap->Get(x, y);
+    return SavePixelsAsPng(path, pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4, false);
 }

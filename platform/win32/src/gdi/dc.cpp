@@ -527,10 +527,12 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom)
     const POINT topLeft = dc->ToDevice(left, top);
     const POINT bottomRight = dc->ToDevice(right, bottom);
     RECT rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    if (dc->state.clipped)
-        IntersectRects(rect, rect, dc->state.clip);
-    else if (dc->state.bitmap)
-        IntersectRects(rect, rect, RECT{0, 0, dc->state.bitmap->width, dc->state.bitmap->height});
+    if (dc->state.clipped) {
+        IntersectRect(&rect, &rect, &dc->state.clip);
+    } else if (dc->state.bitmap) {
+        const RECT surface{0, 0, dc->state.bitmap->width, dc->state.bitmap->height};
+        IntersectRect(&rect, &rect, &surface);
+    }
     dc->state.clipped = true;
     dc->state.clip = rect;
     return ClipResult(*dc);
@@ -543,7 +545,7 @@ int GetClipBox(HDC handle, LPRECT rect)
         return ERROR;
     RECT area = dc->state.bitmap ? dc->DrawableArea() : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (!dc->state.bitmap && dc->state.clipped)
-        IntersectRects(area, area, dc->state.clip);
+        IntersectRect(&area, &area, &dc->state.clip);
     *rect = RECT{area.left - dc->state.origin.x, area.top - dc->state.origin.y, area.right - dc->state.origin.x,
                  area.bottom - dc->state.origin.y};
     return area.right > area.left ? SIMPLEREGION : NULLREGION;

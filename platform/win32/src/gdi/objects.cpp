@@ -4,9 +4,7 @@
 
 #include <cairo.h>
 
-#include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 namespace win32::gdi {
 
@@ -84,68 +82,18 @@ RECT DeviceContext::DrawableArea() const
         return area;
     area.right = state.bitmap->width;
     area.bottom = state.bitmap->height;
-    if (state.clipped && !IntersectRects(area, area, state.clip))
-        return RECT{0, 0, 0, 0};
+    if (state.clipped)
+        IntersectRect(&area, &area, &state.clip);
     return area;
 }
 
-bool IntersectRects(RECT& out, const RECT& a, const RECT& b)
+HandleTable& Objects()
 {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (r.left >= r.right || r.top >= r.bottom) {
-        out = RECT{0, 0, 0, 0};
-        return false;
-    }
-    out = r;
-    return true;
-}
-
-namespace {
-
-struct Table {
-    std::mutex mutex;
-    std::uintptr_t next = 0x100;
-    std::unordered_map<std::uintptr_t, std::shared_ptr<Object>> objects;
-};
-
-// Never destroyed, so handles keep working while static objects are destroyed.
-Table& TheTable()
-{
-    static Table* table = new Table;
+    // Handle numbers start above those of the system colour brushes,
+    // (HBRUSH)(COLOR_xxx + 1). Never destroyed, so handles keep working while
+    // static objects are destroyed.
+    static HandleTable* table = new HandleTable;
     return *table;
-}
-
-} // namespace
-
-HGDIOBJ Insert(std::shared_ptr<Object> object)
-{
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    const std::uintptr_t id = table.next;
-    table.next += 4;
-    table.objects.emplace(id, std::move(object));
-    return reinterpret_cast<HGDIOBJ>(id);
-}
-
-std::shared_ptr<Object> Find(HGDIOBJ handle)
-{
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto found = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    return found == table.objects.end() ? nullptr : found->second;
-}
-
-bool Remove(HGDIOBJ handle)
-{
-    std::shared_ptr<Object> removed; // destroyed outside the lock
-    Table& table = TheTable();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto found = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-    if (found == table.objects.end())
-        return false;
-    removed = std::move(found->second);
-    table.objects.erase(found);
-    return true;
 }
 
 std::shared_ptr<DeviceContext> FindDC(HDC dc)

@@ -2,6 +2,8 @@
 
 // The GDI objects behind the handles, and the table that hands them out.
 
+#include "handle_table.h"
+
 #include <win32/gdi.h>
 
 #include <cstdint>
@@ -15,10 +17,9 @@ namespace win32::gdi {
 
 class DeviceContext;
 
-class Object {
+class Object : public HandleObject {
 public:
     explicit Object(DWORD type) : type_(type) {}
-    virtual ~Object() = default;
     DWORD Type() const { return type_; }
     bool stock = false;
 
@@ -122,13 +123,24 @@ public:
     POINT ToDevice(int x, int y) const { return {x + state.origin.x, y + state.origin.y}; }
 };
 
-/// Handles are small numbers; the table keeps the objects alive.
-HGDIOBJ Insert(std::shared_ptr<Object> object);
-std::shared_ptr<Object> Find(HGDIOBJ handle);
-bool Remove(HGDIOBJ handle);
+/// GDI's handles, a family of their own (CloseHandle does not close them); the
+/// table keeps the objects alive.
+HandleTable& Objects();
+inline HGDIOBJ Insert(std::shared_ptr<Object> object)
+{
+    return static_cast<HGDIOBJ>(Objects().Insert(std::move(object)));
+}
+inline std::shared_ptr<Object> Find(HGDIOBJ handle)
+{
+    return Objects().Find<Object>(static_cast<HANDLE>(handle));
+}
+inline bool Remove(HGDIOBJ handle)
+{
+    return Objects().Remove(static_cast<HANDLE>(handle));
+}
 template <class T> std::shared_ptr<T> FindAs(HGDIOBJ handle)
 {
-    return std::dynamic_pointer_cast<T>(Find(handle));
+    return Objects().Find<T>(static_cast<HANDLE>(handle));
 }
 std::shared_ptr<DeviceContext> FindDC(HDC dc);
 /// Guards which DC a bitmap is selected into.
@@ -150,7 +162,5 @@ private:
     std::vector<BYTE> converted_;
     cairo_t* cr_ = nullptr;
 };
-
-bool IntersectRects(RECT& out, const RECT& a, const RECT& b);
 
 } // namespace win32::gdi

@@ -1,11 +1,11 @@
-// Pictures as PNG files, for people to look at what was drawn.
+// Pictures as PNG files, for people to look at what was drawn: window surfaces
+// here, and bitmaps and pictures in the graphics layers above.
 
-#include "objects.h"
-
-#include <win32/gdi_surface.h>
+#include <win32/surface.h>
 
 #include <png.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -47,16 +47,4 @@ bool win32::SavePixelsAsPng(const std::string& path, const void* bits, int width
     if (!ok)
         std::remove(path.c_str());
     return ok;
-}
-
-bool win32::SaveBitmapAsPng(HBITMAP handle, const std::string& path)
-{
-    auto bitmap = gdi::FindAs<gdi::Bitmap>(handle);
-    if (!bitmap)
-        return false;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap->width) * bitmap->height);
-    for (int y = 0; y < bitmap->height; ++y)
-        for (int x = 0; x < bitmap->width; ++x)
-            pixels[static_cast<std::size_t>(y) * bitmap->width + x] = bitmap->Get(x, y);
-    return SavePixelsAsPng(path, pixels.data(), bitmap->width, bitmap->height, bitmap->width * 4, false);
 }
