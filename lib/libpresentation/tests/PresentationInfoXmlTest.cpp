@@ -303,6 +303,29 @@ TEST(PresentationInfoXmlTest, DocumentTypesAndEntitiesAreRefused)
         EXPECT_THROW(Read(document), xsd::cxx::tree::parsing<wchar_t>) << document;
 }
 
+TEST(PresentationInfoXmlTest, ElementsNestedPastTheDepthLimitAreRefused)
+{
+    // The root and the slides element, then unknown elements down to `depth` levels.
+    auto nested = [](int depth) {
+        std::string inner;
+        for (int i = 2; i < depth; ++i)
+            inner = "<x>" + inner + "</x>";
+        return Document("<presentation><slides>" + inner + "<slide id=\"{S1}\" pptId=\"256\" duration=\"1\"/>"
+                        "</slides></presentation>");
+    };
+    const std::unique_ptr<xml::presentationCT> atLimit = Read(nested(256));
+    ASSERT_TRUE(atLimit->slides());
+    EXPECT_EQ(atLimit->slides()->slide().size(), 1u);
+    try {
+        Read(nested(257));
+        ADD_FAILURE() << "too deep";
+    } catch (const xsd::cxx::tree::parsing<wchar_t>& error) {
+        ASSERT_EQ(error.diagnostics().size(), 1u);
+        EXPECT_EQ(error.diagnostics().front().message(), L"elements nest deeper than 256 levels");
+        EXPECT_EQ(error.diagnostics().front().line(), 2u);
+    }
+}
+
 TEST(PresentationInfoXmlTest, NumbersReadByStreamExtraction)
 {
     struct Case {

@@ -1,7 +1,5 @@
 #include <msxml/attribute_order.h>
 
-#include <msxml/xerces.h>
-
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
@@ -36,16 +34,13 @@ std::vector<xercesc::DOMNode*> AttributeOrder::Ordered(const xercesc::DOMElement
     return ordered;
 }
 
-OrderedParser::OrderedParser(AttributeOrder& order) : order_(order)
-{
-    HardenParser(*this);
-}
+OrderedParser::OrderedParser(AttributeOrder& order) : order_(order) {}
 
 void OrderedParser::startElement(const xercesc::XMLElementDecl& declaration, const unsigned int uriId,
                                  const XMLCh* const prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                                  const XMLSize_t count, const bool isEmpty, const bool isRoot)
 {
-    DOMLSParserImpl::startElement(declaration, uriId, prefix, attributes, count, isEmpty, isRoot);
+    HardenedParser::startElement(declaration, uriId, prefix, attributes, count, isEmpty, isRoot);
     // An empty element has been ended already, and is its parent's last child.
     xercesc::DOMNode* element = isEmpty ? fCurrentParent->getLastChild() : fCurrentParent;
     if (!element || element->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)

@@ -1,7 +1,7 @@
 #include <msxml/xerces.h>
 
-#include <xercesc/dom/DOMImplementation.hpp>
-#include <xercesc/dom/DOMImplementationRegistry.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -31,10 +31,10 @@ XercesScope::~XercesScope()
     xercesc::XMLPlatformUtils::Terminate();
 }
 
-void HardenParser(xercesc::DOMLSParser& parser)
+HardenedParser::HardenedParser() : depth_(*this)
 {
     using xercesc::XMLUni;
-    xercesc::DOMConfiguration* config = parser.getDomConfig();
+    xercesc::DOMConfiguration* config = getDomConfig();
     // A DOCTYPE is where DTDs, external entities and entity definitions start;
     // refusing it closes all three at once.
     config->setParameter(XMLUni::fgDOMDisallowDoctype, true);
@@ -47,15 +47,51 @@ void HardenParser(xercesc::DOMLSParser& parser)
     config->setParameter(XMLUni::fgDOMNamespaces, true);
     config->setParameter(XMLUni::fgDOMEntities, false);
     config->setParameter(XMLUni::fgXercesUserAdoptsDOMDocument, true);
+    setFilter(&depth_);
+}
+
+void HardenedParser::startDocument()
+{
+    depth_.Reset();
+    setFilter(&depth_);
+    DOMLSParserImpl::startDocument();
+}
+
+xercesc::DOMLSParserFilter::FilterAction HardenedParser::DepthLimit::acceptNode(xercesc::DOMNode*)
+{
+    --depth_;
+    return FILTER_ACCEPT;
+}
+
+xercesc::DOMLSParserFilter::FilterAction HardenedParser::DepthLimit::startElement(xercesc::DOMElement*)
+{
+    if (++depth_ <= kMaxElementDepth)
+        return FILTER_ACCEPT;
+    exceeded = true;
+    if (const xercesc::Locator* locator = parser_.getScanner()->getLocator()) {
+        line = locator->getLineNumber();
+        column = locator->getColumnNumber();
+    }
+    return FILTER_INTERRUPT;
+}
+
+xercesc::DOMNodeFilter::ShowType HardenedParser::DepthLimit::getWhatToShow() const
+{
+    // Elements only: acceptNode then closes exactly what startElement opened.
+    return xercesc::DOMNodeFilter::SHOW_ELEMENT;
+}
+
+void HardenedParser::DepthLimit::Reset()
+{
+    depth_ = 0;
+    exceeded = false;
+    line = 0;
+    column = 0;
 }
 
 ParserPtr CreateHardenedParser()
 {
-    static const XMLCh ls[] = {xercesc::chLatin_L, xercesc::chLatin_S, xercesc::chNull};
-    xercesc::DOMImplementation* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(ls);
-    ParserPtr parser(implementation->createLSParser(xercesc::DOMImplementationLS::MODE_SYNCHRONOUS, nullptr));
-    HardenParser(*parser);
-    return parser;
+    return ParserPtr(new HardenedParser());
 }
 
 } // namespace msxml

@@ -11,6 +11,8 @@
 #include <xsd/cxx/xml/dom/bits/error-handler-proxy.hxx>
 #include <xsd/cxx/xml/sax/std-input-source.hxx>
 
+#include <string>
+
 namespace msxml {
 
 xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istream& input,
@@ -33,7 +35,14 @@ xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istre
     try {
         document.reset(parser->parse(&wrapped));
     } catch (const xercesc::DOMLSException&) {
-        // The proxy has recorded the cause.
+        // The proxy has recorded the cause, unless the depth limit stopped the parse.
+        if (parser->DepthExceeded()) {
+            xsd::cxx::tree::diagnostics<wchar_t> diagnostics;
+            diagnostics.push_back(xsd::cxx::tree::error<wchar_t>(
+                xsd::cxx::tree::severity::error, systemId, parser->ExceededLine(), parser->ExceededColumn(),
+                L"elements nest deeper than " + std::to_wstring(kMaxElementDepth) + L" levels"));
+            throw xsd::cxx::tree::parsing<wchar_t>(diagnostics);
+        }
     }
     errors.throw_if_failed<xsd::cxx::tree::parsing<wchar_t>>();
     if (!document)

@@ -1,4 +1,5 @@
 #include <msxml/msxml.h>
+#include <msxml/xerces.h>
 
 #include <com/combase.h>
 #include <com/com_ptr.h>
@@ -94,6 +95,18 @@ std::wstring Name(IXMLDOMNode* node)
     BSTR name = nullptr;
     node->get_nodeName(&name);
     return Text(name);
+}
+
+/// Elements nested `depth` deep around the text "x".
+std::wstring Nested(int depth)
+{
+    std::wstring xml;
+    for (int i = 0; i < depth; ++i)
+        xml += L"<e>";
+    xml += L"x";
+    for (int i = 0; i < depth; ++i)
+        xml += L"</e>";
+    return xml;
 }
 
 // COM started on the test's thread, as the DOM's callers have it.
@@ -309,6 +322,20 @@ TEST_F(DomTest, RefusesDoctypesAndEntitiesAndIllFormedText)
     EXPECT_EQ(Text(text), L"<\U00010348&");
 }
 
+TEST_F(DomTest, RefusesElementsNestedPastTheDepthLimit)
+{
+    CComPtr<IXMLDOMDocument> document = NewDocument();
+    EXPECT_FALSE(LoadXml(document, Nested(msxml::kMaxElementDepth + 1)));
+    EXPECT_EQ(ChildCount(document), 0);
+    // At the limit the document loads, and the walks over it work.
+    const std::wstring atLimit = Nested(msxml::kMaxElementDepth);
+    ASSERT_TRUE(LoadXml(document, atLimit));
+    BSTR text = nullptr;
+    document->get_text(&text);
+    EXPECT_EQ(Text(text), L"x");
+    EXPECT_EQ(Xml(document), atLimit);
+}
+
 TEST_F(DomTest, AppendChildRefusesForeignNodesAndASecondRoot)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
@@ -372,7 +399,9 @@ TEST_F(DomFileTest, LoadFailsForMissingIllFormedAndDoctypeFiles)
 {
     WriteFile("broken.xml", "<a>");
     WriteFile("doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"a.dtd\">\n<a/>");
-    for (const char* name : {"missing.xml", "broken.xml", "doctype.xml"}) {
+    const std::wstring deep = Nested(msxml::kMaxElementDepth + 1);
+    WriteFile("deep.xml", std::string(deep.begin(), deep.end()));
+    for (const char* name : {"missing.xml", "broken.xml", "doctype.xml", "deep.xml"}) {
         SCOPED_TRACE(name);
         CComPtr<IXMLDOMDocument> document = NewDocument();
         EXPECT_FALSE(Load(document, name));

@@ -38,34 +38,6 @@ std::wstring PartLabel(const std::string& entry)
 
 namespace {
 
-// Counts open elements while the parser builds the tree and stops it past the
-// depth limit, before any recursive walk can meet such a tree.
-class CDepthLimit final : public xercesc::DOMLSParserFilter {
-public:
-    FilterAction acceptNode(xercesc::DOMNode*) override
-    {
-        --depth_;
-        return FILTER_ACCEPT;
-    }
-    FilterAction startElement(DOMElement*) override
-    {
-        if (++depth_ > kMaxElementDepth) {
-            exceeded = true;
-            return FILTER_INTERRUPT;
-        }
-        return FILTER_ACCEPT;
-    }
-    xercesc::DOMNodeFilter::ShowType getWhatToShow() const override
-    {
-        return xercesc::DOMNodeFilter::SHOW_ELEMENT;
-    }
-
-    bool exceeded = false;
-
-private:
-    int depth_ = 0;
-};
-
 class CFirstError final : public xercesc::DOMErrorHandler {
 public:
     bool handleError(const xercesc::DOMError& error) override
@@ -165,10 +137,8 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::
         Fail(L"the part " + PartLabel(part) + L" is larger than the limit of 32 MiB");
     msxml::OrderedParser parser(order);
     CFirstError errors;
-    CDepthLimit depth;
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
-    parser.setFilter(&depth);
     static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r,
                                      xercesc::chLatin_t, xercesc::chNull};
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), systemId);
@@ -182,9 +152,9 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::
     } catch (const xercesc::XMLException&) {
         interrupted = true;
     }
-    if (depth.exceeded)
+    if (parser.DepthExceeded())
         Fail(L"the part " + PartLabel(part) + L" nests its elements deeper than " +
-             std::to_wstring(kMaxElementDepth) + L" levels");
+             std::to_wstring(msxml::kMaxElementDepth) + L" levels");
     if (!errors.message.empty())
         Fail(L"the part " + PartLabel(part) + L" is not well-formed XML (line " + std::to_wstring(errors.line) +
              L": " + errors.message + L")");

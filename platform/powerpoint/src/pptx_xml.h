@@ -35,10 +35,10 @@ std::wstring Wide(const std::string& text);
 /// A part's name for messages: quoted, with its leading slash.
 std::wstring PartLabel(const std::string& entry);
 
-// Limits against hostile packages: a part we parse may not be larger, nor its
-// elements nest deeper, nor the package hold more entries.
+// Limits against hostile packages: a part we parse may not be larger, nor the
+// package hold more entries. How deep elements may nest is the hardened
+// parser's limit (msxml::kMaxElementDepth).
 constexpr std::size_t kMaxPartBytes = std::size_t{32} << 20;
-constexpr int kMaxElementDepth = 256;
 constexpr std::size_t kMaxEntries = 65535;
 
 namespace ns {

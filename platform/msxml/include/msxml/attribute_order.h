@@ -4,10 +4,10 @@
 // were added. Xerces keeps attributes sorted by name; callers of the DOM see
 // them, and the DOM writes them, in this order instead.
 
+#include <msxml/xerces.h>
 #include <msxml/xmlch.h>
 
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/parsers/DOMLSParserImpl.hpp>
 
 #include <unordered_map>
 #include <vector>
@@ -28,9 +28,9 @@ private:
     std::unordered_map<const xercesc::DOMElement*, std::vector<XmlString>> names_;
 };
 
-/// The hardened parser (HardenParser), noting the order in which each element
-/// gives its attributes before Xerces sorts them.
-class OrderedParser final : public xercesc::DOMLSParserImpl {
+/// The hardened parser, noting the order in which each element gives its
+/// attributes before Xerces sorts them.
+class OrderedParser final : public HardenedParser {
 public:
     explicit OrderedParser(AttributeOrder& order);
 
