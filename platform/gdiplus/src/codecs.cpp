@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -20,6 +21,32 @@ bool StartsWith(const std::vector<BYTE>& bytes, const char* magic, std::size_t l
     return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
 }
 
+// A header may claim any size, so a file of a few bytes could ask for
+// terabytes. Pixel buffers stay below 2^31 bytes (2^29 pixels of 4 bytes),
+// which also keeps every row stride and byte offset within an INT.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 29;
+
+bool TooLarge(std::uint32_t width, std::uint32_t height)
+{
+    return static_cast<std::uint64_t>(width) * height >= kMaxPixels;
+}
+
+/// Sizes the pixel buffer for the picture, zero-filled; OutOfMemory when the
+/// size passes the bound or the allocation fails.
+Status Allocate(std::uint32_t width, std::uint32_t height, Decoded& out)
+{
+    if (TooLarge(width, height))
+        return OutOfMemory;
+    try {
+        out.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    }
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    return Ok;
+}
+
 Status DecodePng(const std::vector<BYTE>& bytes, Decoded& out)
 {
     png_image image{};
@@ -28,9 +55,10 @@ Status DecodePng(const std::vector<BYTE>& bytes, Decoded& out)
         return UnknownImageFormat;
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0 || (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
     image.format = PNG_FORMAT_BGRA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (const Status status = Allocate(image.width, image.height, out); status != Ok) {
+        png_image_free(&image);
+        return status;
+    }
     if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         return UnknownImageFormat;
@@ -58,11 +86,17 @@ Status DecodeJpeg(const std::vector<BYTE>& bytes, Decoded& out)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // Refused before libjpeg sizes its own buffers from the header too.
+    if (TooLarge(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return OutOfMemory;
+    }
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    out.width = static_cast<int>(info.output_width);
-    out.height = static_cast<int>(info.output_height);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    if (const Status status = Allocate(info.output_width, info.output_height, out); status != Ok) {
+        jpeg_destroy_decompress(&info);
+        return status;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(&out.pixels[static_cast<std::size_t>(info.output_scanline) * out.width]);
         jpeg_read_scanlines(&info, &row, 1);
@@ -105,9 +139,9 @@ Status DecodeBmp(const std::vector<BYTE>& bytes, Decoded& out)
     const std::size_t paletteAt = 14 + headerSize;
     if (bits <= 8 && (colors > 256 || paletteAt + colors * 4 > offset))
         return UnknownImageFormat;
-    out.width = width;
-    out.height = static_cast<int>(height);
-    out.pixels.resize(static_cast<std::size_t>(width) * out.height);
+    if (const Status status = Allocate(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), out);
+        status != Ok)
+        return status;
     for (int y = 0; y < out.height; ++y) {
         const BYTE* row = bytes.data() + offset + stride * static_cast<std::size_t>(topDown ? y : out.height - 1 - y);
         for (int x = 0; x < width; ++x) {
@@ -158,10 +192,9 @@ Status DecodeGif(const std::vector<BYTE>& bytes, Decoded& out)
         GraphicsControlBlock control{};
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         DGifSavedExtensionToGCB(gif, 0, &control);
-        if (map) {
-            out.width = gif->SWidth;
-            out.height = gif->SHeight;
-            out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+        if (map)
+            status = Allocate(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight), out);
+        if (map && status == Ok) {
             const GifImageDesc& d = frame.ImageDesc;
             for (int y = 0; y < d.Height; ++y)
                 for (int x = 0; x < d.Width; ++x) {
@@ -174,7 +207,6 @@ Status DecodeGif(const std::vector<BYTE>& bytes, Decoded& out)
                     out.pixels[static_cast<std::size_t>(ty) * out.width + tx] = c.Blue | (c.Green << 8) | (c.Red << 16) | 0xFF000000u;
                 }
             out.format = PixelFormat32bppARGB;
-            status = Ok;
         }
     }
     DGifCloseFile(gif, &error);

@@ -86,7 +86,7 @@ std::vector<BYTE> Jpeg()
     return bytes;
 }
 
-std::vector<BYTE> Gif()
+std::vector<BYTE> Gif(int screenWidth = 2, int screenHeight = 2)
 {
     std::vector<BYTE> bytes;
     int error = 0;
@@ -100,7 +100,7 @@ std::vector<BYTE> Gif()
         &error);
     GifColorType colors[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
     ColorMapObject* map = GifMakeMapObject(4, colors);
-    EGifPutScreenDesc(gif, 2, 2, 2, 0, map);
+    EGifPutScreenDesc(gif, screenWidth, screenHeight, 2, 0, map);
     GraphicsControlBlock control{};
     control.TransparentColor = 3; // the fourth pixel is transparent
     GifByteType extension[4];
@@ -138,7 +138,7 @@ TEST(GdiplusBitmapTest, DecodesEachFormatFromAStream)
         {"png", Png, PixelFormat32bppARGB, 0x80FFFFFF, 0},
         {"bmp", Bmp, PixelFormat24bppRGB, 0xFFFFFFFF, 0},
         {"jpeg", Jpeg, PixelFormat24bppRGB, 0xFFFFFFFF, 8},
-        {"gif", Gif, PixelFormat32bppARGB, 0x00000000, 0},
+        {"gif", [] { return Gif(); }, PixelFormat32bppARGB, 0x00000000, 0},
     };
     for (const FormatCase& c : cases) {
         IStream* stream = StreamOf(c.make());
@@ -170,6 +170,86 @@ TEST(GdiplusBitmapTest, BytesThatAreNoPictureGiveUnknownImageFormat)
         stream->Release();
         EXPECT_EQ(bitmap.GetLastStatus(), UnknownImageFormat) << bytes.size();
     }
+}
+
+void PutBigEndian(std::vector<BYTE>& bytes, std::uint32_t value, int size)
+{
+    for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<BYTE>(value >> shift));
+}
+
+void PutPngChunk(std::vector<BYTE>& png, const char* type, const std::vector<BYTE>& data)
+{
+    PutBigEndian(png, static_cast<std::uint32_t>(data.size()), 4);
+    const std::size_t from = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < png.size(); ++i) {
+        crc ^= png[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    PutBigEndian(png, crc ^ 0xFFFFFFFFu, 4);
+}
+
+/// A PNG of a header and no pixel data that claims width x height RGBA pixels.
+std::vector<BYTE> PngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    std::vector<BYTE> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<BYTE> header;
+    PutBigEndian(header, width, 4);
+    PutBigEndian(header, height, 4);
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, not interlaced
+    PutPngChunk(png, "IHDR", header);
+    PutPngChunk(png, "IDAT", {});
+    PutPngChunk(png, "IEND", {});
+    return png;
+}
+
+/// The small JPEG with its frame header changed to claim width x height.
+std::vector<BYTE> JpegClaiming(std::uint16_t width, std::uint16_t height)
+{
+    std::vector<BYTE> jpeg = Jpeg();
+    for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) { // baseline frame: length, precision, height, width
+            jpeg[i + 5] = static_cast<BYTE>(height >> 8);
+            jpeg[i + 6] = static_cast<BYTE>(height);
+            jpeg[i + 7] = static_cast<BYTE>(width >> 8);
+            jpeg[i + 8] = static_cast<BYTE>(width);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// The headers are all there is: were the pixel buffer sized from them, the
+// allocation (terabytes for the PNG) would fail or, under ASan, abort.
+TEST(GdiplusBitmapTest, PicturesClaimingHugeSizesFailWithOutOfMemory)
+{
+    GdiplusSession session;
+    const struct {
+        const char* name;
+        std::vector<BYTE> bytes;
+    } cases[] = {
+        {"png 1000000 x 1000000", PngClaiming(1000000, 1000000)},
+        {"png 2^29 pixels", PngClaiming(1u << 15, 1u << 14)},
+        {"jpeg 65500 x 65500", JpegClaiming(65500, 65500)},
+        {"gif screen 65535 x 65535", Gif(65535, 65535)},
+    };
+    for (const auto& c : cases) {
+        IStream* stream = StreamOf(c.bytes);
+        Bitmap bitmap(stream);
+        stream->Release();
+        EXPECT_EQ(bitmap.GetLastStatus(), OutOfMemory) << c.name;
+        EXPECT_EQ(bitmap.GetWidth(), 0u) << c.name;
+    }
+    // Below the bound the header is believed, and the missing pixel data is what fails.
+    IStream* stream = StreamOf(PngClaiming(64, 64));
+    Bitmap bitmap(stream);
+    stream->Release();
+    EXPECT_EQ(bitmap.GetLastStatus(), UnknownImageFormat);
 }
 
 TEST(GdiplusStartupTest, NestedStartUpsCountAndObjectsNeedOne)
