@@ -559,6 +559,16 @@ private:
     SMicrophone microphone_;
 };
 
+// A copy of `text` in task memory, which the receiver frees.
+HRESULT TaskString(const std::wstring& text, LPOLESTR* copy)
+{
+    *copy = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
+    if (!*copy)
+        return E_OUTOFMEMORY;
+    std::wmemcpy(*copy, text.c_str(), text.size() + 1);
+    return S_OK;
+}
+
 // The storage of a device's moniker: its name and the identifier the
 // settings keep (a camera's device path, a microphone's wave-in number).
 CComPtr<IPropertyBag> DeviceProperties(const std::wstring& name, bool video, const std::wstring& devicePath,
@@ -619,11 +629,7 @@ public:
             return E_POINTER;
         const std::wstring text = video_ ? L"@device:sim:" + camera_.devicePath
                                          : L"@device:sim:wavein:" + std::to_wstring(microphone_.waveInId);
-        *name = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
-        if (!*name)
-            return E_OUTOFMEMORY;
-        std::wmemcpy(*name, text.c_str(), text.size() + 1);
-        return S_OK;
+        return TaskString(text, name);
     }
 
 private:
@@ -841,11 +847,7 @@ public:
         if (!name)
             return E_POINTER;
         const std::wstring text = L"@device:" + Widen(device_.format.c_str()) + L":" + Widen(device_.url.c_str());
-        *name = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(wchar_t)));
-        if (!*name)
-            return E_OUTOFMEMORY;
-        std::wmemcpy(*name, text.c_str(), text.size() + 1);
-        return S_OK;
+        return TaskString(text, name);
     }
 
 private:
