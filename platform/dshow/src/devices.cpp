@@ -1,5 +1,6 @@
 #include "enumerators.h"
 #include "graph_objects.h"
+#include "sound_output.h"
 
 #include <com/object.h>
 #include <com/task_memory.h>
@@ -658,8 +659,7 @@ std::wstring Widen(const char* text)
 
 std::vector<SRealDevice> ListRealDevices(bool video)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { avdevice_register_all(); });
+    RegisterDeviceFormats();
     std::vector<SRealDevice> devices;
     const char* const formats[] = {"video4linux2", "pulse", "alsa"};
     for (const char* name : formats) {
