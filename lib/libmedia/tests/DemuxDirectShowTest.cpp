@@ -4,7 +4,11 @@
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/Exception.h>
 
+#include <com/combase.h>
+#include <dshow/graph.h>
 #include <dshow/testing/filters.h>
+#include <libmedia/IVolumeChangeDirectShow.h>
+#include <win32/clock.h>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +294,73 @@ TEST_F(CPlaybackTest, SeekingWhilePlayingRestartsWithANewSegment)
     }
     videoLink_->Stop();
     audioLink_->Stop();
+}
+
+TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositionToTheStop)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    ASSERT_TRUE(SUCCEEDED(dshow::RegisterClasses()));
+    win32::ManualClock clock(1000000000);
+    win32::ScopedClock useClock(clock);
+    fixtures::CTempFolder folder;
+    fixtures::SMatroskaSpec spec;
+    spec.pictures = 300;
+    spec.sound.seconds = 12.0;
+    fixtures::WriteMatroska(folder.Path("twelve.mkv"), spec);
+    {
+        SSource source(folder.Path("twelve.mkv"));
+        CComPtr<IGraphBuilder> graph;
+        CComPtr<ICaptureGraphBuilder2> builder;
+        ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
+                                   reinterpret_cast<void**>(&graph)),
+                  S_OK);
+        ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_ICaptureGraphBuilder2, reinterpret_cast<void**>(&builder)),
+                  S_OK);
+        builder->SetFiltergraph(graph);
+        CComPtr<IMediaControl> control;
+        CComPtr<IMediaSeeking> seeking;
+        CComPtr<IMediaEvent> events;
+        ASSERT_EQ(graph->QueryInterface(&control), S_OK);
+        ASSERT_EQ(graph->QueryInterface(&seeking), S_OK);
+        ASSERT_EQ(graph->QueryInterface(&events), S_OK);
+        ASSERT_EQ(graph->AddFilter(source.filter, L"source"), S_OK);
+        CComPtr<IBaseFilter> volume = libmedia::CreateVolumeChangeDirectShow();
+        ASSERT_EQ(graph->AddFilter(volume, L"volume change"), S_OK);
+        ASSERT_EQ(builder->RenderStream(nullptr, &MEDIATYPE_Audio, source.filter, volume, nullptr), S_OK);
+        CComPtr<IBaseFilter> renderer;
+        ASSERT_EQ(CoCreateInstance(CLSID_VideoMixingRenderer9, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                   reinterpret_cast<void**>(&renderer)),
+                  S_OK);
+        ASSERT_EQ(graph->AddFilter(renderer, L"video renderer"), S_OK);
+        ASSERT_EQ(builder->RenderStream(nullptr, &MEDIATYPE_Video, source.filter, nullptr, renderer), S_OK);
+        CComPtr<libmedia::IVolumeChangeDirectShow> gain;
+        ASSERT_EQ(volume->QueryInterface(&gain), S_OK);
+        gain->SetVolume(0.5);
+
+        LONGLONG duration = 0;
+        ASSERT_EQ(seeking->GetDuration(&duration), S_OK);
+        EXPECT_NEAR(static_cast<double>(duration), 12.0 * UNITS, 0.05 * UNITS);
+        LONGLONG start = 10 * UNITS, stop = 105 * UNITS / 10;
+        ASSERT_EQ(seeking->SetPositions(&start, AM_SEEKING_AbsolutePositioning, &stop, AM_SEEKING_AbsolutePositioning),
+                  S_OK);
+        LONGLONG current = 0;
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, 10 * UNITS);
+
+        ASSERT_EQ(control->Run(), S_OK);
+        clock.Advance(UNITS / 4);
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, 1025 * UNITS / 100);
+        clock.Advance(UNITS);
+        LONG code = 0;
+        ASSERT_EQ(events->WaitForCompletion(-1, &code), S_OK);
+        EXPECT_EQ(code, EC_COMPLETE);
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, stop);
+        ASSERT_EQ(control->Stop(), S_OK);
+    }
+    CoUninitialize();
 }
 
 } // namespace
