@@ -296,6 +296,36 @@ TEST_F(CPlaybackTest, SeekingWhilePlayingRestartsWithANewSegment)
     audioLink_->Stop();
 }
 
+TEST_F(CPlaybackTest, AStopMovedBeforeWhatWasDeliveredFlushesAndEndsTheStream)
+{
+    SetPositions(10 * UNITS, 105 * UNITS / 10);
+    holdAudio_->Pause();
+    videoLink_->Pause();
+    ASSERT_TRUE(video_->WaitForEnd());
+    ASSERT_TRUE(audio_->WaitForEnd());
+    int flushes = 0;
+    {
+        auto lock = video_->Lock();
+        video_->samples.clear();
+        video_->ends = 0;
+        flushes = video_->flushes;
+    }
+    // The last picture went out 0.48 s after the start of 10 s; a stop at
+    // 10.2 s lies before it, so the stream restarts and ends at once.
+    REFERENCE_TIME stop = 102 * UNITS / 10;
+    ASSERT_EQ(Seeking(0)->SetPositions(nullptr, AM_SEEKING_NoPositioning, &stop, AM_SEEKING_AbsolutePositioning),
+              S_OK);
+    ASSERT_TRUE(video_->WaitForEnd());
+    {
+        auto lock = video_->Lock();
+        EXPECT_GT(video_->flushes, flushes);
+        for (const auto& sample : video_->samples)
+            EXPECT_LE(sample.start, 2 * UNITS / 10);
+    }
+    videoLink_->Stop();
+    audioLink_->Stop();
+}
+
 TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositionToTheStop)
 {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
