@@ -248,7 +248,11 @@ HRESULT CDemuxDirectShow::CPin::ChangeStop()
         bool restart = false;
         {
             CAutoLock lock(&pinLock_);
-            restart = lastDelivered_ >= m_rtStop;
+            // Delivered times count from the start position at the rate;
+            // the stop position is absolute.
+            restart = lastDelivered_ != INT64_MIN &&
+                      m_rtStart + static_cast<REFERENCE_TIME>(static_cast<double>(lastDelivered_) * m_dRateSeeking) >=
+                          m_rtStop;
         }
         if (restart)
             filter_->Seek(this, CTime());

@@ -4,7 +4,11 @@
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/Exception.h>
 
+#include <com/combase.h>
+#include <dshow/graph.h>
 #include <dshow/testing/filters.h>
+#include <libmedia/IVolumeChangeDirectShow.h>
+#include <win32/clock.h>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +294,103 @@ TEST_F(CPlaybackTest, SeekingWhilePlayingRestartsWithANewSegment)
     }
     videoLink_->Stop();
     audioLink_->Stop();
+}
+
+TEST_F(CPlaybackTest, AStopMovedBeforeWhatWasDeliveredFlushesAndEndsTheStream)
+{
+    SetPositions(10 * UNITS, 105 * UNITS / 10);
+    holdAudio_->Pause();
+    videoLink_->Pause();
+    ASSERT_TRUE(video_->WaitForEnd());
+    ASSERT_TRUE(audio_->WaitForEnd());
+    int flushes = 0;
+    {
+        auto lock = video_->Lock();
+        video_->samples.clear();
+        video_->ends = 0;
+        flushes = video_->flushes;
+    }
+    // The last picture went out 0.48 s after the start of 10 s; a stop at
+    // 10.2 s lies before it, so the stream restarts and ends at once.
+    REFERENCE_TIME stop = 102 * UNITS / 10;
+    ASSERT_EQ(Seeking(0)->SetPositions(nullptr, AM_SEEKING_NoPositioning, &stop, AM_SEEKING_AbsolutePositioning),
+              S_OK);
+    ASSERT_TRUE(video_->WaitForEnd());
+    {
+        auto lock = video_->Lock();
+        EXPECT_GT(video_->flushes, flushes);
+        for (const auto& sample : video_->samples)
+            EXPECT_LE(sample.start, 2 * UNITS / 10);
+    }
+    videoLink_->Stop();
+    audioLink_->Stop();
+}
+
+TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositionToTheStop)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    ASSERT_TRUE(SUCCEEDED(dshow::RegisterClasses()));
+    win32::ManualClock clock(1000000000);
+    win32::ScopedClock useClock(clock);
+    fixtures::CTempFolder folder;
+    fixtures::SMatroskaSpec spec;
+    spec.pictures = 300;
+    spec.sound.seconds = 12.0;
+    fixtures::WriteMatroska(folder.Path("twelve.mkv"), spec);
+    {
+        SSource source(folder.Path("twelve.mkv"));
+        CComPtr<IGraphBuilder> graph;
+        CComPtr<ICaptureGraphBuilder2> builder;
+        ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
+                                   reinterpret_cast<void**>(&graph)),
+                  S_OK);
+        ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_ICaptureGraphBuilder2, reinterpret_cast<void**>(&builder)),
+                  S_OK);
+        builder->SetFiltergraph(graph);
+        CComPtr<IMediaControl> control;
+        CComPtr<IMediaSeeking> seeking;
+        CComPtr<IMediaEvent> events;
+        ASSERT_EQ(graph->QueryInterface(&control), S_OK);
+        ASSERT_EQ(graph->QueryInterface(&seeking), S_OK);
+        ASSERT_EQ(graph->QueryInterface(&events), S_OK);
+        ASSERT_EQ(graph->AddFilter(source.filter, L"source"), S_OK);
+        CComPtr<IBaseFilter> volume = libmedia::CreateVolumeChangeDirectShow();
+        ASSERT_EQ(graph->AddFilter(volume, L"volume change"), S_OK);
+        ASSERT_EQ(builder->RenderStream(nullptr, &MEDIATYPE_Audio, source.filter, volume, nullptr), S_OK);
+        CComPtr<IBaseFilter> renderer;
+        ASSERT_EQ(CoCreateInstance(CLSID_VideoMixingRenderer9, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                   reinterpret_cast<void**>(&renderer)),
+                  S_OK);
+        ASSERT_EQ(graph->AddFilter(renderer, L"video renderer"), S_OK);
+        ASSERT_EQ(builder->RenderStream(nullptr, &MEDIATYPE_Video, source.filter, nullptr, renderer), S_OK);
+        CComPtr<libmedia::IVolumeChangeDirectShow> gain;
+        ASSERT_EQ(volume->QueryInterface(&gain), S_OK);
+        gain->SetVolume(0.5);
+
+        LONGLONG duration = 0;
+        ASSERT_EQ(seeking->GetDuration(&duration), S_OK);
+        EXPECT_NEAR(static_cast<double>(duration), 12.0 * UNITS, 0.05 * UNITS);
+        LONGLONG start = 10 * UNITS, stop = 105 * UNITS / 10;
+        ASSERT_EQ(seeking->SetPositions(&start, AM_SEEKING_AbsolutePositioning, &stop, AM_SEEKING_AbsolutePositioning),
+                  S_OK);
+        LONGLONG current = 0;
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, 10 * UNITS);
+
+        ASSERT_EQ(control->Run(), S_OK);
+        clock.Advance(UNITS / 4);
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, 1025 * UNITS / 100);
+        clock.Advance(UNITS);
+        LONG code = 0;
+        ASSERT_EQ(events->WaitForCompletion(-1, &code), S_OK);
+        EXPECT_EQ(code, EC_COMPLETE);
+        seeking->GetCurrentPosition(&current);
+        EXPECT_EQ(current, stop);
+        ASSERT_EQ(control->Stop(), S_OK);
+    }
+    CoUninitialize();
 }
 
 } // namespace

@@ -475,9 +475,8 @@ HRESULT CBaseInputPin::Inactive()
 {
     m_bRunTimeError = false;
     m_bFlushing = FALSE;
-    if (!m_pAllocator)
-        return VFW_E_NO_ALLOCATOR;
-    return m_pAllocator->Decommit();
+    // A pin fed samples of another allocator (behind an in-place filter) has none.
+    return m_pAllocator ? m_pAllocator->Decommit() : S_OK;
 }
 
 // Output pin.

@@ -1,4 +1,5 @@
 #include "graph_objects.h"
+#include "sound_output.h"
 
 #include <com/object.h>
 #include <dshow/pin.h>
@@ -152,7 +153,8 @@ private:
     REFERENCE_TIME lastStop_ = 0;
 };
 
-// Sound is consumed at the pace of the clock it provides, and not played:
+// Sound is consumed at the pace of the clock it provides. It is played only
+// when the environment asks for a sound card (see CSoundOutput): by default
 // the layer is silent.
 class CAudioRenderer : public CRendererBase, public IReferenceClock, public IBasicAudio {
 public:
@@ -222,9 +224,21 @@ protected:
         const bool pcm = format.wFormatTag == WAVE_FORMAT_PCM || format.wFormatTag == WAVE_FORMAT_EXTENSIBLE;
         return pcm && format.nChannels > 0 && format.nSamplesPerSec > 0 ? S_OK : S_FALSE;
     }
-    void Render(const BYTE*, LONG) override {}
+    HRESULT SetMediaType(const CMediaType& type) override
+    {
+        WAVEFORMATEX format;
+        std::memcpy(&format, type.pbFormat, sizeof(format));
+        output_ = CSoundOutput::Open(format);
+        return S_OK;
+    }
+    void Render(const BYTE* data, LONG size) override
+    {
+        if (output_)
+            output_->Write(data, size);
+    }
 
 private:
+    std::unique_ptr<CSoundOutput> output_;
     std::atomic<LONG> volume_{0};
     std::atomic<LONG> balance_{0};
 };
