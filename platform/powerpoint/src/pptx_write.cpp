@@ -514,12 +514,12 @@ void CPackage::SaveSlideOrder(CPresentation& presentation)
     std::vector<DOMElement*> entries = DirectChildren(list, ns::kP, L"sldId");
     for (DOMElement* entry : entries)
         list->removeChild(entry);
-    for (const SSlideRecord& record : slides_) {
-        const std::wstring id = std::to_wstring(record.slide->SlideID());
+    // Compared as numbers: "0256" and " 256" name slide 256 too, and an entry
+    // not put back would drop its slide from the package.
+    for (const SSlideRecord& record : slides_)
         for (DOMElement* entry : entries)
-            if (Attribute(entry, L"id") == id)
+            if (Number(Attribute(entry, L"id"), -1) == record.slide->SlideID())
                 list->appendChild(entry);
-    }
     Changed(main_);
 }
 

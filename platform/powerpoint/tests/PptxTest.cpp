@@ -430,6 +430,28 @@ TEST_F(PptxTest, MovedSlidesAreSavedInTheirNewOrderAndAddedOnesAreRefused)
     }
 }
 
+TEST_F(PptxTest, MovedSlidesKeepEverySlideWhoseIdIsWrittenWithLeadingZeros)
+{
+    fixture::Entries parts = fixture::Parts();
+    for (auto& entry : parts)
+        if (entry.first == "ppt/presentation.xml")
+            for (const char* id : {"256", "257", "258", "260"}) {
+                const std::string from = std::string("id=\"") + id + "\"";
+                entry.second.replace(entry.second.find(from), from.size(), std::string("id=\"0") + id + "\"");
+            }
+    const std::filesystem::path path = Write(parts);
+    {
+        ppt::CPresentation& presentation = Opened(path);
+        ASSERT_EQ(presentation.Slides().size(), 4u);
+        presentation.MoveSlide(0, 3);
+        ASSERT_EQ(presentation.Save(), S_OK);
+    }
+    ppt::CPresentation& reopened = Opened(path);
+    ASSERT_EQ(reopened.Slides().size(), 4u);
+    EXPECT_EQ(reopened.Slide(0).SlideID(), 257);
+    EXPECT_EQ(reopened.Slide(3).SlideID(), 256);
+}
+
 TEST_F(PptxTest, FailedSaveReportsWhyAndLeavesTheFileAsItWas)
 {
     const std::filesystem::path path = Write(fixture::Parts());
