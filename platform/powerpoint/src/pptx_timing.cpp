@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // A part's timing tree: a root time node whose sequences are the main one
 // (effects started by page clicks) and the interactive ones (started by
@@ -56,8 +57,13 @@ long long DurationOf(const DOMElement* effect)
     for (XMLSize_t i = 0; i < nodes->getLength(); ++i) {
         const auto* behaviour = static_cast<const DOMElement*>(nodes->item(i));
         const long long duration = Number(Attribute(behaviour, L"dur"), -1);
-        if (duration >= 0)
-            longest = std::max(longest, StartDelay(behaviour) + duration);
+        if (duration < 0)
+            continue;
+        // Both come from the file: their sum stops at the largest value instead of overflowing.
+        const long long delay = StartDelay(behaviour);
+        longest = std::max(longest, delay > std::numeric_limits<long long>::max() - duration
+                                        ? std::numeric_limits<long long>::max()
+                                        : delay + duration);
     }
     return longest;
 }

@@ -222,6 +222,22 @@ TEST_F(PptxTest, EffectsOfSlidesLayoutsAndMastersAreRead)
     EXPECT_TRUE(presentation.Slide(1).TimeLine().MainSequence().items.empty());
 }
 
+TEST_F(PptxTest, BehaviourTimesAtTheLimitOfTheirNumbersGiveTheLongestDuration)
+{
+    fixture::Entries parts = fixture::Parts();
+    for (auto& entry : parts)
+        if (entry.first == "ppt/slides/slide1.xml") {
+            const std::string from = "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/>";
+            const std::size_t at = entry.second.find(from);
+            ASSERT_NE(at, std::string::npos);
+            entry.second.replace(at, from.size(),
+                                 "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"9223372036854775807\"/>");
+        }
+    ppt::CPresentation& presentation = Opened(Write(parts));
+    ASSERT_FALSE(presentation.Slide(0).TimeLine().MainSequence().items.empty());
+    EXPECT_GT(presentation.Slide(0).TimeLine().MainSequence().items[0]->Timing().duration, 9e15f);
+}
+
 // Entries of the package by name, and whether each is well referenced: every
 // part has a content type, every internal relationship target exists.
 void ExpectValidPackage(const std::map<std::string, std::string>& entries)
