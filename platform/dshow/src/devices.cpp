@@ -6,6 +6,7 @@
 #include <com/task_memory.h>
 #include <dshow/devices.h>
 #include <dshow/source.h>
+#include <win32/clock.h>
 #include <win32/event.h>
 #include <win32/handle.h>
 #include <win32/wait.h>
@@ -381,21 +382,23 @@ bool CCapturePin::WaitUntil(REFERENCE_TIME due)
     for (;;) {
         if (device_->stopping_)
             return false;
-        DWORD timeout = INFINITE;
+        ULONGLONG deadline = win32::kWaitForever;
         if (device_->running_) {
             IReferenceClock* clock = nullptr;
             device_->GetSyncSource(&clock);
             if (!clock)
                 return true;
+            // Read before the graph's clock: the wait may end early, never late.
+            const ULONGLONG base = win32::CurrentClock().MonotonicTime();
             REFERENCE_TIME now = 0;
             clock->GetTime(&now);
             clock->Release();
             const REFERENCE_TIME at = device_->runStart_ + due;
             if (now >= at)
                 return true;
-            timeout = static_cast<DWORD>((at - now + MILLISECONDS - 1) / MILLISECONDS);
+            deadline = base + static_cast<ULONGLONG>(at - now);
         }
-        WaitForSingleObject(device_->wake_, timeout);
+        win32::WaitForSingleObjectUntil(device_->wake_, deadline);
     }
 }
 
