@@ -70,7 +70,6 @@ using testing::SCamera;
 using testing::SMicrophone;
 using testing::SVideoFormat;
 
-constexpr HRESULT E_PROP_ID_UNSUPPORTED = static_cast<HRESULT>(0x80070490u);
 const CLSID CLSID_SimulatedCamera = com::MakeGuid("5D7E3A10-6B2C-4E91-8F3D-0A1B2C3D4E5F");
 const CLSID CLSID_SimulatedMicrophone = com::MakeGuid("5D7E3A11-6B2C-4E91-8F3D-0A1B2C3D4E5F");
 
@@ -298,22 +297,11 @@ public:
     HRESULT Set(REFGUID, DWORD, LPVOID, DWORD, LPVOID, DWORD) override { return E_NOTIMPL; }
     HRESULT Get(REFGUID set, DWORD id, LPVOID, DWORD, LPVOID data, DWORD size, DWORD* returned) override
     {
-        if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-            return E_PROP_ID_UNSUPPORTED;
-        if (!data || size < sizeof(GUID))
-            return E_UNEXPECTED;
-        std::memcpy(data, &PIN_CATEGORY_CAPTURE, sizeof(GUID));
-        if (returned)
-            *returned = sizeof(GUID);
-        return S_OK;
+        return GetPinCategory(PIN_CATEGORY_CAPTURE, set, id, data, size, returned);
     }
     HRESULT QuerySupported(REFGUID set, DWORD id, DWORD* support) override
     {
-        if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-            return E_PROP_ID_UNSUPPORTED;
-        if (support)
-            *support = 1;
-        return S_OK;
+        return QueryPinCategory(set, id, support);
     }
 
 protected:
