@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace libmedia {
 
@@ -36,12 +37,17 @@ bool ReadBitmap(const BITMAPINFOHEADER& bitmap, const SCaptureSubtype* row, CVid
 {
     if (bitmap.biWidth <= 0 || bitmap.biHeight == 0)
         return false;
+    // A picture whose bytes do not fit a sample's 32-bit length is no device's.
+    const std::int64_t height = std::abs(static_cast<std::int64_t>(bitmap.biHeight));
+    const std::int64_t rowBytes = (static_cast<std::int64_t>(bitmap.biWidth) * 4 + 3) / 4 * 4;
+    if (rowBytes * height > std::numeric_limits<std::int32_t>::max())
+        return false;
     if (row && row->evenWidth && bitmap.biWidth % 2 != 0)
         return false;
     if (row && row->evenHeight && bitmap.biHeight % 2 != 0)
         return false;
     parameters.width = bitmap.biWidth;
-    parameters.height = std::abs(bitmap.biHeight);
+    parameters.height = static_cast<std::int32_t>(height);
     if (row && row->bottomUp && bitmap.biHeight > 0)
         layout.flip = true;
     if (row && row->bytesPerPixel > 0)

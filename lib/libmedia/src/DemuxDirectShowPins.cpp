@@ -8,6 +8,7 @@
 
 #include <libmedia/Exception.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace libmedia {
@@ -46,13 +47,15 @@ bool IsPacked(const GUID& subtype)
     return IsEqualGUID(subtype, MEDIASUBTYPE_YUY2) || IsEqualGUID(subtype, MEDIASUBTYPE_UYVY);
 }
 
-void CopyRows(const std::uint8_t* from, std::uint32_t rowBytes, std::uint32_t rows, std::uint8_t* to,
-              std::uint32_t stride)
+// Copies `copied` bytes of each row read `rowBytes` apart to rows `stride` apart.
+void CopyRows(const std::uint8_t* from, std::uint32_t rowBytes, std::uint32_t copied, std::uint32_t rows,
+              std::uint8_t* to, std::uint32_t stride)
 {
     for (std::uint32_t row = 0; row < rows; ++row)
         std::memcpy(to + static_cast<std::size_t>(row) * stride, from + static_cast<std::size_t>(row) * rowBytes,
-                    rowBytes);
+                    copied);
 }
+
 
 } // namespace
 
@@ -212,16 +215,17 @@ void CDemuxDirectShow::CVideoPin::CopyFrame(const std::uint8_t* data, std::int32
         if (static_cast<std::uint64_t>(size) < needed)
             throw CException(L"invalid frame size");
         out.assign(static_cast<std::size_t>(GetLayoutSize(subtype_, stride_)), 0);
-        CopyRows(data, w, h, out.data(), s);
+        CopyRows(data, w, w, h, out.data(), s);
         std::uint8_t* chroma = out.data() + static_cast<std::size_t>(s) * h;
         const std::uint8_t* u = data + static_cast<std::size_t>(w) * h;
         if (yv12) {
             const std::uint32_t chromaStride = (s + 1) / 2;
             const std::uint8_t* v = u + chromaPlane;
-            CopyRows(v, chromaWidth, h / 2, chroma, chromaStride);
-            CopyRows(u, chromaWidth, h / 2, chroma + static_cast<std::size_t>(h / 2) * chromaStride, chromaStride);
+            CopyRows(v, chromaWidth, chromaWidth, h / 2, chroma, chromaStride);
+            CopyRows(u, chromaWidth, chromaWidth, h / 2, chroma + static_cast<std::size_t>(h / 2) * chromaStride,
+                     chromaStride);
         } else {
-            CopyRows(u, chromaWidth * 2, h / 2, chroma, (s + 1) / 2 * 2);
+            CopyRows(u, chromaWidth * 2, chromaWidth * 2, h / 2, chroma, (s + 1) / 2 * 2);
         }
         return;
     }
@@ -231,7 +235,9 @@ void CDemuxDirectShow::CVideoPin::CopyFrame(const std::uint8_t* data, std::int32
             throw CException(L"invalid frame size");
         const std::uint32_t even = (s + 1) / 2 * 2;
         out.assign(static_cast<std::size_t>(s + even) * h, 0);
-        CopyRows(data, rowBytes, h, out.data(), s + even);
+        // At an odd stride a row holds one byte less than the picture's last pair
+        // of pixels needs: that byte is dropped rather than written past the row.
+        CopyRows(data, rowBytes, std::min(rowBytes, s + even), h, out.data(), s + even);
     }
 }
 

@@ -161,6 +161,8 @@ TEST(CaptureGrabberTest, UncompressedParseReadsSizeRateAndEvenness)
         {"odd YUY2 height", VideoType(MEDIASUBTYPE_YUY2, 64, 47, 400000), true, 25, 1, false},
         {"odd RGB32 width", VideoType(MEDIASUBTYPE_RGB32, 63, 47, 400000), true, 25, 1, true},
         {"zero width", VideoType(MEDIASUBTYPE_RGB32, 0, 48, 400000), false, 0, 0, false},
+        {"too many bytes", VideoType(MEDIASUBTYPE_RGB32, 0x40000000, 48, 400000), false, 0, 0, false},
+        {"most negative height", VideoType(MEDIASUBTYPE_RGB32, 64, -2147483647 - 1, 400000), false, 0, 0, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,25 @@ TEST(DemuxDirectShowTest, Yv12IsLaidOutAtTheConnectedStrideVBeforeU)
     EXPECT_THROW(pin->CopyFrame(picture.data(), 100, laid), libmedia::CException);
 }
 
+TEST(DemuxDirectShowTest, PackedLayoutAtAnOddStrideStaysInsideItsBuffer)
+{
+    fixtures::CTempFolder folder;
+    SSource source(WriteVideo(folder, "odd.mkv", 65, 48, 2));
+    auto* pin = static_cast<CDemuxDirectShow::CVideoPin*>(source.Pin(0));
+    CMediaType type;
+    ASSERT_EQ(pin->GetMediaType(2, &type), S_OK);
+    ASSERT_EQ(type.subtype, MEDIASUBTYPE_YUY2);
+    ASSERT_EQ(pin->SetMediaType(&type), S_OK);
+
+    // Rows of the decoded picture hold 33 pairs of pixels: 132 bytes.
+    std::vector<std::uint8_t> picture(132 * 48, 7);
+    std::vector<std::uint8_t> laid;
+    pin->CopyFrame(picture.data(), static_cast<std::int32_t>(picture.size()), laid);
+    ASSERT_EQ(laid.size(), static_cast<size_t>(131 * 48));
+    EXPECT_EQ(pin->GetBufferSize(), static_cast<std::int32_t>(laid.size()));
+    EXPECT_EQ(laid.back(), 7);
+}
+
 TEST(DemuxDirectShowTest, AudioPinOffersTheExtensibleTypeFirstForKnownLayouts)
 {
     fixtures::CTempFolder folder;

@@ -150,26 +150,14 @@ public:
         HRESULT Set(REFGUID, DWORD, LPVOID, DWORD, LPVOID, DWORD) override { return E_NOTIMPL; }
         HRESULT Get(REFGUID set, DWORD id, LPVOID, DWORD, LPVOID data, DWORD size, DWORD* returned) override
         {
-            if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-                return E_PROP_ID_UNSUPPORTED;
-            if (!data || size < sizeof(GUID))
-                return E_UNEXPECTED;
-            std::memcpy(data, &category_, sizeof(GUID));
-            if (returned)
-                *returned = sizeof(GUID);
-            return S_OK;
+            return GetPinCategory(category_, set, id, data, size, returned);
         }
         HRESULT QuerySupported(REFGUID set, DWORD id, DWORD* support) override
         {
-            if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-                return E_PROP_ID_UNSUPPORTED;
-            if (support)
-                *support = 1;
-            return S_OK;
+            return QueryPinCategory(set, id, support);
         }
 
     private:
-        static constexpr HRESULT E_PROP_ID_UNSUPPORTED = static_cast<HRESULT>(0x80070490u);
         CSmartTee* tee_;
         GUID category_;
     };
@@ -343,6 +331,29 @@ private:
 };
 
 } // namespace
+
+HRESULT GetPinCategory(const GUID& category, REFGUID set, DWORD id, LPVOID data, DWORD size, DWORD* returned)
+{
+    const HRESULT supported = QueryPinCategory(set, id, nullptr);
+    if (supported != S_OK)
+        return supported;
+    if (!data || size < sizeof(GUID))
+        return E_UNEXPECTED;
+    std::memcpy(data, &category, sizeof(GUID));
+    if (returned)
+        *returned = sizeof(GUID);
+    return S_OK;
+}
+
+HRESULT QueryPinCategory(REFGUID set, DWORD id, DWORD* support)
+{
+    constexpr HRESULT E_PROP_ID_UNSUPPORTED = static_cast<HRESULT>(0x80070490u);
+    if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
+        return E_PROP_ID_UNSUPPORTED;
+    if (support)
+        *support = 1;
+    return S_OK;
+}
 
 CComPtr<IBaseFilter> MakeSmartTee()
 {

@@ -6,6 +6,7 @@
 #include <com/task_memory.h>
 #include <dshow/devices.h>
 #include <dshow/source.h>
+#include <win32/clock.h>
 #include <win32/event.h>
 #include <win32/handle.h>
 #include <win32/wait.h>
@@ -69,7 +70,6 @@ using testing::SCamera;
 using testing::SMicrophone;
 using testing::SVideoFormat;
 
-constexpr HRESULT E_PROP_ID_UNSUPPORTED = static_cast<HRESULT>(0x80070490u);
 const CLSID CLSID_SimulatedCamera = com::MakeGuid("5D7E3A10-6B2C-4E91-8F3D-0A1B2C3D4E5F");
 const CLSID CLSID_SimulatedMicrophone = com::MakeGuid("5D7E3A11-6B2C-4E91-8F3D-0A1B2C3D4E5F");
 
@@ -297,22 +297,11 @@ public:
     HRESULT Set(REFGUID, DWORD, LPVOID, DWORD, LPVOID, DWORD) override { return E_NOTIMPL; }
     HRESULT Get(REFGUID set, DWORD id, LPVOID, DWORD, LPVOID data, DWORD size, DWORD* returned) override
     {
-        if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-            return E_PROP_ID_UNSUPPORTED;
-        if (!data || size < sizeof(GUID))
-            return E_UNEXPECTED;
-        std::memcpy(data, &PIN_CATEGORY_CAPTURE, sizeof(GUID));
-        if (returned)
-            *returned = sizeof(GUID);
-        return S_OK;
+        return GetPinCategory(PIN_CATEGORY_CAPTURE, set, id, data, size, returned);
     }
     HRESULT QuerySupported(REFGUID set, DWORD id, DWORD* support) override
     {
-        if (!IsEqualGUID(set, AMPROPSETID_Pin) || id != AMPROPERTY_PIN_CATEGORY)
-            return E_PROP_ID_UNSUPPORTED;
-        if (support)
-            *support = 1;
-        return S_OK;
+        return QueryPinCategory(set, id, support);
     }
 
 protected:
@@ -381,21 +370,23 @@ bool CCapturePin::WaitUntil(REFERENCE_TIME due)
     for (;;) {
         if (device_->stopping_)
             return false;
-        DWORD timeout = INFINITE;
+        ULONGLONG deadline = win32::kWaitForever;
         if (device_->running_) {
             IReferenceClock* clock = nullptr;
             device_->GetSyncSource(&clock);
             if (!clock)
                 return true;
+            // Read before the graph's clock: the wait may end early, never late.
+            const ULONGLONG base = win32::CurrentClock().MonotonicTime();
             REFERENCE_TIME now = 0;
             clock->GetTime(&now);
             clock->Release();
             const REFERENCE_TIME at = device_->runStart_ + due;
             if (now >= at)
                 return true;
-            timeout = static_cast<DWORD>((at - now + MILLISECONDS - 1) / MILLISECONDS);
+            deadline = base + static_cast<ULONGLONG>(at - now);
         }
-        WaitForSingleObject(device_->wake_, timeout);
+        win32::WaitForSingleObjectUntil(device_->wake_, deadline);
     }
 }
 

@@ -29,4 +29,8 @@ bool IsRenderer(IBaseFilter* filter);
 /// The major type the pin offers first, GUID_NULL when it offers none.
 GUID PreferredMajorType(IPin* pin);
 
+/// IKsPropertySet::Get and QuerySupported of a pin whose one property is its `category`.
+HRESULT GetPinCategory(const GUID& category, REFGUID set, DWORD id, LPVOID data, DWORD size, DWORD* returned);
+HRESULT QueryPinCategory(REFGUID set, DWORD id, DWORD* support);
+
 } // namespace dshow

@@ -3,6 +3,7 @@
 
 #include <com/object.h>
 #include <dshow/pin.h>
+#include <win32/clock.h>
 #include <win32/event.h>
 #include <win32/handle.h>
 #include <win32/surface.h>
@@ -130,19 +131,21 @@ private:
         for (;;) {
             if (state_ == State_Stopped || pin_.IsFlushing())
                 return false;
-            DWORD timeout = INFINITE;
+            ULONGLONG deadline = win32::kWaitForever;
             if (state_ == State_Running) {
                 IReferenceClock* clock = m_pClock;
                 if (!timed || !clock)
                     return true;
+                // Read before the graph's clock: the wait may end early, never late.
+                const ULONGLONG base = win32::CurrentClock().MonotonicTime();
                 REFERENCE_TIME now = 0;
                 clock->GetTime(&now);
                 const REFERENCE_TIME due = runStart_ + start;
                 if (now >= due)
                     return true;
-                timeout = static_cast<DWORD>((due - now + MILLISECONDS - 1) / MILLISECONDS);
+                deadline = base + static_cast<ULONGLONG>(due - now);
             }
-            WaitForSingleObject(wake_, timeout);
+            win32::WaitForSingleObjectUntil(wake_, deadline);
         }
     }
 

@@ -41,13 +41,14 @@ DWORD TryAcquire(const std::vector<std::shared_ptr<Waitable>>& objects, bool wai
 
 using namespace win32::detail;
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds)
+namespace {
+
+DWORD WaitUntilDeadline(DWORD count, const HANDLE* handles, BOOL waitAll, ULONGLONG deadline)
 {
     if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || !handles) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
     }
-    const ULONGLONG deadline = DeadlineAfter(milliseconds);
     std::unique_lock<std::mutex> lock(KernelLock());
     std::vector<std::shared_ptr<Waitable>> objects;
     if (!ResolveWaitables(count, handles, objects)) {
@@ -64,7 +65,19 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
     }
 }
 
+} // namespace
+
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds)
+{
+    return WaitUntilDeadline(count, handles, waitAll, DeadlineAfter(milliseconds));
+}
+
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds)
 {
     return WaitForMultipleObjects(1, &object, FALSE, milliseconds);
+}
+
+DWORD win32::WaitForSingleObjectUntil(HANDLE object, ULONGLONG deadline)
+{
+    return WaitUntilDeadline(1, &object, FALSE, deadline);
 }

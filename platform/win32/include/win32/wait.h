@@ -20,3 +20,15 @@ DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 /// time, acquiring them all together. A bad handle or count gives WAIT_FAILED
 /// with ERROR_INVALID_HANDLE or ERROR_INVALID_PARAMETER.
 DWORD WaitForMultipleObjects(DWORD count, const HANDLE* objects, BOOL waitAll, DWORD milliseconds);
+
+namespace win32 {
+
+/// WaitForSingleObject until an absolute `deadline` on the process's monotonic
+/// clock (100-ns units of Clock::MonotonicTime). A waiter that read the clock
+/// to compute its deadline loses no time between that reading and the wait,
+/// which matters on a virtual clock that moves only when told.
+/// `kWaitForever` has no deadline.
+constexpr ULONGLONG kWaitForever = ~0ull;
+DWORD WaitForSingleObjectUntil(HANDLE object, ULONGLONG deadline);
+
+} // namespace win32
