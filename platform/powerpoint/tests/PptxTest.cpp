@@ -402,6 +402,29 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
     EXPECT_EQ(agendaNotes.at(1).placeholderFormat->type, ppPlaceholderBody);
 }
 
+TEST_F(PptxTest, AShapeAddedBesideTheLargestDrawingIdGetsAnIdInRange)
+{
+    fixture::Entries parts = fixture::Parts();
+    for (auto& entry : parts)
+        if (entry.first == "ppt/notesSlides/notesSlide2.xml") {
+            const std::string from = "<p:cNvPr id=\"3\"";
+            entry.second.replace(entry.second.find(from), from.size(), "<p:cNvPr id=\"9223372036854775807\"");
+        }
+    const std::filesystem::path path = Write(parts);
+    {
+        ppt::CPresentation& presentation = Opened(path);
+        ppt::CShapes& notes = presentation.Slide(1).NotesPage().Shapes();
+        ASSERT_EQ(notes.size(), 2u);
+        notes.AddShape(L"Added 1", L"Added");
+        ASSERT_EQ(presentation.Save(), S_OK);
+    }
+    EXPECT_NE(fixture::ReadZip(path).at("ppt/notesSlides/notesSlide2.xml").find("id=\"4294967295\""),
+              std::string::npos);
+    ppt::CShapes& notes = Opened(path).Slide(1).NotesPage().Shapes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes.at(2).Text(), L"Added");
+}
+
 TEST_F(PptxTest, FirstNotesOfAPresentationGetANotesMaster)
 {
     const std::filesystem::path path = Write(fixture::PartsWithoutNotes());
