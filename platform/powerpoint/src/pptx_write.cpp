@@ -200,11 +200,16 @@ DOMElement* NewTree(DOMElement* root)
 // A new shape, a placeholder of `type` unless that is null, at the end of a page's tree.
 DOMElement* NewShape(DOMElement* tree, const std::wstring& name, const PowerPoint::PpPlaceholderType* type)
 {
+    // Drawing ids are 32-bit unsigned; a larger one in the file neither
+    // overflows the count nor gives an id out of that range.
+    constexpr long long kLargestId = 0xFFFFFFFF;
     long long id = 1;
     const xercesc::DOMNodeList* drawings = tree->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(),
                                                                         msxml::ToXml(L"cNvPr").c_str());
-    for (XMLSize_t i = 0; i < drawings->getLength(); ++i)
-        id = std::max(id, Number(Attribute(static_cast<DOMElement*>(drawings->item(i)), L"id"), 0) + 1);
+    for (XMLSize_t i = 0; i < drawings->getLength(); ++i) {
+        const long long known = Number(Attribute(static_cast<DOMElement*>(drawings->item(i)), L"id"), 0);
+        id = std::max(id, std::clamp(known, 0LL, kLargestId - 1) + 1);
+    }
 
     DOMElement* element = Append(tree, ns::kP, L"p:sp");
     DOMElement* nonVisual = Append(element, ns::kP, L"p:nvSpPr");

@@ -30,6 +30,17 @@ std::vector<std::string> Values(const std::string& text, const std::string& name
     return values;
 }
 
+// Replaces the first `from` in the fixture's entry `name` with `to`.
+void Replace(fixture::Entries& entries, const std::string& name, const std::string& from, const std::string& to)
+{
+    for (auto& entry : entries)
+        if (entry.first == name) {
+            const std::size_t at = entry.second.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            entry.second.replace(at, from.size(), to);
+        }
+}
+
 class PptxTest : public ::testing::Test {
 protected:
     void SetUp() override { application_ = ppt::CApplication::Create(); }
@@ -225,14 +236,8 @@ TEST_F(PptxTest, EffectsOfSlidesLayoutsAndMastersAreRead)
 TEST_F(PptxTest, BehaviourTimesAtTheLimitOfTheirNumbersGiveTheLongestDuration)
 {
     fixture::Entries parts = fixture::Parts();
-    for (auto& entry : parts)
-        if (entry.first == "ppt/slides/slide1.xml") {
-            const std::string from = "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/>";
-            const std::size_t at = entry.second.find(from);
-            ASSERT_NE(at, std::string::npos);
-            entry.second.replace(at, from.size(),
-                                 "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"9223372036854775807\"/>");
-        }
+    Replace(parts, "ppt/slides/slide1.xml", "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/>",
+            "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"9223372036854775807\"/>");
     ppt::CPresentation& presentation = Opened(Write(parts));
     ASSERT_FALSE(presentation.Slide(0).TimeLine().MainSequence().items.empty());
     EXPECT_GT(presentation.Slide(0).TimeLine().MainSequence().items[0]->Timing().duration, 9e15f);
@@ -402,6 +407,25 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
     EXPECT_EQ(agendaNotes.at(1).placeholderFormat->type, ppPlaceholderBody);
 }
 
+TEST_F(PptxTest, AShapeAddedBesideTheLargestDrawingIdGetsAnIdInRange)
+{
+    fixture::Entries parts = fixture::Parts();
+    Replace(parts, "ppt/notesSlides/notesSlide2.xml", "<p:cNvPr id=\"3\"", "<p:cNvPr id=\"9223372036854775807\"");
+    const std::filesystem::path path = Write(parts);
+    {
+        ppt::CPresentation& presentation = Opened(path);
+        ppt::CShapes& notes = presentation.Slide(1).NotesPage().Shapes();
+        ASSERT_EQ(notes.size(), 2u);
+        notes.AddShape(L"Added 1", L"Added");
+        ASSERT_EQ(presentation.Save(), S_OK);
+    }
+    EXPECT_NE(fixture::ReadZip(path).at("ppt/notesSlides/notesSlide2.xml").find("id=\"4294967295\""),
+              std::string::npos);
+    ppt::CShapes& notes = Opened(path).Slide(1).NotesPage().Shapes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes.at(2).Text(), L"Added");
+}
+
 TEST_F(PptxTest, FirstNotesOfAPresentationGetANotesMaster)
 {
     const std::filesystem::path path = Write(fixture::PartsWithoutNotes());
@@ -449,12 +473,8 @@ TEST_F(PptxTest, MovedSlidesAreSavedInTheirNewOrderAndAddedOnesAreRefused)
 TEST_F(PptxTest, MovedSlidesKeepEverySlideWhoseIdIsWrittenWithLeadingZeros)
 {
     fixture::Entries parts = fixture::Parts();
-    for (auto& entry : parts)
-        if (entry.first == "ppt/presentation.xml")
-            for (const char* id : {"256", "257", "258", "260"}) {
-                const std::string from = std::string("id=\"") + id + "\"";
-                entry.second.replace(entry.second.find(from), from.size(), std::string("id=\"0") + id + "\"");
-            }
+    for (const std::string id : {"256", "257", "258", "260"})
+        Replace(parts, "ppt/presentation.xml", "id=\"" + id + "\"", "id=\"0" + id + "\"");
     const std::filesystem::path path = Write(parts);
     {
         ppt::CPresentation& presentation = Opened(path);
