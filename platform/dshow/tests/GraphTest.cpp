@@ -151,7 +151,11 @@ TEST_F(CGraphTest, CaptureRunsOnTheGraphClockAndStopWaitsForTheThreads)
 
     ASSERT_EQ(control_->Run(), S_OK);
     // Nothing is captured before its time comes on the clock.
-    EXPECT_FALSE(pictures->WaitForSamples(1) && pictures->samples.size() > 1);
+    ASSERT_TRUE(pictures->WaitForSamples(1));
+    {
+        const auto held = pictures->Lock();
+        EXPECT_EQ(pictures->samples.size(), 1u);
+    }
     clock_.Advance(UNITS);
     ASSERT_TRUE(pictures->WaitForSamples(10));
     ASSERT_TRUE(sound->WaitForSamples(1));

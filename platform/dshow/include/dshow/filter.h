@@ -6,6 +6,7 @@
 #include <dshow/sync.h>
 #include <dshow/unknown.h>
 
+#include <atomic>
 #include <string>
 
 class CBasePin;
@@ -62,7 +63,8 @@ public:
     IFilterGraph* GetFilterGraph() { return m_pGraph; }
 
 protected:
-    FILTER_STATE m_State = State_Stopped;
+    // Read by the streaming threads while the graph's thread changes it.
+    std::atomic<FILTER_STATE> m_State{State_Stopped};
     IReferenceClock* m_pClock = nullptr;
     CRefTime m_tStart;
     CLSID m_clsid;

@@ -6,6 +6,7 @@
 #include <dshow/filter.h>
 #include <dshow/media_type.h>
 
+#include <atomic>
 #include <string>
 
 class CBasePin : public CUnknown, public IPin {
@@ -111,7 +112,8 @@ public:
 protected:
     IMemAllocator* m_pAllocator = nullptr;
     BOOL m_bReadOnly = FALSE;
-    volatile BOOL m_bFlushing = FALSE;
+    // Set by the graph's thread, read by the streaming thread.
+    std::atomic<BOOL> m_bFlushing{FALSE};
     AM_SAMPLE2_PROPERTIES m_SampleProps{};
 };
 
