@@ -195,7 +195,7 @@ std::string WritePart(const DOMDocument& document, const std::string& part, cons
     return bytes;
 }
 
-CZipReader::CZipReader(const std::string& path)
+CZipReader::CZipReader(const std::string& path, std::size_t readLimit) : readLimit_(readLimit)
 {
     int code = 0;
     zip_ = zip_open(path.c_str(), ZIP_RDONLY, &code);
@@ -250,9 +250,15 @@ std::string CZipReader::Read(const std::string& name) const
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        bytesRead_ += static_cast<std::size_t>(got);
         if (bytes.size() > kMaxPartBytes) {
             zip_fclose(file);
             Fail(L"the part " + PartLabel(name) + L" is larger than the limit of 32 MiB");
+        }
+        if (bytesRead_ > readLimit_) {
+            zip_fclose(file);
+            Fail(L"the parts of the package are together larger than the limit of " +
+                 std::to_wstring(readLimit_ >> 20) + L" MiB");
         }
     }
     zip_fclose(file);

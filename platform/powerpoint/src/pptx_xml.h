@@ -36,10 +36,12 @@ std::wstring Wide(const std::string& text);
 std::wstring PartLabel(const std::string& entry);
 
 // Limits against hostile packages: a part we parse may not be larger, nor the
-// package hold more entries. How deep elements may nest is the hardened
+// package hold more entries, nor all parts read from one package together be
+// larger (a package of many parts near the part limit is a bomb too). How deep elements may nest is the hardened
 // parser's limit (msxml::kMaxElementDepth).
 constexpr std::size_t kMaxPartBytes = std::size_t{32} << 20;
 constexpr std::size_t kMaxEntries = 65535;
+constexpr std::size_t kMaxPackageReadBytes = std::size_t{512} << 20;
 
 namespace ns {
 constexpr const wchar_t* kP = L"http://schemas.openxmlformats.org/presentationml/2006/main";
@@ -88,19 +90,22 @@ std::string WritePart(const DOMDocument& document, const std::string& part, cons
 /// package (absolute, "..", drive or backslash forms).
 class CZipReader {
 public:
-    explicit CZipReader(const std::string& path);
+    explicit CZipReader(const std::string& path, std::size_t readLimit = kMaxPackageReadBytes);
     ~CZipReader();
     CZipReader(const CZipReader&) = delete;
     CZipReader& operator=(const CZipReader&) = delete;
 
     const std::vector<std::string>& Names() const { return names_; }
     bool Has(const std::string& name) const;
-    /// The entry's bytes; throws for a missing entry or one beyond kMaxPartBytes.
+    /// The entry's bytes; throws for a missing entry, one beyond kMaxPartBytes,
+    /// or when the reads of this package together go beyond `readLimit`.
     std::string Read(const std::string& name) const;
 
 private:
     ::zip* zip_;
     std::vector<std::string> names_;
+    std::size_t readLimit_;
+    mutable std::size_t bytesRead_ = 0;
 };
 
 /// Replaces and adds entries of the package at `path`; the package is written
