@@ -61,11 +61,7 @@ CRuntimeClass* CRuntimeClass::FromName(LPCWSTR className)
 {
     if (!className)
         return nullptr;
-    const int size = WideCharToMultiByte(CP_UTF8, 0, className, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return nullptr;
-    std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, className, -1, narrow.data(), size, nullptr, nullptr);
+    const std::string narrow = win32::WideToUtf8(className);
     return FromName(narrow.c_str());
 }
 

@@ -23,12 +23,7 @@ void Fail(const std::wstring& message, HRESULT code)
 
 std::wstring Wide(const std::string& text)
 {
-    if (text.empty())
-        return std::wstring();
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
+    return win32::Utf8ToWide(text);
 }
 
 std::wstring PartLabel(const std::string& entry)
@@ -67,14 +62,7 @@ bool Carriable(wchar_t c)
 
 std::string Utf8(const std::wstring& text)
 {
-    if (text.empty())
-        return std::string();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
-                        nullptr);
-    return narrow;
+    return win32::WideToUtf8(text);
 }
 
 std::vector<std::string> Split(const std::string& path)

@@ -13,18 +13,6 @@ namespace {
 std::mutex policyLock;
 MessageBoxPolicy* policy = new MessageBoxPolicy; // never destroyed: boxes may come up at exit
 
-std::string Narrow(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         nullptr);
-    std::string result(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), result.data(), size, nullptr,
-                        nullptr);
-    return result;
-}
-
 } // namespace
 
 MessageBoxPolicy SetMessageBoxPolicy(MessageBoxPolicy newPolicy)
@@ -69,8 +57,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
         if (answer) {
             result = answer(request);
         } else {
-            std::fprintf(stderr, "MessageBox: %s: %s\n", win32::Narrow(request.caption).c_str(),
-                         win32::Narrow(request.text).c_str());
+            std::fprintf(stderr, "MessageBox: %s: %s\n", win32::WideToUtf8(request.caption).c_str(),
+                         win32::WideToUtf8(request.text).c_str());
             result = win32::DefaultMessageBoxAnswer(type);
         }
         asked = true;

@@ -5,6 +5,8 @@
 
 #include <win32/types.h>
 
+#include <string>
+
 constexpr UINT CP_ACP = 0;
 constexpr UINT CP_UTF8 = 65001;
 
@@ -38,3 +40,12 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength,
 /// Compares two texts (length -1 for NUL-terminated) by code point, after case
 /// folding with NORM_IGNORECASE. Returns a CSTR_ value, or 0 on failure.
 int CompareStringW(LCID locale, DWORD flags, PCNZWCH string1, int length1, PCNZWCH string2, int length2);
+
+namespace win32 {
+
+/// Whole texts through CP_UTF8 with the conversions' own rules (invalid bytes
+/// become U+FFFD, characters UTF-8 cannot hold become '?').
+std::string WideToUtf8(const std::wstring& text);
+std::wstring Utf8ToWide(const std::string& text);
+
+} // namespace win32

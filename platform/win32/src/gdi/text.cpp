@@ -81,12 +81,7 @@ std::string ToUtf8(const wchar_t* text, int length)
 {
     if (!text)
         return {};
-    const std::wstring wide = length < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(length));
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    return win32::WideToUtf8(length < 0 ? std::wstring(text) : std::wstring(text, static_cast<std::size_t>(length)));
 }
 
 /// A layout in the DC's font; the caller holds the fonts' mutex and unrefs it.
