@@ -252,22 +252,6 @@ void ExpectMediaError(const std::function<void()>& operation, const char* text)
     }
 }
 
-CTempFolder::CTempFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/libmedia-XXXXXX";
-    Check(mkdtemp(pattern.data()) != nullptr, "temporary folder");
-    path_ = pattern;
-}
-
-CTempFolder::~CTempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string CTempFolder::Path(const std::string& name) const { return path_ + "/" + name; }
-
 double SampleValue(std::int64_t frame, int channel)
 {
     // A slow chirp: no two stretches look alike, so a misplaced run shows.

@@ -4,6 +4,8 @@
 
 #include <libmedia/IStream.h>
 
+#include <win32_testing/scratch_folder.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,16 +19,11 @@ void ExpectMediaError(const std::function<void()>& operation, const char* text);
 /// A folder under $TMPDIR, removed with its contents at the end of the test.
 class CTempFolder {
 public:
-    CTempFolder();
-    ~CTempFolder();
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-
-    /// The full path of a file in the folder.
-    std::string Path(const std::string& name) const;
+    /// The full Linux path of a file in the folder.
+    std::string Path(const std::string& name) const { return folder_.LinuxPath() + "/" + name; }
 
 private:
-    std::string path_;
+    win32_testing::ScratchFolder folder_;
 };
 
 /// The value of sample `frame` of `channel`, as a fraction of full scale. Every
