@@ -308,6 +308,14 @@ std::wstring get_found_file_path(const std::wstring& folder, const WIN32_FIND_DA
     return path.size() < 261 ? path : std::wstring();
 }
 
+bool path_exists(const std::wstring& path)
+{
+    const UINT previous_mode = SetErrorMode(SEM_FAILCRITICALERRORS);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    SetErrorMode(previous_mode);
+    return attributes != INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace dvkutils
 
 std::int64_t GetFileModificationTime(const std::wstring& path)

@@ -57,10 +57,7 @@ std::wstring make_unique_file_name(const std::wstring& folder, const std::wstrin
     std::uint32_t number = first_number();
     while (true) {
         const std::wstring candidate = add_trailing_slash(folder) + prefix + number_text(number) + L"." + extension;
-        const UINT previous_mode = SetErrorMode(SEM_FAILCRITICALERRORS);
-        const DWORD attributes = GetFileAttributesW(candidate.c_str());
-        SetErrorMode(previous_mode);
-        if (attributes == INVALID_FILE_ATTRIBUTES)
+        if (!path_exists(candidate))
             return candidate;
     }
 }

@@ -1,7 +1,8 @@
 #include <libpresentation/CMediaFileInfo.h>
 
+#include <dvkutils/path_utils.h>
+
 #include "MediaFile.h"
-#include "PathExists.h"
 
 #include <libpresentation/Exception.h>
 #include <libpresentation/TimeConversions.h>
@@ -99,7 +100,7 @@ std::uint32_t CMediaFileInfo::GetSampleRate() const
 
 CMediaFileInfo GetMediaFileInfo(const std::wstring& path)
 {
-    if (!PathExists(path))
+    if (!dvkutils::path_exists(path))
         ThrowException(L"get media info file not found");
     CMediaFileInfo result;
     {

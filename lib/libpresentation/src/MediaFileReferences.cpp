@@ -1,6 +1,5 @@
 #include <libpresentation/MediaFileReferences.h>
 
-#include "PathExists.h"
 
 #include <libpresentation/Exception.h>
 
@@ -34,7 +33,7 @@ bool AppendField(std::wstring& text, int value, std::size_t width)
 
 bool FileExists(const std::wstring& path)
 {
-    return !path.empty() && dvkutils::is_absolute_path(path) && PathExists(path);
+    return !path.empty() && dvkutils::is_absolute_path(path) && dvkutils::path_exists(path);
 }
 
 std::wstring StripTrailingSlashes(const std::wstring& path)

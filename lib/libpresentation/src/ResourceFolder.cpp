@@ -1,6 +1,5 @@
 #include <libpresentation/ResourceFolder.h>
 
-#include "PathExists.h"
 
 #include <libpresentation/Exception.h>
 #include <libpresentation/ResourceFolderCreator.h>
@@ -65,7 +64,7 @@ CResourceFolder::CResourceFolder(const std::wstring& path) : m_path(dvkutils::ad
 void CResourceFolder::LoadUuid()
 {
     const std::wstring file = m_path + L"uuid";
-    if (PathExists(file))
+    if (dvkutils::path_exists(file))
         m_uuid = ReadUuidFile(file);
 }
 
@@ -95,7 +94,7 @@ std::wstring CResourceFolder::GetExistingResourcePath(unsigned int type, const s
     if (!IsPlainFileName(fileName))
         return std::wstring();
     const std::wstring path = GetSubfolderPath(type) + fileName;
-    return PathExists(path) ? path : std::wstring();
+    return dvkutils::path_exists(path) ? path : std::wstring();
 }
 
 std::wstring CResourceFolder::GenerateResourcePath(unsigned int type, const std::wstring& extension,
@@ -124,7 +123,7 @@ std::wstring GenerateUniqueFilePath(const std::wstring& folder, const std::wstri
             name = digits;
         }
         const std::wstring candidate = folder + name + suffix;
-        if (!PathExists(candidate))
+        if (!dvkutils::path_exists(candidate))
             return candidate;
     }
     ThrowException(L"can't generate resource name");

@@ -57,6 +57,9 @@ std::wstring ensure_folder(const std::wstring& folder);
 /// sub-folders, then the folder. A link to a folder is removed as a link, never
 /// entered. Failures are ignored.
 void remove_folder(const std::wstring& folder, bool recursive);
+/// Whether a file or folder of that path exists, asked with critical-error
+/// message boxes off (a drive that is not ready answers "no" at once).
+bool path_exists(const std::wstring& path);
 /// True when the folder holds no file (sub-folders do not count) or cannot be listed.
 bool is_folder_empty(const std::wstring& folder);
 /// The folder, a separator unless it ends in one, and the entry's name; empty
