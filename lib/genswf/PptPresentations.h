@@ -16,8 +16,7 @@ public:
     CPptPresentations& operator=(const CPptPresentations&) = delete;
 
     /// Opens the file anew on every call; the flags are MsoTriState values.
-    boost::shared_ptr<CPptPresentation> Open(const std::wstring& fileName, int readOnly, int untitled,
-                                             int withWindow);
+    boost::shared_ptr<CPptPresentation> Open(const std::wstring& fileName, int readOnly, int untitled, int withWindow);
 
 private:
     explicit CPptPresentations(PowerPoint::Presentations* presentations);

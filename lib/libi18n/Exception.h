@@ -14,12 +14,12 @@ public:
     ~CException() override;
 
     /// The message in UTF-8.
-    const char* what() const noexcept override { return m_utf8.c_str(); }
-    const std::wstring& GetMessage() const { return m_message; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+    const std::wstring& GetMessage() const { return message_; }
 
 private:
-    std::wstring m_message;
-    std::string m_utf8;
+    std::wstring message_;
+    std::string utf8_;
 };
 
 } // namespace libi18n

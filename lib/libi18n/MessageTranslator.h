@@ -27,7 +27,7 @@ public:
 private:
     friend boost::shared_ptr<CMessageTranslator> CreateMessageTranslator(const std::wstring& path);
 
-    std::unique_ptr<CLanguageSimpleFile> m_file;
+    std::unique_ptr<CLanguageSimpleFile> file_;
 };
 
 /// A translator over the language file at `path`, or an empty pointer when the

@@ -11,8 +11,8 @@ namespace libpresentation::media {
 template <class TTrack>
 class CMediaTrackImpl : public TTrack {
 public:
-    CMediaTrackImpl(const std::wstring& path, std::uint32_t start, std::uint32_t mediaDuration,
-                    std::uint32_t trimStart, std::uint32_t trimEnd)
+    CMediaTrackImpl(const std::wstring& path, std::uint32_t start, std::uint32_t mediaDuration, std::uint32_t trimStart,
+                    std::uint32_t trimEnd)
         : start_(start), media_duration_(mediaDuration), trim_start_(trimStart), trim_end_(trimEnd), path_(path)
     {
     }

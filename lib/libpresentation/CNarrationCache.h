@@ -38,10 +38,10 @@ private:
     void DeleteOrphanFiles();
 
     /// With a trailing separator.
-    std::wstring m_cacheFolder;
-    const INarration& m_narration;
+    std::wstring cacheFolder_;
+    const INarration& narration_;
     /// Full paths with every separator a backslash.
-    std::set<std::wstring> m_pathsInUse;
+    std::set<std::wstring> pathsInUse_;
 };
 
 } // namespace libpresentation

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <libpresentation/IVideoTrack.h>
 #include <libpresentation/IMediaTracks.h>
+#include <libpresentation/IVideoTrack.h>
 
 #include <boost/shared_ptr.hpp>
 

@@ -28,9 +28,9 @@ public:
     CResourceFolder& operator=(const CResourceFolder&) = delete;
 
     /// With a trailing backslash.
-    const std::wstring& GetPath() const { return m_path; }
+    const std::wstring& GetPath() const { return path_; }
     /// Empty when the folder has no uuid file.
-    const std::wstring& GetUuid() const { return m_uuid; }
+    const std::wstring& GetUuid() const { return uuid_; }
 
     /// "audio\", "video\", "quiz\", "cache\", or empty for any other type.
     static std::wstring GetSubfolderName(unsigned int type);
@@ -47,8 +47,8 @@ public:
 private:
     void LoadUuid();
 
-    std::wstring m_path;
-    std::wstring m_uuid;
+    std::wstring path_;
+    std::wstring uuid_;
 };
 
 /// folder + name + "." + extension (no dot for an empty extension) that names

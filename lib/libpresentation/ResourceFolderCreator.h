@@ -33,8 +33,8 @@ private:
     std::wstring CreateFolderWithUuid(const std::wstring& base, std::wstring& uuid) const;
     std::wstring MakeUniqueFolder(const std::wstring& base) const;
 
-    ISerializerPresentation& m_serializer;
-    unsigned int m_highestSuffix;
+    ISerializerPresentation& serializer_;
+    unsigned int highestSuffix_;
 };
 
 } // namespace libpresentation

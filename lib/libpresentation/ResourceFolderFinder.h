@@ -25,10 +25,10 @@ public:
     boost::shared_ptr<CResourceFolder> Find() const;
 
 private:
-    std::wstring Locate(const std::wstring& presentationFolder, const std::wstring& fileName,
-                        const std::wstring& uuid, const std::wstring& stored) const;
+    std::wstring Locate(const std::wstring& presentationFolder, const std::wstring& fileName, const std::wstring& uuid,
+                        const std::wstring& stored) const;
 
-    const ISerializerPresentation& m_serializer;
+    const ISerializerPresentation& serializer_;
 };
 
 } // namespace libpresentation

@@ -35,7 +35,7 @@ public:
 
 private:
     class CImpl;
-    boost::shared_ptr<CImpl> m_impl;
+    boost::shared_ptr<CImpl> impl_;
 };
 
 } // namespace xmldoc

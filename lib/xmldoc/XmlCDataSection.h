@@ -12,10 +12,10 @@ public:
     CXmlCDataSection(const CXmlCDataSection&) = delete;
     CXmlCDataSection& operator=(const CXmlCDataSection&) = delete;
 
-    const std::wstring& GetText() const { return m_text; }
+    const std::wstring& GetText() const { return text_; }
 
 private:
-    std::wstring m_text;
+    std::wstring text_;
 };
 
 } // namespace xmldoc

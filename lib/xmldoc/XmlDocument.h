@@ -42,7 +42,7 @@ private:
     explicit CXmlDocument(bool preserveWhiteSpace);
 
     class CImpl;
-    std::unique_ptr<CImpl> m_impl;
+    std::unique_ptr<CImpl> impl_;
 };
 
 } // namespace xmldoc

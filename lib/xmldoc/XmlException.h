@@ -13,10 +13,10 @@ public:
     CXmlException& operator=(const CXmlException& other) = default;
     virtual ~CXmlException();
 
-    const std::wstring& GetMessage() const { return m_message; }
+    const std::wstring& GetMessage() const { return message_; }
 
 private:
-    std::wstring m_message;
+    std::wstring message_;
 };
 
 } // namespace xmldoc

@@ -45,7 +45,7 @@ public:
 
 private:
     class CImpl;
-    std::unique_ptr<CImpl> m_impl;
+    std::unique_ptr<CImpl> impl_;
 };
 
 } // namespace xmldoc

@@ -69,9 +69,10 @@ boost::shared_ptr<CBitmap> LoadBitmapWithDimension(std::uint16_t id)
 void CreateBitmapFromPixels(const boost::shared_ptr<CBitmap>& target, const std::vector<unsigned char>& pixels,
                             std::int32_t width, std::int32_t height, std::uint16_t bitsPerPixel)
 {
-    const std::uint32_t imageSize = width > 0 && height > 0
-                                        ? GetDibImageSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), bitsPerPixel)
-                                        : 0;
+    const std::uint32_t imageSize =
+        width > 0 && height > 0
+            ? GetDibImageSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), bitsPerPixel)
+            : 0;
     // Reading past the end of the buffer is never allowed; the callers always
     // pass whole pictures, so a short one is a fault worth reporting.
     if (pixels.size() < imageSize)
@@ -127,8 +128,8 @@ void CreateBitmapFromPackedPixels(const boost::shared_ptr<CBitmap>& target, cons
                            static_cast<std::uint16_t>(bitsPerPixel));
 }
 
-bool GetBitmapPixels(const boost::shared_ptr<CBitmap>& bitmap, std::vector<unsigned char>& pixels,
-                     std::uint32_t& width, std::uint32_t& height)
+bool GetBitmapPixels(const boost::shared_ptr<CBitmap>& bitmap, std::vector<unsigned char>& pixels, std::uint32_t& width,
+                     std::uint32_t& height)
 {
     if (!bitmap || !bitmap->GetSafeHandle())
         return false;

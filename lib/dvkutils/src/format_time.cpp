@@ -11,8 +11,8 @@ std::wstring IntToPaddedString(std::uint32_t value, bool pad)
 }
 
 std::wstring FormatTimeParts(std::uint32_t milliseconds, bool show_hours, bool pad_hours, bool show_minutes,
-                             bool show_fraction, bool /*pad_minutes: minutes always have two digits*/,
-                             bool pad_seconds, bool hundredths)
+                             bool show_fraction, bool /*pad_minutes: minutes always have two digits*/, bool pad_seconds,
+                             bool hundredths)
 {
     const std::uint32_t hours = milliseconds / 3600000;
     const std::uint32_t minutes = (milliseconds / 1000 % 3600) / 60;

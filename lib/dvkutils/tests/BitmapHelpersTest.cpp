@@ -16,9 +16,7 @@ TEST(GetDibImageSizeTest, PadsRowsToFourBytes)
     } cases[] = {
         {3, 2, 24, 24}, // 9 bytes a row, stride 12
         {5, 2, 24, 32}, // 15 bytes a row, stride 16
-        {1, 1, 32, 4},
-        {10, 5, 24, 160},
-        {0, 7, 32, 0},
+        {1, 1, 32, 4},  {10, 5, 24, 160}, {0, 7, 32, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetDibImageSize(c.width, c.height, c.bits), c.size) << c.width << "x" << c.height << "x" << c.bits;
@@ -49,7 +47,8 @@ TEST(BitmapPixelsTest, PixelsRoundTripInTheirOwnFormat)
             // Padding bytes are not part of the picture.
             ASSERT_EQ(read.size(), 160u);
             for (int y = 0; y < 5; ++y)
-                EXPECT_TRUE(std::equal(pixels.begin() + y * 32, pixels.begin() + y * 32 + 30, read.begin() + y * 32)) << y;
+                EXPECT_TRUE(std::equal(pixels.begin() + y * 32, pixels.begin() + y * 32 + 30, read.begin() + y * 32))
+                    << y;
         } else {
             EXPECT_EQ(read, pixels);
         }

@@ -19,7 +19,9 @@ TEST(ConversionTest, RoundTripsThroughUtf8AndAnsi)
     EXPECT_EQ(dvkutils::ansi_to_wide(dvkutils::wide_to_ansi(text)), text);
     EXPECT_EQ(dvkutils::wide_to_utf8(L""), "");
     EXPECT_EQ(dvkutils::utf8_to_wide(""), L"");
-    EXPECT_EQ(dvkutils::utf8_to_wide("\xEF\xBB\xBF" "A"), L"A");
+    EXPECT_EQ(dvkutils::utf8_to_wide("\xEF\xBB\xBF"
+                                     "A"),
+              L"A");
     EXPECT_EQ(dvkutils::to_utf8(L"\u00E9"), "\xC3\xA9");
 }
 
@@ -51,8 +53,9 @@ TEST(NumberToTextTest, DoubleToStringStripsTrailingZeros)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {2.5, 3, true, L"2.5"},    {2.5, 3, false, L"2.500"}, {3.0, 0, true, L"3"},
-        {10.5, 2, true, L"10.5"},  {100.0, 2, true, L"100"},  {0.0, 2, true, L"0"},
+        {2.5, 3, true, L"2.5"},     {2.5, 3, false, L"2.500"},
+        {3.0, 0, true, L"3"},       {10.5, 2, true, L"10.5"},
+        {100.0, 2, true, L"100"},   {0.0, 2, true, L"0"},
         {-1.25, 1, false, L"-1.2"}, {1e20, 2, true, L"100000000000000000000"},
     };
     for (const Case& c : cases)
@@ -74,8 +77,10 @@ TEST(TextToNumberTest, ParsesPrefixesAndReportsLeftovers)
         bool leftover;
     };
     const Case cases[] = {
-        {L"0x1A", 26, false}, {L"0X1a", 26, false}, {L"#1A", 26, false}, {L"0x", 0, true},
-        {L"#", 0, true},      {L"12abc", 12, true}, {L"1A", 1, true},    {L"-42", -42, false},
+        {L"0x1A", 26, false}, {L"0X1a", 26, false},
+        {L"#1A", 26, false},  {L"0x", 0, true},
+        {L"#", 0, true},      {L"12abc", 12, true},
+        {L"1A", 1, true},     {L"-42", -42, false},
         {L"", 0, false},      {L"99999999999", 2147483647, false},
     };
     for (const Case& c : cases) {
@@ -121,12 +126,8 @@ TEST(SplitTest, SplitsAtAnyDelimiter)
         std::vector<std::wstring> parts;
     };
     const Case cases[] = {
-        {L"a\\b\\", L"\\/", {L"a", L"b", L""}},
-        {L"\\a", L"\\/", {L"", L"a"}},
-        {L"a/b\\c", L"\\/", {L"a", L"b", L"c"}},
-        {L"a\\\\b", L"\\", {L"a", L"", L"b"}},
-        {L"abc", L"", {L"abc"}},
-        {L"", L"\\", {}},
+        {L"a\\b\\", L"\\/", {L"a", L"b", L""}}, {L"\\a", L"\\/", {L"", L"a"}}, {L"a/b\\c", L"\\/", {L"a", L"b", L"c"}},
+        {L"a\\\\b", L"\\", {L"a", L"", L"b"}},  {L"abc", L"", {L"abc"}},       {L"", L"\\", {}},
     };
     for (const Case& c : cases) {
         std::vector<std::wstring> parts{L"stale"};

@@ -57,8 +57,7 @@ boost::shared_ptr<CPptEffectParameters> CPptEffect::GetEffectParameters()
 {
     if (parameters_)
         return parameters_;
-    ChildOnce(parametersInterface_, parameters_, effect_.p, &PowerPoint2003::Effect::get_EffectParameters,
-              GENSWF_SITE);
+    ChildOnce(parametersInterface_, parameters_, effect_.p, &PowerPoint2003::Effect::get_EffectParameters, GENSWF_SITE);
     ResolveRandomEffect();
     return parameters_;
 }

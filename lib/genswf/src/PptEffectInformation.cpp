@@ -9,8 +9,7 @@ boost::shared_ptr<CPptEffectInformation> CPptEffectInformation::Create(PowerPoin
     return boost::shared_ptr<CPptEffectInformation>(new CPptEffectInformation(information));
 }
 
-CPptEffectInformation::CPptEffectInformation(PowerPoint2003::EffectInformation* information)
-    : information_(information)
+CPptEffectInformation::CPptEffectInformation(PowerPoint2003::EffectInformation* information) : information_(information)
 {
     assert(information && "a wrapper is made only from an interface");
 }

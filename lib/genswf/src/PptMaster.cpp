@@ -28,8 +28,8 @@ CPptMaster::~CPptMaster() = default;
 
 boost::shared_ptr<CPptTimeLine> CPptMaster::GetTimeLine()
 {
-    return ChildOnce(impl_->timeLineInterface, impl_->timeLine, impl_->master.p,
-                     &PowerPoint2003::_Master::get_TimeLine, GENSWF_SITE);
+    return ChildOnce(impl_->timeLineInterface, impl_->timeLine, impl_->master.p, &PowerPoint2003::_Master::get_TimeLine,
+                     GENSWF_SITE);
 }
 
 } // namespace genswf

@@ -57,8 +57,7 @@ std::wstring CPptPresentation::GetPath()
 
 std::wstring CPptPresentation::GetFullName()
 {
-    return ReadOnce(impl_->fullName, impl_->presentation.p, &PowerPoint::_Presentation::get_FullName,
-                    GENSWF_SITE);
+    return ReadOnce(impl_->fullName, impl_->presentation.p, &PowerPoint::_Presentation::get_FullName, GENSWF_SITE);
 }
 
 std::wstring CPptPresentation::GetName()

@@ -25,8 +25,8 @@ CPptPresentations::CPptPresentations(PowerPoint::Presentations* presentations)
 
 CPptPresentations::~CPptPresentations() = default;
 
-boost::shared_ptr<CPptPresentation> CPptPresentations::Open(const std::wstring& fileName, int readOnly,
-                                                            int untitled, int withWindow)
+boost::shared_ptr<CPptPresentation> CPptPresentations::Open(const std::wstring& fileName, int readOnly, int untitled,
+                                                            int withWindow)
 {
     CBstr name = CBstr::UpToNul(fileName);
     CComPtr<PowerPoint::_Presentation> presentation;

@@ -55,8 +55,7 @@ bool CPptShapes::HasTitle()
 
 boost::shared_ptr<CPptShape> CPptShapes::GetTitle()
 {
-    return ChildOnce(impl_->titleInterface, impl_->title, impl_->shapes.p, &PowerPoint::Shapes::get_Title,
-                     GENSWF_SITE);
+    return ChildOnce(impl_->titleInterface, impl_->title, impl_->shapes.p, &PowerPoint::Shapes::get_Title, GENSWF_SITE);
 }
 
 } // namespace genswf

@@ -21,7 +21,7 @@ namespace genswf {
 namespace {
 
 constexpr int kPlaceholderShape = 14; // msoPlaceholder
-constexpr int kBodyPlaceholder = 2;   // ppPlaceholderBody
+constexpr int kBodyPlaceholder = 2; // ppPlaceholderBody
 
 bool IsBodyPlaceholder(CPptShape& shape)
 {
@@ -143,8 +143,7 @@ void CPptSlide::SetNotesText(const std::wstring& text)
     body->GetTextFrame()->GetTextRange()->SetText(text);
 }
 
-void CPptSlide::Export(const std::wstring& fileName, const std::wstring& filterName, int scaleWidth,
-                       int scaleHeight)
+void CPptSlide::Export(const std::wstring& fileName, const std::wstring& filterName, int scaleWidth, int scaleHeight)
 {
     CBstr file = CBstr::UpToNul(fileName);
     CBstr filter = CBstr::UpToNul(filterName);
@@ -193,8 +192,7 @@ boost::shared_ptr<CPptDesign> CPptSlide::GetDesign()
     if (impl_->design)
         return impl_->design;
     CComPtr<PowerPoint2003::_Slide> newer = impl_->Newer();
-    return ChildOnce(impl_->designInterface, impl_->design, newer.p, &PowerPoint2003::_Slide::get_Design,
-                     GENSWF_SITE);
+    return ChildOnce(impl_->designInterface, impl_->design, newer.p, &PowerPoint2003::_Slide::get_Design, GENSWF_SITE);
 }
 
 int CPptSlide::GetDisplayMasterShapes()

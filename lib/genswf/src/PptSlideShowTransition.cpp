@@ -25,8 +25,7 @@ public:
     SCached<int> applicationVersion;
 };
 
-boost::shared_ptr<CPptSlideShowTransition> CPptSlideShowTransition::Create(
-    PowerPoint::SlideShowTransition* transition)
+boost::shared_ptr<CPptSlideShowTransition> CPptSlideShowTransition::Create(PowerPoint::SlideShowTransition* transition)
 {
     return boost::shared_ptr<CPptSlideShowTransition>(new CPptSlideShowTransition(transition));
 }

@@ -51,9 +51,9 @@ TEST_F(PptTest, AFailedReadNamesTheWrappersFileAndTheNextReadAsksAgain)
     };
     const SCase cases[] = {
         {L"PptPresentation.cpp", presentation.p, "get_Name", [](CPptPresentation& p) { p.GetName(); }},
-        {L"PptSlides.cpp", &presentation->Slides(), "get_Count", [](CPptPresentation& p) { p.GetSlides()->GetCount(); }},
-        {L"PptSlide.cpp", slide.p, "get_SlideID",
-         [](CPptPresentation& p) { p.GetSlides()->GetItem(0)->GetSlideID(); }},
+        {L"PptSlides.cpp", &presentation->Slides(), "get_Count",
+         [](CPptPresentation& p) { p.GetSlides()->GetCount(); }},
+        {L"PptSlide.cpp", slide.p, "get_SlideID", [](CPptPresentation& p) { p.GetSlides()->GetItem(0)->GetSlideID(); }},
         {L"PptShapes.cpp", &slide->Shapes(), "get_HasTitle",
          [](CPptPresentation& p) { p.GetSlides()->GetItem(0)->GetShapes()->HasTitle(); }},
         {L"PptTags.cpp", &presentation->Tags(), "Item", [](CPptPresentation& p) { p.GetTags()->GetValue(L"A"); }},

@@ -36,8 +36,7 @@ inline ::testing::AssertionResult IsFailureIn(const std::wstring& message, const
     const std::wstring prefix = L"PPT Exception in file " + file + L" at line ";
     if (message.compare(0, prefix.size(), prefix) != 0 || message.size() == prefix.size() ||
         message.find_first_not_of(L"0123456789", prefix.size()) != std::wstring::npos)
-        return ::testing::AssertionFailure() << "message is \"" << std::string(message.begin(), message.end())
-                                             << "\"";
+        return ::testing::AssertionFailure() << "message is \"" << std::string(message.begin(), message.end()) << "\"";
     return ::testing::AssertionSuccess();
 }
 

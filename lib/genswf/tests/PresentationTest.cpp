@@ -79,8 +79,7 @@ TEST_F(PptTest, OpenOpensAnewOnEveryCall)
 {
     const std::wstring path = L"Z:\\talks\\open.pptx";
     ppt::RegisterPresentationFile(path, [](ppt::CPresentation& opened) { opened.AddSlide(); });
-    boost::shared_ptr<CPptPresentations> presentations =
-        CPPTApplication::Create(application)->GetPresentations();
+    boost::shared_ptr<CPptPresentations> presentations = CPPTApplication::Create(application)->GetPresentations();
     boost::shared_ptr<CPptPresentation> first = presentations->Open(path, 0, 0, -1);
     boost::shared_ptr<CPptPresentation> second = presentations->Open(path, 0, 0, -1);
     EXPECT_NE(first, second);

@@ -11,10 +11,7 @@ protected:
     CComPtr<ppt::CSlide> slide = presentation->AddSlide();
     ppt::CSlideShowTransition& standin = slide->Transition();
 
-    boost::shared_ptr<CPptSlideShowTransition> Wrap()
-    {
-        return CPptSlide::Create(slide)->GetSlideShowTransition();
-    }
+    boost::shared_ptr<CPptSlideShowTransition> Wrap() { return CPptSlide::Create(slide)->GetSlideShowTransition(); }
 };
 
 TEST_F(TransitionTest, DurationIsRefusedBeforePowerPoint2010)

@@ -4,7 +4,7 @@
 
 namespace libi18n {
 
-CException::CException(const std::wstring& message) : m_message(message), m_utf8(dvkutils::wide_to_utf8(message)) {}
+CException::CException(const std::wstring& message) : message_(message), utf8_(dvkutils::wide_to_utf8(message)) {}
 
 CException::~CException() = default;
 

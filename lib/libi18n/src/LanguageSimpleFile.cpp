@@ -4,9 +4,9 @@
 #include <libi18n/Exception.h>
 
 #include <dvkutils/string_utils.h>
-#include <win32/path.h>
 #include <msxml/xerces.h>
 #include <msxml/xsd_input.h>
+#include <win32/path.h>
 
 #include <language.hxx>
 
@@ -73,7 +73,7 @@ public:
     std::map<std::wstring, std::wstring> messages;
 };
 
-CLanguageSimpleFile::CLanguageSimpleFile() : m_impl(std::make_unique<CImpl>()) {}
+CLanguageSimpleFile::CLanguageSimpleFile() : impl_(std::make_unique<CImpl>()) {}
 
 CLanguageSimpleFile::~CLanguageSimpleFile() = default;
 
@@ -89,7 +89,7 @@ bool CLanguageSimpleFile::TryLoad(const std::wstring& path)
 
 void CLanguageSimpleFile::Load(const std::wstring& path)
 {
-    m_impl->messages.clear();
+    impl_->messages.clear();
     const std::wstring failure = L"load language simple file " + Quoted(path) + L"\n";
 
     // The file is opened here, not by the parser, so that any path the file
@@ -108,9 +108,9 @@ void CLanguageSimpleFile::Load(const std::wstring& path)
         try {
             auto document = msxml::ParseForBindings(file, path);
             LeaveOutUnknownElements(*document);
-            language = language_simple::language(std::move(document),
-                                                 xml_schema::flags::dont_initialize | xml_schema::flags::own_dom |
-                                                     xml_schema::flags::dont_validate);
+            language = language_simple::language(std::move(document), xml_schema::flags::dont_initialize |
+                                                                          xml_schema::flags::own_dom |
+                                                                          xml_schema::flags::dont_validate);
         } catch (const xsd::cxx::tree::exception<wchar_t>& error) {
             throw CException(failure + dvkutils::utf8_to_wide(error.what()));
         }
@@ -120,12 +120,12 @@ void CLanguageSimpleFile::Load(const std::wstring& path)
                 throw CException(L"double id " + Quoted(id) + L" in file " + Quoted(path));
         }
     }
-    m_impl->messages.swap(messages);
+    impl_->messages.swap(messages);
 }
 
 bool CLanguageSimpleFile::HasMessage(const std::wstring& key) const
 {
-    return m_impl->messages.count(EscapeControlChars(key)) != 0;
+    return impl_->messages.count(EscapeControlChars(key)) != 0;
 }
 
 std::wstring CLanguageSimpleFile::Translate(const std::wstring& key) const
@@ -141,8 +141,8 @@ std::wstring CLanguageSimpleFile::Translate(const std::wstring& key) const
 
 void CLanguageSimpleFile::FindMessage(const std::wstring& id, std::wstring& text) const
 {
-    const auto found = m_impl->messages.find(id);
-    if (found == m_impl->messages.end())
+    const auto found = impl_->messages.find(id);
+    if (found == impl_->messages.end())
         throw CException(L"find messgae with id " + Quoted(id));
     text = found->second;
 }

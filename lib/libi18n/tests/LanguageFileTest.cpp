@@ -23,36 +23,33 @@ protected:
     void SetUp() override
     {
         const char* tmp = std::getenv("TMPDIR");
-        m_folder = std::filesystem::path(tmp ? tmp : "/tmp") /
-                   ("libi18n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
+        folder_ = std::filesystem::path(tmp ? tmp : "/tmp") /
+                  ("libi18n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
     }
     void TearDown() override
     {
         SetTranslator(nullptr);
-        std::filesystem::remove_all(m_folder);
+        std::filesystem::remove_all(folder_);
     }
 
     /// Writes the file (UTF-8) and gives its Windows path.
     std::wstring Write(const std::string& name, const std::string& content) const
     {
-        const std::filesystem::path path = m_folder / name;
+        const std::filesystem::path path = folder_ / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
         return WindowsPath(name);
     }
-    std::wstring WindowsPath(const std::string& name) const
-    {
-        return win32::FromLinuxPath((m_folder / name).string());
-    }
+    std::wstring WindowsPath(const std::string& name) const { return win32::FromLinuxPath((folder_ / name).string()); }
     static std::string Messages(const std::string& messages)
     {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<language>\n<messages>\n" + messages +
                "\n</messages>\n</language>\n";
     }
 
-    std::filesystem::path m_folder;
+    std::filesystem::path folder_;
 };
 
 TEST_F(LanguageFileTest, TranslatesKeysByTheFilesTexts)
@@ -133,7 +130,7 @@ TEST_F(LanguageFileTest, SkipsOtherElementsAndLaterMessageLists)
 TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
 {
     Write("secret.txt", "secret");
-    const std::string secret = "file://" + (m_folder / "secret.txt").string();
+    const std::string secret = "file://" + (folder_ / "secret.txt").string();
     struct Row {
         const char* what;
         std::string content;
@@ -148,8 +145,8 @@ TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
         {"a message without id", Messages("<message>text</message>")},
         {"an element inside a message", Messages(R"(<message id="A">a <b>bold</b> text</message>)")},
         {"not well-formed", Messages(R"(<message id="A">open)")},
-        {"an external entity",
-         "<!DOCTYPE language [<!ENTITY e SYSTEM \"" + std::string(secret) + "\">]>" + Messages(R"(<message id="A">&e;</message>)")},
+        {"an external entity", "<!DOCTYPE language [<!ENTITY e SYSTEM \"" + std::string(secret) + "\">]>" +
+                                   Messages(R"(<message id="A">&e;</message>)")},
         {"an internal entity",
          "<!DOCTYPE language [<!ENTITY e \"expanded\">]>" + Messages(R"(<message id="A">&e;</message>)")},
         {"empty", ""},
@@ -159,7 +156,7 @@ TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
         EXPECT_FALSE(libi18n::CreateMessageTranslator(Write("language.xml", row.content)));
     }
     EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("missing.xml")));
-    std::filesystem::create_directories(m_folder / "folder.xml");
+    std::filesystem::create_directories(folder_ / "folder.xml");
     EXPECT_FALSE(libi18n::CreateMessageTranslator(WindowsPath("folder.xml")));
     EXPECT_FALSE(libi18n::CreateMessageTranslator(L"C:\\elsewhere\\language.xml"));
 }
@@ -171,8 +168,8 @@ TEST_F(LanguageFileTest, LoadFailuresSayWhatFailedAndLeaveNoMessages)
     file.Load(good);
     ASSERT_TRUE(file.HasMessage(L"A"));
 
-    const std::wstring twice =
-        Write("twice.xml", Messages(R"(<message id="A">1</message><message id="B">2</message><message id="B">3</message>)"));
+    const std::wstring twice = Write(
+        "twice.xml", Messages(R"(<message id="A">1</message><message id="B">2</message><message id="B">3</message>)"));
     try {
         file.Load(twice);
         FAIL() << "a repeated id loads";
@@ -207,7 +204,8 @@ TEST_F(LanguageFileTest, ReadsFilesInOtherEncodingsAndUnderNonAsciiFolders)
 {
     const std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><language><messages>"
                               "<message id=\"A\">caf\xe9</message></messages></language>";
-    const auto fromLatin = libi18n::CreateMessageTranslator(Write("Programme \xc3\xa9t\xc3\xa9/lng/language.xml", latin));
+    const auto fromLatin =
+        libi18n::CreateMessageTranslator(Write("Programme \xc3\xa9t\xc3\xa9/lng/language.xml", latin));
     ASSERT_TRUE(fromLatin);
     EXPECT_EQ(fromLatin->Translate(L"A"), L"caf\u00e9");
 }

@@ -9,8 +9,7 @@ class CAudioGrabberDirectShow : public CBaseGrabberDirectShow {
 public:
     class CPin : public CBaseGrabberDirectShow::CPin, public CAudioCorrection::IListener {
     public:
-        CPin(CAudioGrabberDirectShow* filter, IFrameListener* listener, CAudioParameters* parameters,
-             HRESULT* result);
+        CPin(CAudioGrabberDirectShow* filter, IFrameListener* listener, CAudioParameters* parameters, HRESULT* result);
 
         /// PCM without a format block, once.
         HRESULT GetMediaType(int position, CMediaType* type) override;

@@ -87,7 +87,10 @@ int BytesPerSample(int format)
     }
 }
 
-bool IsPackedFormat(int format) { return format >= kSampleFormatU8 && format <= kSampleFormatDouble; }
+bool IsPackedFormat(int format)
+{
+    return format >= kSampleFormatU8 && format <= kSampleFormatDouble;
+}
 
 } // namespace
 

@@ -77,8 +77,7 @@ bool ReadVideoFormat(const AM_MEDIA_TYPE& type, const SCaptureSubtype* row, CVid
         return ReadBitmap(header.bmiHeader, row, parameters, layout) &&
                ReadFrameRate(header.AvgTimePerFrame, parameters);
     }
-    if (IsEqualGUID(type.formattype, FORMAT_VideoInfo2) && type.pbFormat &&
-        type.cbFormat >= sizeof(VIDEOINFOHEADER2)) {
+    if (IsEqualGUID(type.formattype, FORMAT_VideoInfo2) && type.pbFormat && type.cbFormat >= sizeof(VIDEOINFOHEADER2)) {
         VIDEOINFOHEADER2 header;
         std::memcpy(&header, type.pbFormat, sizeof(header));
         if (header.dwControlFlags != 0 || header.dwReserved2 != 0)
@@ -89,7 +88,8 @@ bool ReadVideoFormat(const AM_MEDIA_TYPE& type, const SCaptureSubtype* row, CVid
         if (header.dwPictAspectRatioX == 0 || header.dwPictAspectRatioY == 0)
             return false;
         int num = 0, den = 0;
-        av_reduce(&num, &den, static_cast<std::int64_t>(std::abs(header.bmiHeader.biHeight)) * header.dwPictAspectRatioX,
+        av_reduce(&num, &den,
+                  static_cast<std::int64_t>(std::abs(header.bmiHeader.biHeight)) * header.dwPictAspectRatioX,
                   static_cast<std::int64_t>(header.dwPictAspectRatioY) * header.bmiHeader.biWidth, 2147483647);
         parameters.aspectNum = num;
         parameters.aspectDen = den;

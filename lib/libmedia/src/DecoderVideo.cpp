@@ -127,8 +127,8 @@ bool CDecoderVideo::LayOut(const AVFrame& picture)
         if (!scaler_ || scalerWidth_ != picture.width || scalerHeight_ != picture.height ||
             scalerFormat_ != picture.format) {
             scaler_.reset();
-            scaler_ = std::make_unique<CPictureScaler>(picture.width, picture.height, picture.format,
-                                                       parameters_.width, parameters_.height, parameters_.pixelFormat);
+            scaler_ = std::make_unique<CPictureScaler>(picture.width, picture.height, picture.format, parameters_.width,
+                                                       parameters_.height, parameters_.pixelFormat);
             scalerWidth_ = picture.width;
             scalerHeight_ = picture.height;
             scalerFormat_ = picture.format;

@@ -43,14 +43,20 @@ private:
 
 // Formats such as playlists, concatenation lists or references inside a movie
 // would make FFmpeg open further files; none of them may.
-int RefuseIoOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
+int RefuseIoOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
+}
 
 bool IsWhitelisted(const AVInputFormat* format)
 {
     return av_match_list(format->name, CDemux::kFormatWhitelist, ',') > 0;
 }
 
-bool BothSet(AVRational q) { return q.num != 0 && q.den != 0; }
+bool BothSet(AVRational q)
+{
+    return q.num != 0 && q.den != 0;
+}
 
 std::int32_t ToInt32(std::int64_t value)
 {
@@ -202,13 +208,25 @@ void CDemux::Seek(const CTime& time, bool backward)
         throw CException(L"seek frame");
 }
 
-CTime CDemux::GetDuration() { return CTime(input_->duration, 1, AV_TIME_BASE); }
+CTime CDemux::GetDuration()
+{
+    return CTime(input_->duration, 1, AV_TIME_BASE);
+}
 
-std::wstring CDemux::GetFormatName() { return dvkutils::from_utf8(input_->iformat->name); }
+std::wstring CDemux::GetFormatName()
+{
+    return dvkutils::from_utf8(input_->iformat->name);
+}
 
-std::uint32_t CDemux::GetStreamCount() { return static_cast<std::uint32_t>(indexes_.size()); }
+std::uint32_t CDemux::GetStreamCount()
+{
+    return static_cast<std::uint32_t>(indexes_.size());
+}
 
-bool CDemux::IsVideoStream(std::int32_t index) { return video_.count(index) != 0; }
+bool CDemux::IsVideoStream(std::int32_t index)
+{
+    return video_.count(index) != 0;
+}
 
 const CVideoParametersCoded& CDemux::GetVideoParameters(std::int32_t index)
 {

@@ -56,7 +56,6 @@ void CopyRows(const std::uint8_t* from, std::uint32_t rowBytes, std::uint32_t co
                     copied);
 }
 
-
 } // namespace
 
 // Video.
@@ -201,8 +200,7 @@ void CDemuxDirectShow::CVideoPin::CreateDecoder(const CTime& start)
     SetDecoder(decoder, listener);
 }
 
-void CDemuxDirectShow::CVideoPin::CopyFrame(const std::uint8_t* data, std::int32_t size,
-                                            std::vector<std::uint8_t>& out)
+void CDemuxDirectShow::CVideoPin::CopyFrame(const std::uint8_t* data, std::int32_t size, std::vector<std::uint8_t>& out)
 {
     const auto w = static_cast<std::uint32_t>(parameters_->width);
     const auto h = static_cast<std::uint32_t>(parameters_->height);
@@ -321,8 +319,7 @@ HRESULT CDemuxDirectShow::CAudioPin::GetMediaType(int position, CMediaType* type
 HRESULT CDemuxDirectShow::CAudioPin::CheckMediaType(const CMediaType* type)
 {
     if (!IsEqualGUID(type->majortype, MEDIATYPE_Audio) || !IsEqualGUID(type->subtype, MEDIASUBTYPE_PCM) ||
-        !IsEqualGUID(type->formattype, FORMAT_WaveFormatEx) || !type->pbFormat ||
-        type->cbFormat < sizeof(WAVEFORMATEX))
+        !IsEqualGUID(type->formattype, FORMAT_WaveFormatEx) || !type->pbFormat || type->cbFormat < sizeof(WAVEFORMATEX))
         return S_FALSE;
     WAVEFORMATEX format;
     std::memcpy(&format, type->pbFormat, sizeof(format));
@@ -366,8 +363,7 @@ void CDemuxDirectShow::CAudioPin::CreateDecoder(const CTime& start)
     SetDecoder(decoder, listener);
 }
 
-void CDemuxDirectShow::CAudioPin::CopyFrame(const std::uint8_t* data, std::int32_t size,
-                                            std::vector<std::uint8_t>& out)
+void CDemuxDirectShow::CAudioPin::CopyFrame(const std::uint8_t* data, std::int32_t size, std::vector<std::uint8_t>& out)
 {
     out.assign(data, data + (size > 0 ? size : 0));
 }

@@ -6,8 +6,7 @@
 
 namespace libmedia {
 
-CEncoderAudio::CEncoderAudio(const CAudioParameters& input, const SAudioEncoderOptions& options)
-    : input_(input)
+CEncoderAudio::CEncoderAudio(const CAudioParameters& input, const SAudioEncoderOptions& options) : input_(input)
 {
     bytesPerSampleFrame_ = av_get_bytes_per_sample(static_cast<AVSampleFormat>(input.sampleFormat)) * input.channels;
     if (input.channels <= 0 || input.sampleRate <= 0 || bytesPerSampleFrame_ <= 0)
@@ -57,11 +56,20 @@ void CEncoderAudio::Flush()
         listener_->OnEnd();
 }
 
-int CEncoderAudio::GetFrameSize() { return context_->frame_size; }
+int CEncoderAudio::GetFrameSize()
+{
+    return context_->frame_size;
+}
 
-int CEncoderAudio::GetBlockAlign() { return context_->block_align; }
+int CEncoderAudio::GetBlockAlign()
+{
+    return context_->block_align;
+}
 
-int CEncoderAudio::GetBitsPerCodedSample() { return context_->bits_per_coded_sample; }
+int CEncoderAudio::GetBitsPerCodedSample()
+{
+    return context_->bits_per_coded_sample;
+}
 
 int CEncoderAudio::GetBitRate()
 {

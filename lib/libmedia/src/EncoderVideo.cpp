@@ -6,8 +6,7 @@
 
 namespace libmedia {
 
-CEncoderVideo::CEncoderVideo(const CVideoParameters& input, const SVideoEncoderOptions& options)
-    : input_(input)
+CEncoderVideo::CEncoderVideo(const CVideoParameters& input, const SVideoEncoderOptions& options) : input_(input)
 {
     if (input.width <= 0 || input.height <= 0 || input.frameRateNum <= 0 || input.frameRateDen <= 0)
         throw CException(L"invalid video parameters");
@@ -64,7 +63,10 @@ void CEncoderVideo::Flush()
         listener_->OnEnd();
 }
 
-int CEncoderVideo::GetMaxBFrames() { return context_->max_b_frames; }
+int CEncoderVideo::GetMaxBFrames()
+{
+    return context_->max_b_frames;
+}
 
 bool CEncoderVideo::EncodeFrame(AVFrame* frame)
 {

@@ -31,7 +31,10 @@ CFfmpegAudioResample::CFfmpegAudioResample(int outChannels, int inChannels, int 
     }
 }
 
-CFfmpegAudioResample::~CFfmpegAudioResample() { swr_free(&context_); }
+CFfmpegAudioResample::~CFfmpegAudioResample()
+{
+    swr_free(&context_);
+}
 
 std::int64_t CFfmpegAudioResample::Resample(std::uint8_t* output, std::int64_t capacity, const std::uint8_t* input,
                                             std::int64_t frames)

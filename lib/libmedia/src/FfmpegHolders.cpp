@@ -14,7 +14,10 @@ CCodecContextFfmpeg::CCodecContextFfmpeg(const AVCodec* codec) : context_(avcode
         throw CException(L"alloc codec context");
 }
 
-CCodecContextFfmpeg::~CCodecContextFfmpeg() { avcodec_free_context(&context_); }
+CCodecContextFfmpeg::~CCodecContextFfmpeg()
+{
+    avcodec_free_context(&context_);
+}
 
 CFrameFfmpeg::CFrameFfmpeg() : frame_(av_frame_alloc())
 {
@@ -22,7 +25,10 @@ CFrameFfmpeg::CFrameFfmpeg() : frame_(av_frame_alloc())
         throw CException(L"alloc frame");
 }
 
-CFrameFfmpeg::~CFrameFfmpeg() { av_frame_free(&frame_); }
+CFrameFfmpeg::~CFrameFfmpeg()
+{
+    av_frame_free(&frame_);
+}
 
 CPacketFfmpeg::CPacketFfmpeg() : packet_(av_packet_alloc())
 {
@@ -38,7 +44,10 @@ CPacketFfmpeg::CPacketFfmpeg(std::int32_t size) : CPacketFfmpeg()
     }
 }
 
-CPacketFfmpeg::~CPacketFfmpeg() { av_packet_free(&packet_); }
+CPacketFfmpeg::~CPacketFfmpeg()
+{
+    av_packet_free(&packet_);
+}
 
 CBufferFfmpeg::CBufferFfmpeg(std::size_t size) : data_(static_cast<std::uint8_t*>(av_malloc(size))), size_(size)
 {
@@ -46,7 +55,10 @@ CBufferFfmpeg::CBufferFfmpeg(std::size_t size) : data_(static_cast<std::uint8_t*
         throw CException(L"alloc encode buffer");
 }
 
-CBufferFfmpeg::~CBufferFfmpeg() { av_free(data_); }
+CBufferFfmpeg::~CBufferFfmpeg()
+{
+    av_free(data_);
+}
 
 void CBufferFfmpeg::Resize(std::size_t size)
 {

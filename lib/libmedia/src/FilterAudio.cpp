@@ -46,8 +46,8 @@ void CFilterAudio::Process(const SFrameInfo& frame)
         return;
     const std::int64_t frames = frame.size / BytesPerFrame(input_.sampleFormat, input_.channels);
     const std::int64_t outBytesPerFrame = BytesPerFrame(sampleFormat_, channels_);
-    const std::int64_t capacity = (static_cast<std::int64_t>(sampleRate_) * frames + input_.sampleRate - 1) /
-                                  input_.sampleRate;
+    const std::int64_t capacity =
+        (static_cast<std::int64_t>(sampleRate_) * frames + input_.sampleRate - 1) / input_.sampleRate;
     const std::int64_t needed = capacity * outBytesPerFrame;
     if (needed > INT32_MAX)
         throw CException(L"resize buffer");

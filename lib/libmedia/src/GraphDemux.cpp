@@ -55,6 +55,9 @@ void CGraphDemux::EndStreams()
     }
 }
 
-IDemux* CGraphDemux::GetDemux() { return demux_.get(); }
+IDemux* CGraphDemux::GetDemux()
+{
+    return demux_.get();
+}
 
 } // namespace libmedia

@@ -6,10 +6,7 @@
 
 namespace libmedia {
 
-CGraphMux::CGraphMux(IStreamWrite& output, const std::wstring& formatName)
-    : output_(output), formatName_(formatName)
-{
-}
+CGraphMux::CGraphMux(IStreamWrite& output, const std::wstring& formatName) : output_(output), formatName_(formatName) {}
 
 CGraphMux::~CGraphMux() = default;
 

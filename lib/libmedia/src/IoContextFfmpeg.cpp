@@ -32,7 +32,8 @@ CIoContextFfmpeg::~CIoContextFfmpeg()
 int CIoContextFfmpeg::ReadCallback(void* opaque, std::uint8_t* buffer, int size)
 {
     try {
-        const auto read = static_cast<CIoContextFfmpeg*>(opaque)->stream_->Read(buffer, static_cast<std::uint64_t>(size));
+        const auto read =
+            static_cast<CIoContextFfmpeg*>(opaque)->stream_->Read(buffer, static_cast<std::uint64_t>(size));
         // FFmpeg keeps asking while a read returns 0, so the end has to be told.
         return read == 0 ? AVERROR_EOF : static_cast<int>(read);
     } catch (...) {

@@ -16,14 +16,16 @@ CScaleContextFfmpeg::CScaleContextFfmpeg(int inWidth, int inHeight, int inFormat
                                          int outFormat)
     : context_(sws_getContext(inWidth, inHeight, static_cast<AVPixelFormat>(inFormat), outWidth, outHeight,
                               static_cast<AVPixelFormat>(outFormat), SWS_FAST_BILINEAR, nullptr, nullptr, nullptr)),
-      inHeight_(inHeight),
-      outHeight_(outHeight)
+      inHeight_(inHeight), outHeight_(outHeight)
 {
     if (!context_)
         throw CException(L"create scale context");
 }
 
-CScaleContextFfmpeg::~CScaleContextFfmpeg() { sws_freeContext(context_); }
+CScaleContextFfmpeg::~CScaleContextFfmpeg()
+{
+    sws_freeContext(context_);
+}
 
 void CScaleContextFfmpeg::Scale(const std::uint8_t* const input[], const int inputStrides[],
                                 std::uint8_t* const output[], const int outputStrides[])
@@ -33,11 +35,9 @@ void CScaleContextFfmpeg::Scale(const std::uint8_t* const input[], const int inp
 }
 
 CPictureScaler::CPictureScaler(int inWidth, int inHeight, int inFormat, int outWidth, int outHeight, int outFormat)
-    : context_(inWidth, inHeight, inFormat, outWidth, outHeight, outFormat),
-      inWidth_(inWidth), inHeight_(inHeight), inFormat_(inFormat),
-      outWidth_(outWidth), outHeight_(outHeight), outFormat_(outFormat),
-      inSize_(GetPictureSize(inFormat, inWidth, inHeight)),
-      outSize_(GetPictureSize(outFormat, outWidth, outHeight))
+    : context_(inWidth, inHeight, inFormat, outWidth, outHeight, outFormat), inWidth_(inWidth), inHeight_(inHeight),
+      inFormat_(inFormat), outWidth_(outWidth), outHeight_(outHeight), outFormat_(outFormat),
+      inSize_(GetPictureSize(inFormat, inWidth, inHeight)), outSize_(GetPictureSize(outFormat, outWidth, outHeight))
 {
 }
 

@@ -53,8 +53,8 @@ void CSoundGetter::Push(const void* item, std::int32_t)
     if (buffer_.empty()) {
         // Counted from zero both ways, so that a negative time rounds as a positive one does.
         const CTime zero(0, 1);
-        std::int64_t count = frame.time < zero ? -(zero - frame.time).ToCount(1, sampleRate_)
-                                               : frame.time.ToCount(1, sampleRate_);
+        std::int64_t count =
+            frame.time < zero ? -(zero - frame.time).ToCount(1, sampleRate_) : frame.time.ToCount(1, sampleRate_);
         // Sound before the start of the file has no position: it is left out
         // rather than counted from a wrapped-around position.
         if (count < 0) {
@@ -72,8 +72,7 @@ void CSoundGetter::Push(const void* item, std::int32_t)
     buffer_.insert(buffer_.end(), data, data + size);
 }
 
-bool CSoundGetter::Locate(std::uint64_t start, std::uint64_t count, std::uint64_t& offset,
-                          std::uint64_t& located) const
+bool CSoundGetter::Locate(std::uint64_t start, std::uint64_t count, std::uint64_t& offset, std::uint64_t& located) const
 {
     if (buffer_.empty())
         return false;

@@ -2,8 +2,7 @@
 
 namespace libmedia {
 
-CVideoCorrection::CVideoCorrection(IListener* listener, const CTime& start)
-    : tolerance_(0.002), listener_(listener)
+CVideoCorrection::CVideoCorrection(IListener* listener, const CTime& start) : tolerance_(0.002), listener_(listener)
 {
     if (start.IsSet())
         last_ = start - tolerance_;

@@ -12,8 +12,8 @@ class CVideoGrabberDirectShow : public CBaseGrabberDirectShow {
 public:
     class CPin : public CBaseGrabberDirectShow::CPin, public CVideoCorrection::IListener {
     public:
-        CPin(CVideoGrabberDirectShow* filter, IFrameListener* listener, CVideoParameters* parameters,
-             bool* compressed, HRESULT* result);
+        CPin(CVideoGrabberDirectShow* filter, IFrameListener* listener, CVideoParameters* parameters, bool* compressed,
+             HRESULT* result);
 
         /// Motion-JPEG first, then the ten uncompressed subtypes, without format blocks.
         HRESULT GetMediaType(int position, CMediaType* type) override;

@@ -70,8 +70,7 @@ HRESULT CVolumeChangeDirectShow::GetVolume(double* factor)
 HRESULT CVolumeChangeDirectShow::CheckInputType(const CMediaType* type)
 {
     if (!IsEqualGUID(type->majortype, MEDIATYPE_Audio) || !IsEqualGUID(type->subtype, MEDIASUBTYPE_PCM) ||
-        !IsEqualGUID(type->formattype, FORMAT_WaveFormatEx) || !type->pbFormat ||
-        type->cbFormat < sizeof(WAVEFORMATEX))
+        !IsEqualGUID(type->formattype, FORMAT_WaveFormatEx) || !type->pbFormat || type->cbFormat < sizeof(WAVEFORMATEX))
         return VFW_E_TYPE_NOT_ACCEPTED;
     WAVEFORMATEX format;
     std::memcpy(&format, type->pbFormat, sizeof(format));

@@ -116,8 +116,11 @@ void AudioPackets(int stream, const SAudioSpec& spec, double startTime, std::vec
     const std::int64_t total = std::llround(spec.seconds * spec.sampleRate);
     for (std::int64_t first = 0; first < total; first += 1024) {
         const std::int64_t frames = std::min<std::int64_t>(1024, total - first);
-        SPacket packet{stream, startTime + static_cast<double>(first) / spec.sampleRate,
-                       static_cast<double>(frames) / spec.sampleRate, true, {}};
+        SPacket packet{stream,
+                       startTime + static_cast<double>(first) / spec.sampleRate,
+                       static_cast<double>(frames) / spec.sampleRate,
+                       true,
+                       {}};
         for (std::int64_t n = first; n < first + frames; ++n) {
             for (int c = 0; c < spec.channels; ++c) {
                 std::uint8_t bytes[4];
@@ -137,8 +140,7 @@ void AudioPackets(int stream, const SAudioSpec& spec, double startTime, std::vec
 }
 
 // Takes every packet the encoder has ready, timed in its time base plus `offset` seconds.
-void ReceivePackets(AVCodecContext* context, AVPacket* packet, int stream, double offset,
-                    std::vector<SPacket>& packets)
+void ReceivePackets(AVCodecContext* context, AVPacket* packet, int stream, double offset, std::vector<SPacket>& packets)
 {
     const double unit = av_q2d(context->time_base);
     while (avcodec_receive_packet(context, packet) == 0) {
@@ -264,7 +266,10 @@ std::int16_t SampleValue16(std::int64_t frame, int channel)
     return static_cast<std::int16_t>(std::lround(SampleValue(frame, channel) * 32767.0));
 }
 
-int PictureLuma(int index) { return 16 + (index * 8) % 224; }
+int PictureLuma(int index)
+{
+    return 16 + (index * 8) % 224;
+}
 
 int PictureGrey(int index, bool videoRange)
 {

@@ -37,7 +37,10 @@ private:
 };
 
 // A block of `frames` stereo 16-bit frames whose bytes are all 7.
-std::vector<std::uint8_t> Block(int frames) { return std::vector<std::uint8_t>(frames * 4, 7); }
+std::vector<std::uint8_t> Block(int frames)
+{
+    return std::vector<std::uint8_t>(frames * 4, 7);
+}
 
 } // namespace
 

@@ -78,9 +78,9 @@ TEST(CAudioResampleTest, SixChannelsKeepTheirOrder)
     CAudioResample resample(kSampleFormatS16, kSampleFormatFloat, 6);
     const float input[12] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, -0.0f, -0.1f, -0.2f, -0.3f, -0.4f, -0.5f};
     std::int16_t output[12] = {};
-    EXPECT_EQ(resample.Resample(reinterpret_cast<std::uint8_t*>(output), 2,
-                                reinterpret_cast<const std::uint8_t*>(input), 2),
-              2);
+    EXPECT_EQ(
+        resample.Resample(reinterpret_cast<std::uint8_t*>(output), 2, reinterpret_cast<const std::uint8_t*>(input), 2),
+        2);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(output[i], static_cast<std::int16_t>(input[i] * 32767.0)) << i;
 }

@@ -119,9 +119,9 @@ TEST(CaptureGrabberTest, VideoPinOffersElevenTypesMotionJpegFirst)
     CComPtr<IBaseFilter> grabber = libmedia::CreateVideoGrabberDirectShow(&listener, &parameters, &compressed);
     CComPtr<IEnumMediaTypes> types;
     ASSERT_EQ(SVideoRig::Input(grabber)->EnumMediaTypes(&types), S_OK);
-    const GUID expected[] = {MEDIASUBTYPE_MJPG,  MEDIASUBTYPE_RGB32, MEDIASUBTYPE_ARGB32, MEDIASUBTYPE_RGB24,
-                             MEDIASUBTYPE_RGB555, MEDIASUBTYPE_RGB565, MEDIASUBTYPE_YUY2,  MEDIASUBTYPE_UYVY,
-                             MEDIASUBTYPE_IYUV,  MEDIASUBTYPE_I420,  MEDIASUBTYPE_NV12};
+    const GUID expected[] = {MEDIASUBTYPE_MJPG,   MEDIASUBTYPE_RGB32,  MEDIASUBTYPE_ARGB32, MEDIASUBTYPE_RGB24,
+                             MEDIASUBTYPE_RGB555, MEDIASUBTYPE_RGB565, MEDIASUBTYPE_YUY2,   MEDIASUBTYPE_UYVY,
+                             MEDIASUBTYPE_IYUV,   MEDIASUBTYPE_I420,   MEDIASUBTYPE_NV12};
     for (const GUID& subtype : expected) {
         AM_MEDIA_TYPE* type = nullptr;
         ULONG fetched = 0;
@@ -178,8 +178,8 @@ TEST(CaptureGrabberTest, UncompressedParseReadsSizeRateAndEvenness)
 
     libmedia::CVideoParameters parameters;
     libmedia::SCaptureLayout layout;
-    ASSERT_TRUE(libmedia::ParseVideoUncompressed(VideoType(MEDIASUBTYPE_NV12, 720, 576, 400000, true), parameters,
-                                                 layout));
+    ASSERT_TRUE(
+        libmedia::ParseVideoUncompressed(VideoType(MEDIASUBTYPE_NV12, 720, 576, 400000, true), parameters, layout));
     EXPECT_EQ(parameters.pixelFormat, AV_PIX_FMT_NV12);
     EXPECT_EQ(parameters.aspectNum, 64);
     EXPECT_EQ(parameters.aspectDen, 45);
@@ -200,7 +200,7 @@ TEST(CaptureGrabberTest, BottomUpRgbIsDeliveredTopRowFirstAtTheBitmapStride)
     EXPECT_EQ(rig.parameters.pixelFormat, AV_PIX_FMT_BGR24);
     std::vector<std::uint8_t> sample(24, 0xEE);
     for (int i = 0; i < 9; ++i) {
-        sample[static_cast<size_t>(i)] = static_cast<std::uint8_t>(i);           // bottom line
+        sample[static_cast<size_t>(i)] = static_cast<std::uint8_t>(i); // bottom line
         sample[static_cast<size_t>(12 + i)] = static_cast<std::uint8_t>(100 + i); // top line
     }
     ASSERT_EQ(rig.Push(sample, 0.0), S_OK);

@@ -114,8 +114,9 @@ TEST(CaptureRecordingTest, SimulatedCameraAndMicrophoneAreRecordedIntoMatroska)
         ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, videoSource, nullptr, videoGrabber),
                   S_OK);
         CComPtr<IPin> audioPin;
-        ASSERT_EQ(builder->FindPin(audioSource, PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, &MEDIATYPE_Audio, TRUE, 0, &audioPin),
-                  S_OK);
+        ASSERT_EQ(
+            builder->FindPin(audioSource, PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, &MEDIATYPE_Audio, TRUE, 0, &audioPin),
+            S_OK);
         CComPtr<IAMBufferNegotiation> negotiation;
         ASSERT_EQ(audioPin->QueryInterface(&negotiation), S_OK);
         const ALLOCATOR_PROPERTIES suggested{0, 4410 * 2, 0, 0};
@@ -146,9 +147,8 @@ TEST(CaptureRecordingTest, SimulatedCameraAndMicrophoneAreRecordedIntoMatroska)
         clock.Advance(UNITS);
         {
             std::unique_lock<std::mutex> guard(lock);
-            ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60), [&] {
-                return pictures.frames == 10 && sound.bytes == 17640 * 2;
-            }));
+            ASSERT_TRUE(changed.wait_for(guard, std::chrono::seconds(60),
+                                         [&] { return pictures.frames == 10 && sound.bytes == 17640 * 2; }));
         }
         ASSERT_EQ(control->Stop(), S_OK);
         converter.End(0);

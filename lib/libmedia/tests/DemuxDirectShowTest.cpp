@@ -99,7 +99,7 @@ TEST(DemuxDirectShowTest, Yv12IsLaidOutAtTheConnectedStrideVBeforeU)
 
     std::vector<std::uint8_t> picture(64 * 48 + 2 * 32 * 24);
     std::memset(picture.data(), 1, 64 * 48);
-    std::memset(picture.data() + 64 * 48, 2, 32 * 24);           // U
+    std::memset(picture.data() + 64 * 48, 2, 32 * 24); // U
     std::memset(picture.data() + 64 * 48 + 32 * 24, 3, 32 * 24); // V
     std::vector<std::uint8_t> laid;
     pin->CopyFrame(picture.data(), static_cast<std::int32_t>(picture.size()), laid);
@@ -332,8 +332,7 @@ TEST_F(CPlaybackTest, AStopMovedBeforeWhatWasDeliveredFlushesAndEndsTheStream)
     // The last picture went out 0.48 s after the start of 10 s; a stop at
     // 10.2 s lies before it, so the stream restarts and ends at once.
     REFERENCE_TIME stop = 102 * UNITS / 10;
-    ASSERT_EQ(Seeking(0)->SetPositions(nullptr, AM_SEEKING_NoPositioning, &stop, AM_SEEKING_AbsolutePositioning),
-              S_OK);
+    ASSERT_EQ(Seeking(0)->SetPositions(nullptr, AM_SEEKING_NoPositioning, &stop, AM_SEEKING_AbsolutePositioning), S_OK);
     ASSERT_TRUE(video_->WaitForEnd());
     {
         auto lock = video_->Lock();
@@ -363,8 +362,8 @@ TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositi
         ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                    reinterpret_cast<void**>(&graph)),
                   S_OK);
-        ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_ICaptureGraphBuilder2, reinterpret_cast<void**>(&builder)),
+        ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_ICaptureGraphBuilder2,
+                                   reinterpret_cast<void**>(&builder)),
                   S_OK);
         builder->SetFiltergraph(graph);
         CComPtr<IMediaControl> control;

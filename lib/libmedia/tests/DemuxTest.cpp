@@ -129,8 +129,8 @@ TEST(CDemuxTest, OpeningFailsWithTheStepsText)
         {"noise.bin", std::string(5000, '\x5a')},
         // Lists and playlists name other files; FFmpeg would follow them.
         {"list.wav", "ffconcat version 1.0\nfile '" + folder.Path("other.wav") + "'\n"},
-        {"playlist.wav", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + folder.Path("other.wav") +
-                             "\n#EXT-X-ENDLIST\n"},
+        {"playlist.wav",
+         "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + folder.Path("other.wav") + "\n#EXT-X-ENDLIST\n"},
     };
     for (const auto& c : cases) {
         fixtures::WriteText(folder.Path(c.name), c.content);

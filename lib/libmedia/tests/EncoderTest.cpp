@@ -27,7 +27,10 @@ CVideoParameters Pictures(int format, int width = 64, int height = 48)
     return parameters;
 }
 
-SVideoEncoderOptions RecorderVideoOptions() { return {0, 1, 0, true, kCodecIdMjpeg}; }
+SVideoEncoderOptions RecorderVideoOptions()
+{
+    return {0, 1, 0, true, kCodecIdMjpeg};
+}
 
 // Encodes `count` pictures, picture i at time i / 25 s.
 void EncodePictures(CEncoderVideo& encoder, const CVideoParameters& input, int count,
@@ -54,7 +57,10 @@ CAudioParameters Samples(int channels, int rate, int format)
     return parameters;
 }
 
-SAudioEncoderOptions AudioOptions(std::int32_t codecId) { return {0, true, -1, codecId}; }
+SAudioEncoderOptions AudioOptions(std::int32_t codecId)
+{
+    return {0, true, -1, codecId};
+}
 
 void EncodeBlock(CEncoderAudio& encoder, const std::vector<std::uint8_t>& block, const CTime& time)
 {
@@ -163,8 +169,11 @@ TEST(CEncoderVideoTest, CodecHoldingBackMoreThanSixteenPicturesGivesTheOldestThe
 
 TEST(CEncoderVideoTest, ConstructionFailuresNameTheirStep)
 {
-    fixtures::ExpectMediaError([] { CEncoderVideo(Pictures(AV_PIX_FMT_YUVJ420P), {0, 1, 0, true, 0}); },
-                               "find encoder");
+    fixtures::ExpectMediaError(
+        [] {
+            CEncoderVideo(Pictures(AV_PIX_FMT_YUVJ420P), {0, 1, 0, true, 0});
+        },
+        "find encoder");
     // Motion-JPEG refuses limited-range pictures; the recorder converts them first.
     fixtures::ExpectMediaError([] { CEncoderVideo(Pictures(AV_PIX_FMT_YUV420P), RecorderVideoOptions()); },
                                "open codec");
@@ -297,6 +306,7 @@ TEST(CEncoderAudioTest, ConstructionFailuresNameTheirStep)
                                "find encoder");
     fixtures::ExpectMediaError(
         [] { CEncoderAudio(Samples(2, 44100, AV_SAMPLE_FMT_FLT), AudioOptions(kCodecIdPcmS16le)); }, "open codec");
-    fixtures::ExpectMediaError([] { CEncoderAudio(Samples(0, 44100, AV_SAMPLE_FMT_S16), AudioOptions(kCodecIdPcmS16le)); },
-                               "invalid audio parameters");
+    fixtures::ExpectMediaError(
+        [] { CEncoderAudio(Samples(0, 44100, AV_SAMPLE_FMT_S16), AudioOptions(kCodecIdPcmS16le)); },
+        "invalid audio parameters");
 }

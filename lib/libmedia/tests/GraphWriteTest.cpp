@@ -128,7 +128,8 @@ public:
         for (std::size_t i = 0; i < lumas.size(); ++i) {
             PushFrame(Video(), fixtures::Picture420(64, 48, lumas[i]), CTime(static_cast<std::int64_t>(i), 1, 25), 0);
             if (i % 2 == 1)
-                PushFrame(Audio(), std::vector<std::uint8_t>(3528, 0x10), CTime(static_cast<std::int64_t>(i - 1), 1, 25), 1);
+                PushFrame(Audio(), std::vector<std::uint8_t>(3528, 0x10),
+                          CTime(static_cast<std::int64_t>(i - 1), 1, 25), 1);
         }
     }
 

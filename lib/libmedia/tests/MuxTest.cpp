@@ -1,5 +1,5 @@
-#include "Demux.h"
 #include "Mux.h"
+#include "Demux.h"
 
 #include <libmedia/EncoderOptions.h>
 
@@ -52,7 +52,10 @@ void Write(IMux& mux, const std::vector<std::uint8_t>& bytes, double seconds, st
     mux.WriteFrame(packet, stream);
 }
 
-CMemoryStream ReadBack(const CMemoryWriteStream& written) { return CMemoryStream(written.bytes); }
+CMemoryStream ReadBack(const CMemoryWriteStream& written)
+{
+    return CMemoryStream(written.bytes);
+}
 
 // The pts column of the stream's packets in FFmpeg's frame checksum listing.
 std::vector<long long> ListedPts(const std::vector<std::uint8_t>& listing)

@@ -33,10 +33,7 @@ float TextUnitTime(float time, int units)
     return time + (time + 0.1f * time * static_cast<float>(units));
 }
 
-CAnimationStepEstimator::CAnimationStepEstimator(boost::ptr_vector<CSerializerAnimationStep>& steps)
-    : steps_(steps)
-{
-}
+CAnimationStepEstimator::CAnimationStepEstimator(boost::ptr_vector<CSerializerAnimationStep>& steps) : steps_(steps) {}
 
 void CAnimationStepEstimator::SetName(const std::wstring& name)
 {

@@ -66,8 +66,7 @@ public:
     /// Gives a slide without any step its one step: the advance time, or 1 ms
     /// behind a transition, or else `emptySlideDuration`. Returns whether
     /// the empty-slide duration was taken.
-    bool AddStepOfEmptySlide(float advanceTime, std::uint32_t transitionDuration,
-                             std::uint32_t emptySlideDuration);
+    bool AddStepOfEmptySlide(float advanceTime, std::uint32_t transitionDuration, std::uint32_t emptySlideDuration);
 
 private:
     boost::ptr_vector<CSerializerAnimationStep>& steps_;

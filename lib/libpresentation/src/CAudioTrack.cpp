@@ -20,9 +20,21 @@ boost::shared_ptr<IAudioTrack> CAudioTrack::Clone() const
     return clone;
 }
 
-void CAudioTrack::Reserved1() { ThrowNotImplemented(); }
-void CAudioTrack::Reserved2() { ThrowNotImplemented(); }
-void CAudioTrack::Reserved3() { ThrowNotImplemented(); }
-void CAudioTrack::Reserved4() { ThrowNotImplemented(); }
+void CAudioTrack::Reserved1()
+{
+    ThrowNotImplemented();
+}
+void CAudioTrack::Reserved2()
+{
+    ThrowNotImplemented();
+}
+void CAudioTrack::Reserved3()
+{
+    ThrowNotImplemented();
+}
+void CAudioTrack::Reserved4()
+{
+    ThrowNotImplemented();
+}
 
 } // namespace libpresentation::media

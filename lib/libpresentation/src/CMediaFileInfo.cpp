@@ -23,14 +23,8 @@ double SanePixelAspect(double pixelAspect)
 
 CMediaFileInfo::CMediaFileInfo(std::uint32_t duration, std::uint32_t width, std::uint32_t height, double pixelAspect,
                                std::uint32_t channels, std::uint32_t sampleRate)
-    : has_audio_(true),
-      has_video_(true),
-      duration_(duration),
-      width_(width),
-      height_(height),
-      channels_(channels),
-      sample_rate_(sampleRate),
-      pixel_aspect_(SanePixelAspect(pixelAspect))
+    : has_audio_(true), has_video_(true), duration_(duration), width_(width), height_(height), channels_(channels),
+      sample_rate_(sampleRate), pixel_aspect_(SanePixelAspect(pixelAspect))
 {
     Validate();
 }

@@ -8,8 +8,7 @@
 namespace libpresentation {
 
 CNarration::CNarration()
-    : audio_tracks_(boost::make_shared<media::CAudioTracks>()),
-      video_tracks_(boost::make_shared<media::CVideoTracks>())
+    : audio_tracks_(boost::make_shared<media::CAudioTracks>()), video_tracks_(boost::make_shared<media::CVideoTracks>())
 {
 }
 

@@ -32,8 +32,7 @@ std::wstring WithBackslashes(std::wstring path)
 } // namespace
 
 CNarrationCache::CNarrationCache(const std::wstring& cacheFolder, const INarration& narration)
-    : m_cacheFolder(cacheFolder.empty() ? cacheFolder : dvkutils::add_trailing_slash(cacheFolder))
-    , m_narration(narration)
+    : cacheFolder_(cacheFolder.empty() ? cacheFolder : dvkutils::add_trailing_slash(cacheFolder)), narration_(narration)
 {
 }
 
@@ -41,8 +40,8 @@ CNarrationCache::~CNarrationCache() = default;
 
 void CNarrationCache::Cleanup()
 {
-    m_pathsInUse.clear();
-    const std::wstring indexPath = m_cacheFolder + kIndexName;
+    pathsInUse_.clear();
+    const std::wstring indexPath = cacheFolder_ + kIndexName;
     try {
         const auto document = xmldoc::CXmlDocument::Create(false);
         if (!document->Load(indexPath) || !document->HasRoot())
@@ -55,7 +54,7 @@ void CNarrationCache::Cleanup()
             return;
 
         std::set<std::wstring> videoPaths;
-        const auto videoTracks = m_narration.GetVideoTracks();
+        const auto videoTracks = narration_.GetVideoTracks();
         for (unsigned int i = 0; i < videoTracks->GetCount(); ++i)
             videoPaths.insert(videoTracks->GetTrack(i)->GetPath());
 
@@ -89,7 +88,7 @@ void CNarrationCache::CollectCacheFiles(const xmldoc::CXmlNode& narration)
             const auto child = narration.GetChild(i);
             std::wstring path;
             if (child->GetName() == L"cacheFile" && child->GetAttributes()->GetValue(L"path", path))
-                m_pathsInUse.insert(WithBackslashes(dvkutils::make_absolute_path(path, m_cacheFolder)));
+                pathsInUse_.insert(WithBackslashes(dvkutils::make_absolute_path(path, cacheFolder_)));
         }
     } catch (const xmldoc::CXmlException&) {
         // The paths collected so far stay in use.
@@ -98,15 +97,15 @@ void CNarrationCache::CollectCacheFiles(const xmldoc::CXmlNode& narration)
 
 void CNarrationCache::DeleteOrphanFiles()
 {
-    m_pathsInUse.insert(WithBackslashes(m_cacheFolder + kIndexName));
+    pathsInUse_.insert(WithBackslashes(cacheFolder_ + kIndexName));
     WTL::CFindFile finder;
-    if (!finder.FindFile((m_cacheFolder + L"*").c_str()))
+    if (!finder.FindFile((cacheFolder_ + L"*").c_str()))
         return;
     do {
         if (finder.IsDirectory())
             continue;
-        const std::wstring path = dvkutils::get_found_file_path(m_cacheFolder, finder.m_fd);
-        if (!path.empty() && m_pathsInUse.count(WithBackslashes(path)) == 0)
+        const std::wstring path = dvkutils::get_found_file_path(cacheFolder_, finder.m_fd);
+        if (!path.empty() && pathsInUse_.count(WithBackslashes(path)) == 0)
             DeleteFileW(path.c_str());
     } while (finder.FindNextFile());
 }

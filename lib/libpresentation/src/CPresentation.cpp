@@ -10,8 +10,7 @@
 namespace libpresentation {
 
 CPresentation::CPresentation(const boost::shared_ptr<ISerializerPresentation>& serializer)
-    : serializer_(serializer),
-      slides_(boost::make_shared<CSlides>(*serializer)),
+    : serializer_(serializer), slides_(boost::make_shared<CSlides>(*serializer)),
       narration_(boost::make_shared<CNarration>())
 {
 }

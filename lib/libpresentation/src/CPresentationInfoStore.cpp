@@ -15,8 +15,8 @@ void CPresentationInfoStore::Save(ISerializerPresentation* serializer, const IPr
     CPresentationInfoWriter(*serializer).Write(presentation);
 }
 
-boost::shared_ptr<IPresentation> CPresentationInfoStore::Load(
-    const boost::shared_ptr<ISerializerPresentation>& serializer)
+boost::shared_ptr<IPresentation>
+CPresentationInfoStore::Load(const boost::shared_ptr<ISerializerPresentation>& serializer)
 {
     return CPresentationTransformation(serializer).Load();
 }

@@ -31,7 +31,7 @@
 
 namespace libpresentation {
 
-CPresentationInfoWriter::CPresentationInfoWriter(ISerializerPresentation& serializer) : m_serializer(serializer) {}
+CPresentationInfoWriter::CPresentationInfoWriter(ISerializerPresentation& serializer) : serializer_(serializer) {}
 
 CPresentationInfoWriter::~CPresentationInfoWriter() = default;
 
@@ -44,10 +44,10 @@ void CPresentationInfoWriter::Write(const IPresentation& presentation)
 std::wstring CPresentationInfoWriter::Build(const IPresentation& presentation)
 {
     const ISlides& slides = *presentation.GetSlides();
-    if (slides.GetCount() != m_serializer.GetSlideCount())
+    if (slides.GetCount() != serializer_.GetSlideCount())
         ThrowException(L"model slide count not equal presentation slide count");
     AssignSlideIds(slides.GetCount());
-    m_resourceFolder = CResourceFolderFinder(m_serializer).Find();
+    resourceFolder_ = CResourceFolderFinder(serializer_).Find();
 
     xml::presentationCT document;
     WriteSlides(slides, document);
@@ -60,9 +60,9 @@ std::wstring CPresentationInfoWriter::Build(const IPresentation& presentation)
 
 void CPresentationInfoWriter::AssignSlideIds(unsigned int count)
 {
-    m_slideIds.clear();
+    slideIds_.clear();
     for (unsigned int i = 0; i < count; ++i)
-        m_slideIds.push_back(GenerateGuid());
+        slideIds_.push_back(GenerateGuid());
 }
 
 void CPresentationInfoWriter::WriteSlides(const ISlides& slides, xml::presentationCT& document) const
@@ -73,7 +73,7 @@ void CPresentationInfoWriter::WriteSlides(const ISlides& slides, xml::presentati
     for (unsigned int i = 0; i < slides.GetCount(); ++i) {
         const ISlide& slide = slides.GetSlide(i);
         const std::uint32_t transition = slide.GetTransitionDuration();
-        xml::slideCT element(m_slideIds[i], m_serializer.GetSlide(i).GetSlideId(), slide.GetDuration() - transition);
+        xml::slideCT element(slideIds_[i], serializer_.GetSlide(i).GetSlideId(), slide.GetDuration() - transition);
         element.transitionDuration(transition);
         elements.slide().push_back(element);
     }
@@ -143,11 +143,11 @@ void CPresentationInfoWriter::WriteVideoTracks(const IPresentation& presentation
 xml::fileCT CPresentationInfoWriter::WriteFileReferences(const std::wstring& path, unsigned int kind) const
 {
     xml::pathCT paths(path);
-    const std::wstring fullName = m_serializer.GetFullName();
+    const std::wstring fullName = serializer_.GetFullName();
     if (!fullName.empty())
         paths.relative(dvkutils::make_relative_path(path, dvkutils::get_parent_folder(fullName)));
     const std::wstring name = dvkutils::get_file_name(path);
-    if (m_resourceFolder && m_resourceFolder->GetExistingResourcePath(kind, name) == path)
+    if (resourceFolder_ && resourceFolder_->GetExistingResourcePath(kind, name) == path)
         paths.resource(name);
 
     std::uint64_t size = 0;
@@ -172,7 +172,7 @@ void CPresentationInfoWriter::WriteTrackCommon(const media::IMediaTrack& track, 
                                                xml::trackCT& element) const
 {
     const STrackPlacement placement = PlaceTrack(track, slides);
-    element.slideId(placement.slideIndex == kNoIndex ? std::wstring() : m_slideIds[placement.slideIndex]);
+    element.slideId(placement.slideIndex == kNoIndex ? std::wstring() : slideIds_[placement.slideIndex]);
     element.startTime(placement.offset);
     if (placement.stepIndex != kNoIndex)
         element.stepIndex(placement.stepIndex);
@@ -234,13 +234,13 @@ STrackPlacement CPresentationInfoWriter::PlaceTrack(const media::IMediaTrack& tr
 void CPresentationInfoWriter::Store(const ISlides& slides, const std::wstring& document)
 {
     for (unsigned int i = 0; i < slides.GetCount(); ++i) {
-        ISerializerSlide& serializer = m_serializer.GetSlide(i);
+        ISerializerSlide& serializer = serializer_.GetSlide(i);
         WriteSlideAdvance(slides.GetSlide(i), serializer);
         WriteSlideTiming(slides.GetSlide(i), serializer);
     }
     for (unsigned int i = 0; i < slides.GetCount(); ++i)
-        m_serializer.GetSlide(i).GetTags().SetTag(kTagSlideId, m_slideIds[i]);
-    m_serializer.GetTags().SetTag(kTagPresentationInfo, document);
+        serializer_.GetSlide(i).GetTags().SetTag(kTagSlideId, slideIds_[i]);
+    serializer_.GetTags().SetTag(kTagPresentationInfo, document);
 }
 
 } // namespace libpresentation

@@ -71,10 +71,10 @@ private:
     /// The slide values into the application, then the ids and the document.
     void Store(const ISlides& slides, const std::wstring& document);
 
-    ISerializerPresentation& m_serializer;
-    std::vector<std::wstring> m_slideIds;
+    ISerializerPresentation& serializer_;
+    std::vector<std::wstring> slideIds_;
     /// Looked up once per save; empty when the presentation has none.
-    boost::shared_ptr<CResourceFolder> m_resourceFolder;
+    boost::shared_ptr<CResourceFolder> resourceFolder_;
 };
 
 } // namespace libpresentation

@@ -71,7 +71,7 @@ double ReadVolume(const xml::trackCT& element)
 } // namespace
 
 CPresentationTransformation::CPresentationTransformation(const boost::shared_ptr<ISerializerPresentation>& serializer)
-    : m_serializer(serializer)
+    : serializer_(serializer)
 {
 }
 
@@ -79,12 +79,12 @@ CPresentationTransformation::~CPresentationTransformation() = default;
 
 boost::shared_ptr<IPresentation> CPresentationTransformation::Load()
 {
-    m_presentation = boost::make_shared<CPresentation>(m_serializer);
+    presentation_ = boost::make_shared<CPresentation>(serializer_);
     const SlideList current = ReadCurrentSlideList();
-    m_controller = boost::make_shared<CTransformController>(2);
+    controller_ = boost::make_shared<CTransformController>(2);
 
     std::wstring text;
-    m_serializer->GetTags().GetTag(kTagPresentationInfo, text);
+    serializer_->GetTags().GetTag(kTagPresentationInfo, text);
     bool importLegacy = true;
     SlideList stored;
     if (!text.empty()) {
@@ -111,19 +111,19 @@ boost::shared_ptr<IPresentation> CPresentationTransformation::Load()
         }
     }
 
-    CTransformationListener listener(*m_controller);
+    CTransformationListener listener(*controller_);
     DiffSlideLists(listener, stored, current);
     if (importLegacy)
         ImportLegacySlideMedia();
     ApplyTransformTracks();
-    return m_presentation;
+    return presentation_;
 }
 
 SlideList CPresentationTransformation::ReadCurrentSlideList() const
 {
     SlideList slides;
-    for (unsigned int i = 0; i < m_serializer->GetSlideCount(); ++i) {
-        const ISerializerSlide& slide = m_serializer->GetSlide(i);
+    for (unsigned int i = 0; i < serializer_->GetSlideCount(); ++i) {
+        const ISerializerSlide& slide = serializer_->GetSlide(i);
         std::wstring id;
         slide.GetTags().GetTag(kTagSlideId, id);
         slides.emplace_back(id, slide.GetSlideId());
@@ -136,7 +136,7 @@ void CPresentationTransformation::IndexStoredSlideIds(const xml::slidesCT& slide
     for (std::size_t i = 0; i < slides.slide().size(); ++i) {
         const std::wstring& id = slides.slide()[i].id();
         if (!id.empty())
-            m_storedSlideIndexes[id] = static_cast<std::uint32_t>(i);
+            storedSlideIndexes_[id] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -207,8 +207,8 @@ std::uint32_t CPresentationTransformation::FindStoredSlideIndex(const std::wstri
 {
     if (slideId.empty())
         return kNoIndex;
-    const auto found = m_storedSlideIndexes.find(slideId);
-    return found == m_storedSlideIndexes.end() ? kNoIndex : found->second;
+    const auto found = storedSlideIndexes_.find(slideId);
+    return found == storedSlideIndexes_.end() ? kNoIndex : found->second;
 }
 
 std::uint32_t CPresentationTransformation::ReadStep(const xml::trackCT& element, std::uint32_t slide) const
@@ -230,9 +230,9 @@ void CPresentationTransformation::ReadTrim(const xml::trackCT& track, std::uint3
         end = duration - start - 1;
 }
 
-void CPresentationTransformation::ReadCrop(const xml::videoTrackCT& track, std::uint32_t width,
-                                           std::uint32_t height, std::uint32_t& left, std::uint32_t& top,
-                                           std::uint32_t& cropWidth, std::uint32_t& cropHeight)
+void CPresentationTransformation::ReadCrop(const xml::videoTrackCT& track, std::uint32_t width, std::uint32_t height,
+                                           std::uint32_t& left, std::uint32_t& top, std::uint32_t& cropWidth,
+                                           std::uint32_t& cropHeight)
 {
     left = 0;
     top = 0;
@@ -270,9 +270,9 @@ void CPresentationTransformation::AddAudioTrack(std::uint32_t slide, std::uint32
     track->SetVolume(volume);
     // The model track is complete before its stored placement counts.
     const TransformTrackPtr transform =
-        m_controller->CreateTrack(slide, step, offset, duration - trimStart - trimEnd, CTransformController::kAudio);
-    m_modelTracks[transform] = track;
-    m_presentation->GetNarration()->GetAudioTracks()->Add(track);
+        controller_->CreateTrack(slide, step, offset, duration - trimStart - trimEnd, CTransformController::kAudio);
+    modelTracks_[transform] = track;
+    presentation_->GetNarration()->GetAudioTracks()->Add(track);
 }
 
 void CPresentationTransformation::AddVideoTrack(std::uint32_t slide, std::uint32_t step, std::uint32_t offset,
@@ -289,9 +289,9 @@ void CPresentationTransformation::AddVideoTrack(std::uint32_t slide, std::uint32
     if (info.HasAudio())
         track->SetAudio(static_cast<int>(info.GetChannels()), static_cast<int>(info.GetSampleRate()));
     const TransformTrackPtr transform =
-        m_controller->CreateTrack(slide, step, offset, duration - trimStart - trimEnd, CTransformController::kVideo);
-    m_modelTracks[transform] = track;
-    m_presentation->GetNarration()->GetVideoTracks()->Add(track);
+        controller_->CreateTrack(slide, step, offset, duration - trimStart - trimEnd, CTransformController::kVideo);
+    modelTracks_[transform] = track;
+    presentation_->GetNarration()->GetVideoTracks()->Add(track);
 }
 
 void CPresentationTransformation::ImportLegacySlideMedia()
@@ -312,11 +312,11 @@ void CPresentationTransformation::ImportLegacySlideMedia()
         return path.empty() ? ResolveMediaPath(full, relative, base) : path;
     };
 
-    const ISlides& slides = *m_presentation->GetSlides();
+    const ISlides& slides = *presentation_->GetSlides();
     for (unsigned int i = 0; i < slides.GetCount(); ++i) {
         const ISlide& slide = slides.GetSlide(i);
         const std::uint32_t limit = slide.GetDuration() - slide.GetTransitionDuration();
-        const ISerializerTags& tags = m_serializer->GetSlide(i).GetTags();
+        const ISerializerTags& tags = serializer_->GetSlide(i).GetTags();
         const std::wstring video =
             resolve(tags, kTagVideoFullPath, kTagVideoRelativePath, kTagVideoResource, CResourceFolder::kVideo);
         const std::wstring audio =
@@ -347,27 +347,27 @@ void CPresentationTransformation::AddLegacyAudioTrack(const std::wstring& path, 
 
 void CPresentationTransformation::ApplyTransformTracks()
 {
-    const ISlides& slides = *m_presentation->GetSlides();
+    const ISlides& slides = *presentation_->GetSlides();
     const std::uint32_t total = slides.GetDuration();
-    for (unsigned int kind = 0; kind < m_controller->GetKindCount(); ++kind) {
+    for (unsigned int kind = 0; kind < controller_->GetKindCount(); ++kind) {
         // Two tracks of one kind never begin together: a later one goes after
         // everything placed so far.
         std::set<std::uint32_t> used;
         std::uint32_t cursor = total;
-        for (const TransformTrackPtr& transform : m_controller->GetTrackList(kind).GetTracks()) {
-            const auto found = m_modelTracks.find(transform);
-            if (found == m_modelTracks.end())
+        for (const TransformTrackPtr& transform : controller_->GetTrackList(kind).GetTracks()) {
+            const auto found = modelTracks_.find(transform);
+            if (found == modelTracks_.end())
                 continue;
             std::uint32_t from = total;
             if (transform->HasSlide()) {
-                const ISlide& slide = slides.GetSlide(transform->m_slideIndex);
+                const ISlide& slide = slides.GetSlide(transform->slideIndex_);
                 from = slide.GetStartTime();
-                if (transform->m_stepIndex != kNoIndex) {
+                if (transform->stepIndex_ != kNoIndex) {
                     const ISlideAnimationSteps& steps = slide.GetAnimationSteps();
-                    from = steps.GetStep(std::min(transform->m_stepIndex, steps.GetCount() - 1)).GetStartTime();
+                    from = steps.GetStep(std::min(transform->stepIndex_, steps.GetCount() - 1)).GetStartTime();
                 }
             }
-            std::uint32_t start = AddTimes(transform->m_offset, from);
+            std::uint32_t start = AddTimes(transform->offset_, from);
             if (used.count(start) != 0)
                 start = cursor;
             used.insert(start);
@@ -380,16 +380,16 @@ void CPresentationTransformation::ApplyTransformTracks()
 
 const boost::shared_ptr<CResourceFolder>& CPresentationTransformation::ResourceFolder()
 {
-    if (!m_resourceFolderLooked) {
-        m_resourceFolderLooked = true;
-        m_resourceFolder = CResourceFolderFinder(*m_serializer).Find();
+    if (!resourceFolderLooked_) {
+        resourceFolderLooked_ = true;
+        resourceFolder_ = CResourceFolderFinder(*serializer_).Find();
     }
-    return m_resourceFolder;
+    return resourceFolder_;
 }
 
 std::wstring CPresentationTransformation::PresentationFolder() const
 {
-    const std::wstring fullName = m_serializer->GetFullName();
+    const std::wstring fullName = serializer_->GetFullName();
     return fullName.empty() ? std::wstring() : dvkutils::get_parent_folder(fullName);
 }
 

@@ -45,8 +45,7 @@ public:
         virtual void OnSlideInserted(std::uint32_t index, std::uint32_t currentIndex) = 0;
         virtual void OnSlideMoved(std::uint32_t index, std::uint32_t fromIndex, std::uint32_t currentIndex) = 0;
         virtual void OnSlideCopied(std::uint32_t index, std::uint32_t sourceIndex, std::uint32_t currentIndex) = 0;
-        virtual void OnSlideReidentified(std::uint32_t index, std::uint32_t fromIndex,
-                                         std::uint32_t currentIndex) = 0;
+        virtual void OnSlideReidentified(std::uint32_t index, std::uint32_t fromIndex, std::uint32_t currentIndex) = 0;
     };
 
     explicit CPresentationTransformation(const boost::shared_ptr<ISerializerPresentation>& serializer);
@@ -57,13 +56,11 @@ public:
     boost::shared_ptr<IPresentation> Load();
 
     /// Trims that leave at least 1 ms of a medium of `duration` (at least 1).
-    static void ReadTrim(const xml::trackCT& track, std::uint32_t duration, std::uint32_t& start,
-                         std::uint32_t& end);
+    static void ReadTrim(const xml::trackCT& track, std::uint32_t duration, std::uint32_t& start, std::uint32_t& end);
     /// A crop inside a picture of `width` x `height` (at least 1 each) that
     /// shows at least one pixel; margins that do not fit are clamped.
-    static void ReadCrop(const xml::videoTrackCT& track, std::uint32_t width, std::uint32_t height,
-                         std::uint32_t& left, std::uint32_t& top, std::uint32_t& cropWidth,
-                         std::uint32_t& cropHeight);
+    static void ReadCrop(const xml::videoTrackCT& track, std::uint32_t width, std::uint32_t height, std::uint32_t& left,
+                         std::uint32_t& top, std::uint32_t& cropWidth, std::uint32_t& cropHeight);
 
 private:
     SlideList ReadCurrentSlideList() const;
@@ -81,9 +78,8 @@ private:
                        const media::CMediaFileInfo& info, std::uint32_t trimStart, std::uint32_t trimEnd,
                        double volume);
     void AddVideoTrack(std::uint32_t slide, std::uint32_t step, std::uint32_t offset, const std::wstring& path,
-                       const media::CMediaFileInfo& info, std::uint32_t trimStart, std::uint32_t trimEnd,
-                       double volume, std::uint32_t left, std::uint32_t top, std::uint32_t width,
-                       std::uint32_t height);
+                       const media::CMediaFileInfo& info, std::uint32_t trimStart, std::uint32_t trimEnd, double volume,
+                       std::uint32_t left, std::uint32_t top, std::uint32_t width, std::uint32_t height);
     /// The media of the slide tags of older versions, one video and one sound
     /// per slide, each from the start of the slide's first step.
     void ImportLegacySlideMedia();
@@ -95,13 +91,13 @@ private:
     const boost::shared_ptr<CResourceFolder>& ResourceFolder();
     std::wstring PresentationFolder() const;
 
-    boost::shared_ptr<ISerializerPresentation> m_serializer;
-    std::map<boost::shared_ptr<CTransformTrack>, boost::shared_ptr<media::IMediaTrack>> m_modelTracks;
-    boost::shared_ptr<CTransformController> m_controller;
-    boost::shared_ptr<CPresentation> m_presentation;
-    std::map<std::wstring, std::uint32_t> m_storedSlideIndexes;
-    bool m_resourceFolderLooked = false;
-    boost::shared_ptr<CResourceFolder> m_resourceFolder;
+    boost::shared_ptr<ISerializerPresentation> serializer_;
+    std::map<boost::shared_ptr<CTransformTrack>, boost::shared_ptr<media::IMediaTrack>> modelTracks_;
+    boost::shared_ptr<CTransformController> controller_;
+    boost::shared_ptr<CPresentation> presentation_;
+    std::map<std::wstring, std::uint32_t> storedSlideIndexes_;
+    bool resourceFolderLooked_ = false;
+    boost::shared_ptr<CResourceFolder> resourceFolder_;
 };
 
 } // namespace libpresentation

@@ -5,8 +5,7 @@
 namespace libpresentation {
 
 CSerializerAnimationStep::CSerializerAnimationStep(std::uint32_t duration, std::wstring name)
-    : duration_(duration)
-    , name_(std::move(name))
+    : duration_(duration), name_(std::move(name))
 {
 }
 

@@ -23,8 +23,8 @@
 #include <genswf/PptSlideShowTransition.h>
 #include <genswf/PptTextFrame.h>
 #include <genswf/PptTextRange.h>
-#include <genswf/PptTiming.h>
 #include <genswf/PptTimeLine.h>
+#include <genswf/PptTiming.h>
 
 #include <dvkutils/path_utils.h>
 #include <dvkutils/string_utils.h>
@@ -106,8 +106,7 @@ std::wstring TrimLineEnds(const std::wstring& text)
 } // namespace
 
 CSerializerSlide::CSerializerSlide(boost::shared_ptr<genswf::CPptSlide> slide)
-    : slide_(std::move(slide))
-    , tags_(slide_->GetTags())
+    : slide_(std::move(slide)), tags_(slide_->GetTags())
 {
     BuildAnimationSteps();
 }
@@ -296,8 +295,8 @@ void CSerializerSlide::BuildAnimationSteps()
     if (steps_.empty()) {
         // Only a slide with a transition is asked for it.
         const std::uint32_t transition = advanceTime != 0 ? 0 : GetTransitionDuration();
-        durationDefaulted_ = estimator.AddStepOfEmptySlide(advanceTime, transition,
-                                                           CSettings::Instance().GetEmptySlideDuration());
+        durationDefaulted_ =
+            estimator.AddStepOfEmptySlide(advanceTime, transition, CSettings::Instance().GetEmptySlideDuration());
     }
 }
 

@@ -6,10 +6,7 @@
 
 namespace libpresentation {
 
-CSerializerTags::CSerializerTags(boost::shared_ptr<genswf::CPptTags> tags)
-    : tags_(std::move(tags))
-{
-}
+CSerializerTags::CSerializerTags(boost::shared_ptr<genswf::CPptTags> tags) : tags_(std::move(tags)) {}
 
 CSerializerTags::~CSerializerTags() = default;
 

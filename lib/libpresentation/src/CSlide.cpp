@@ -27,10 +27,7 @@ constexpr std::uint32_t TRANSITION_LONGEST = 60000;
 } // namespace
 
 CSlide::CSlide(const ISerializerSlide& serializer, CSlides& slides, unsigned int index)
-    : serializer_(&serializer)
-    , slides_(&slides)
-    , steps_(new CSlideAnimationSteps(serializer, *this))
-    , index_(index)
+    : serializer_(&serializer), slides_(&slides), steps_(new CSlideAnimationSteps(serializer, *this)), index_(index)
 {
     // Once any slide had its duration defaulted the kind stays set, so that
     // saving writes real timings for it.

@@ -11,11 +11,8 @@
 
 namespace libpresentation {
 
-CSlideAnimationStep::CSlideAnimationStep(const ISerializerAnimationStep& serializer, CSlide& slide,
-                                         unsigned int index)
-    : serializer_(&serializer)
-    , slide_(&slide)
-    , index_(index)
+CSlideAnimationStep::CSlideAnimationStep(const ISerializerAnimationStep& serializer, CSlide& slide, unsigned int index)
+    : serializer_(&serializer), slide_(&slide), index_(index)
 {
 }
 

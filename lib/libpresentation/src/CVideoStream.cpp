@@ -22,8 +22,8 @@ constexpr std::int32_t kKeyFrameAfter = 3;
 
 } // namespace
 
-ENearPicture ChooseNearPicture(double seconds, double tolerance, bool firstFound, double firstTime,
-                               bool secondFound, double secondTime)
+ENearPicture ChooseNearPicture(double seconds, double tolerance, bool firstFound, double firstTime, bool secondFound,
+                               double secondTime)
 {
     const double firstDistance = std::fabs(seconds - firstTime);
     const double secondDistance = std::fabs(seconds - secondTime);

@@ -25,8 +25,8 @@ enum class ENearPicture {
 
 /// The picture within `tolerance` of `seconds`, the nearer one when both are;
 /// the first wins a tie only when it is strictly nearer.
-ENearPicture ChooseNearPicture(double seconds, double tolerance, bool firstFound, double firstTime,
-                               bool secondFound, double secondTime);
+ENearPicture ChooseNearPicture(double seconds, double tolerance, bool firstFound, double firstTime, bool secondFound,
+                               double secondTime);
 
 /// One user's picture decoder of a video track. It opens its file on first
 /// use and keeps it open. Any thread may call it; a lock lets one call decode

@@ -13,12 +13,8 @@ namespace libpresentation::media {
 CVideoTrack::CVideoTrack(const std::wstring& path, std::uint32_t start, std::uint32_t mediaDuration,
                          std::uint32_t trimStart, std::uint32_t trimEnd, std::uint32_t width, std::uint32_t height,
                          double pixelAspect)
-    : CMediaTrackImpl(path, start, mediaDuration, trimStart, trimEnd),
-      crop_width_(width),
-      crop_height_(height),
-      width_(width),
-      height_(height),
-      pixel_aspect_(pixelAspect)
+    : CMediaTrackImpl(path, start, mediaDuration, trimStart, trimEnd), crop_width_(width), crop_height_(height),
+      width_(width), height_(height), pixel_aspect_(pixelAspect)
 {
 }
 
@@ -93,9 +89,21 @@ void CVideoTrack::SetAudio(int channels, int sampleRate)
     audio_ = std::make_unique<CAudioStream>(channels, sampleRate, GetPath());
 }
 
-void CVideoTrack::Reserved1() { ThrowNotImplemented(); }
-void CVideoTrack::Reserved2() { ThrowNotImplemented(); }
-void CVideoTrack::Reserved3() { ThrowNotImplemented(); }
-void CVideoTrack::Reserved4() { ThrowNotImplemented(); }
+void CVideoTrack::Reserved1()
+{
+    ThrowNotImplemented();
+}
+void CVideoTrack::Reserved2()
+{
+    ThrowNotImplemented();
+}
+void CVideoTrack::Reserved3()
+{
+    ThrowNotImplemented();
+}
+void CVideoTrack::Reserved4()
+{
+    ThrowNotImplemented();
+}
 
 } // namespace libpresentation::media

@@ -1,6 +1,5 @@
 #include <libpresentation/MediaFileReferences.h>
 
-
 #include <libpresentation/Exception.h>
 
 #include <dvkutils/guid.h>

@@ -1,6 +1,5 @@
 #include <libpresentation/ResourceFolder.h>
 
-
 #include <libpresentation/Exception.h>
 #include <libpresentation/ResourceFolderCreator.h>
 #include <libpresentation/ResourceFolderFinder.h>
@@ -51,10 +50,10 @@ bool IsPlainFileName(const std::wstring& name)
 
 } // namespace
 
-CResourceFolder::CResourceFolder(const std::wstring& path) : m_path(dvkutils::add_trailing_slash(path))
+CResourceFolder::CResourceFolder(const std::wstring& path) : path_(dvkutils::add_trailing_slash(path))
 {
     crt::srand(GetTickCount());
-    if (!dvkutils::is_directory(m_path))
+    if (!dvkutils::is_directory(path_))
         ThrowException(L"resource folder don't exist");
     LoadUuid();
     for (unsigned int type : {kAudio, kVideo, kQuiz})
@@ -63,9 +62,9 @@ CResourceFolder::CResourceFolder(const std::wstring& path) : m_path(dvkutils::ad
 
 void CResourceFolder::LoadUuid()
 {
-    const std::wstring file = m_path + L"uuid";
+    const std::wstring file = path_ + L"uuid";
     if (dvkutils::path_exists(file))
-        m_uuid = ReadUuidFile(file);
+        uuid_ = ReadUuidFile(file);
 }
 
 std::wstring CResourceFolder::GetSubfolderName(unsigned int type)
@@ -86,7 +85,7 @@ std::wstring CResourceFolder::GetSubfolderName(unsigned int type)
 
 std::wstring CResourceFolder::GetSubfolderPath(unsigned int type) const
 {
-    return m_path + GetSubfolderName(type);
+    return path_ + GetSubfolderName(type);
 }
 
 std::wstring CResourceFolder::GetExistingResourcePath(unsigned int type, const std::wstring& fileName) const

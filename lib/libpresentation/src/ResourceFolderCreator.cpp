@@ -28,7 +28,7 @@ bool IsSamePath(const std::wstring& a, const std::wstring& b)
 } // namespace
 
 CResourceFolderCreator::CResourceFolderCreator(ISerializerPresentation& serializer, unsigned int highestSuffix)
-    : m_serializer(serializer), m_highestSuffix(highestSuffix)
+    : serializer_(serializer), highestSuffix_(highestSuffix)
 {
 }
 
@@ -47,25 +47,25 @@ void CResourceFolderCreator::CheckSaved() const
 
 std::wstring CResourceFolderCreator::GetPresentationFolder() const
 {
-    return dvkutils::get_parent_folder(m_serializer.GetFullName());
+    return dvkutils::get_parent_folder(serializer_.GetFullName());
 }
 
 std::wstring CResourceFolderCreator::GetDefaultFolderPath() const
 {
     return dvkutils::add_trailing_slash(GetPresentationFolder()) +
-           dvkutils::remove_extension(dvkutils::get_file_name(m_serializer.GetFullName()));
+           dvkutils::remove_extension(dvkutils::get_file_name(serializer_.GetFullName()));
 }
 
 std::wstring CResourceFolderCreator::GetPresentationFilePath() const
 {
-    return dvkutils::add_trailing_slash(GetPresentationFolder()) + dvkutils::get_file_name(m_serializer.GetFullName());
+    return dvkutils::add_trailing_slash(GetPresentationFolder()) + dvkutils::get_file_name(serializer_.GetFullName());
 }
 
 std::wstring CResourceFolderCreator::CreateAndTag(const std::wstring& base)
 {
     std::wstring uuid;
     const std::wstring folder = CreateFolderWithUuid(base, uuid);
-    ISerializerTags& tags = m_serializer.GetTags();
+    ISerializerTags& tags = serializer_.GetTags();
     tags.SetTag(L"CORVALE_UUID", uuid);
     tags.SetTag(L"CORVALE_RESOURCE_FOLDER", folder);
     tags.SetTag(L"CORVALE_RESOURCE_FOLDER_STATIC", IsSamePath(base, folder) ? std::wstring() : folder);
@@ -85,7 +85,7 @@ std::wstring CResourceFolderCreator::MakeUniqueFolder(const std::wstring& base) 
 {
     // A folder that holds no files is taken as it is, sub-folders or not.
     std::wstring folder = dvkutils::ensure_folder(base);
-    for (unsigned int n = 2; n <= m_highestSuffix; ++n) {
+    for (unsigned int n = 2; n <= highestSuffix_; ++n) {
         if (!folder.empty() && dvkutils::is_folder_empty(folder))
             break;
         folder = dvkutils::ensure_folder(base + L" (" + std::to_wstring(n) + L")");

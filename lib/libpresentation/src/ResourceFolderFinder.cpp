@@ -33,17 +33,17 @@ bool IsResourceFolderOf(const std::wstring& path, const std::wstring& uuid)
 
 } // namespace
 
-CResourceFolderFinder::CResourceFolderFinder(const ISerializerPresentation& serializer) : m_serializer(serializer) {}
+CResourceFolderFinder::CResourceFolderFinder(const ISerializerPresentation& serializer) : serializer_(serializer) {}
 
 boost::shared_ptr<CResourceFolder> CResourceFolderFinder::Find() const
 {
     std::wstring uuid;
     std::wstring stored;
-    m_serializer.GetTags().GetTag(L"CORVALE_UUID", uuid);
-    m_serializer.GetTags().GetTag(L"CORVALE_RESOURCE_FOLDER", stored);
+    serializer_.GetTags().GetTag(L"CORVALE_UUID", uuid);
+    serializer_.GetTags().GetTag(L"CORVALE_RESOURCE_FOLDER", stored);
     if (uuid.empty() || stored.empty())
         return boost::shared_ptr<CResourceFolder>();
-    const std::wstring fullName = m_serializer.GetFullName();
+    const std::wstring fullName = serializer_.GetFullName();
     const std::wstring found =
         Locate(dvkutils::get_parent_folder(fullName), dvkutils::get_file_name(fullName), uuid, stored);
     if (found.empty())
@@ -57,7 +57,8 @@ std::wstring CResourceFolderFinder::Locate(const std::wstring& presentationFolde
     // Copied together with the presentation, the folder is beside it under the
     // default name; renamed, the presentation still has the stored path; both
     // moved, the folder keeps its own name beside the presentation.
-    const std::wstring byDefault = dvkutils::add_trailing_slash(presentationFolder) + dvkutils::remove_extension(fileName);
+    const std::wstring byDefault =
+        dvkutils::add_trailing_slash(presentationFolder) + dvkutils::remove_extension(fileName);
     if (IsResourceFolderOf(byDefault, uuid))
         return byDefault;
     if (IsResourceFolderOf(stored, uuid))

@@ -8,30 +8,30 @@ namespace libpresentation {
 
 void CTransformTrackList::Add(const TransformTrackPtr& track)
 {
-    m_tracks.push_back(track);
+    tracks_.push_back(track);
     if (!track->HasSlide())
-        m_endCursor = std::max(m_endCursor, AddTimes(track->m_offset, track->m_duration));
+        endCursor_ = std::max(endCursor_, AddTimes(track->offset_, track->duration_));
 }
 
 void CTransformTrackList::OnSlideInserted(std::uint32_t index)
 {
-    for (const TransformTrackPtr& track : m_tracks)
-        if (track->HasSlide() && track->m_slideIndex >= index)
-            ++track->m_slideIndex;
+    for (const TransformTrackPtr& track : tracks_)
+        if (track->HasSlide() && track->slideIndex_ >= index)
+            ++track->slideIndex_;
 }
 
 void CTransformTrackList::OnSlideDeleted(std::uint32_t index)
 {
-    for (const TransformTrackPtr& track : m_tracks) {
+    for (const TransformTrackPtr& track : tracks_) {
         if (!track->HasSlide())
             continue;
-        if (track->m_slideIndex == index) {
-            track->m_slideIndex = kNoIndex;
-            track->m_stepIndex = kNoIndex;
-            track->m_offset = m_endCursor;
-            m_endCursor = AddTimes(m_endCursor, track->m_duration);
-        } else if (track->m_slideIndex > index) {
-            --track->m_slideIndex;
+        if (track->slideIndex_ == index) {
+            track->slideIndex_ = kNoIndex;
+            track->stepIndex_ = kNoIndex;
+            track->offset_ = endCursor_;
+            endCursor_ = AddTimes(endCursor_, track->duration_);
+        } else if (track->slideIndex_ > index) {
+            --track->slideIndex_;
         }
     }
 }
@@ -40,15 +40,15 @@ void CTransformTrackList::OnSlideMoved(std::uint32_t toIndex, std::uint32_t from
 {
     std::vector<TransformTrackPtr> moved;
     std::vector<TransformTrackPtr> remaining;
-    for (const TransformTrackPtr& track : m_tracks)
-        (track->HasSlide() && track->m_slideIndex == fromIndex ? moved : remaining).push_back(track);
-    m_tracks = remaining;
+    for (const TransformTrackPtr& track : tracks_)
+        (track->HasSlide() && track->slideIndex_ == fromIndex ? moved : remaining).push_back(track);
+    tracks_ = remaining;
     // No track is on fromIndex any more, so the deletion only closes the gap.
     OnSlideDeleted(fromIndex);
     OnSlideInserted(toIndex);
     for (const TransformTrackPtr& track : moved) {
-        track->m_slideIndex = toIndex;
-        m_tracks.push_back(track);
+        track->slideIndex_ = toIndex;
+        tracks_.push_back(track);
     }
 }
 
@@ -76,8 +76,8 @@ TransformTrackPtr CTransformController::CreateTrack(std::uint32_t slideIndex, st
 template <typename Edit>
 void CTransformationListener::ForEachList(Edit edit)
 {
-    for (unsigned int kind = 0; kind < m_controller.GetKindCount(); ++kind)
-        edit(m_controller.GetTrackList(kind));
+    for (unsigned int kind = 0; kind < controller_.GetKindCount(); ++kind)
+        edit(controller_.GetTrackList(kind));
 }
 
 void CTransformationListener::OnSlideDeleted(std::uint32_t index)

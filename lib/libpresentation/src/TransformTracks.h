@@ -20,20 +20,20 @@ namespace libpresentation {
 class CTransformTrack {
 public:
     CTransformTrack(std::uint32_t slideIndex, std::uint32_t offset, std::uint32_t stepIndex, std::uint32_t duration)
-        : m_slideIndex(slideIndex), m_offset(offset), m_stepIndex(stepIndex), m_duration(duration)
+        : slideIndex_(slideIndex), offset_(offset), stepIndex_(stepIndex), duration_(duration)
     {
     }
     virtual ~CTransformTrack() = default;
 
-    bool HasSlide() const { return m_slideIndex != kNoIndex; }
+    bool HasSlide() const { return slideIndex_ != kNoIndex; }
 
-    std::uint32_t m_slideIndex;
+    std::uint32_t slideIndex_;
     /// From the start of the step, else of the slide; without a slide, from
     /// the end of the presentation.
-    std::uint32_t m_offset;
-    std::uint32_t m_stepIndex;
+    std::uint32_t offset_;
+    std::uint32_t stepIndex_;
     /// The played duration.
-    std::uint32_t m_duration;
+    std::uint32_t duration_;
 };
 
 using TransformTrackPtr = boost::shared_ptr<CTransformTrack>;
@@ -53,13 +53,13 @@ public:
     void OnSlideCopied(std::uint32_t index, std::uint32_t sourceIndex);
     void OnSlideReidentified(std::uint32_t index, std::uint32_t fromIndex);
 
-    const std::vector<TransformTrackPtr>& GetTracks() const { return m_tracks; }
+    const std::vector<TransformTrackPtr>& GetTracks() const { return tracks_; }
     /// The offset after the end up to which tracks without a slide reach.
-    std::uint32_t GetEndCursor() const { return m_endCursor; }
+    std::uint32_t GetEndCursor() const { return endCursor_; }
 
 private:
-    std::vector<TransformTrackPtr> m_tracks;
-    std::uint32_t m_endCursor = 0;
+    std::vector<TransformTrackPtr> tracks_;
+    std::uint32_t endCursor_ = 0;
 };
 
 /// One track list per kind (0 audio, 1 video).
@@ -68,24 +68,24 @@ public:
     static constexpr unsigned int kAudio = 0;
     static constexpr unsigned int kVideo = 1;
 
-    explicit CTransformController(unsigned int kindCount) : m_lists(kindCount) {}
+    explicit CTransformController(unsigned int kindCount) : lists_(kindCount) {}
 
     /// Adds a new track to the kind's list and returns it; the list keeps it too.
     TransformTrackPtr CreateTrack(std::uint32_t slideIndex, std::uint32_t stepIndex, std::uint32_t offset,
                                   std::uint32_t duration, unsigned int kind);
-    unsigned int GetKindCount() const { return static_cast<unsigned int>(m_lists.size()); }
-    CTransformTrackList& GetTrackList(unsigned int kind) { return m_lists.at(kind); }
-    const CTransformTrackList& GetTrackList(unsigned int kind) const { return m_lists.at(kind); }
+    unsigned int GetKindCount() const { return static_cast<unsigned int>(lists_.size()); }
+    CTransformTrackList& GetTrackList(unsigned int kind) { return lists_.at(kind); }
+    const CTransformTrackList& GetTrackList(unsigned int kind) const { return lists_.at(kind); }
 
 private:
-    std::vector<CTransformTrackList> m_lists;
+    std::vector<CTransformTrackList> lists_;
 };
 
 /// Passes each slide edit to every track list of the controller.
 class CTransformationListener : public CPresentationTransformation::ITransformationListener {
 public:
     /// The controller must outlive the listener.
-    explicit CTransformationListener(CTransformController& controller) : m_controller(controller) {}
+    explicit CTransformationListener(CTransformController& controller) : controller_(controller) {}
 
     void OnSlideDeleted(std::uint32_t index) override;
     void OnSlideInserted(std::uint32_t index, std::uint32_t currentIndex) override;
@@ -97,7 +97,7 @@ private:
     template <typename Edit>
     void ForEachList(Edit edit);
 
-    CTransformController& m_controller;
+    CTransformController& controller_;
 };
 
 } // namespace libpresentation

@@ -17,20 +17,20 @@ constexpr DWORD kUuidLength = 38;
 /// Closes the file however the function is left.
 class CFileHandle {
 public:
-    explicit CFileHandle(HANDLE handle) : m_handle(handle) {}
+    explicit CFileHandle(HANDLE handle) : handle_(handle) {}
     ~CFileHandle()
     {
         if (IsOpen())
-            CloseHandle(m_handle);
+            CloseHandle(handle_);
     }
     CFileHandle(const CFileHandle&) = delete;
     CFileHandle& operator=(const CFileHandle&) = delete;
 
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
 
 private:
-    HANDLE m_handle;
+    HANDLE handle_;
 };
 
 } // namespace
@@ -60,8 +60,8 @@ void WriteUuidFile(const std::wstring& uuid, const std::wstring& path)
 
 std::wstring ReadUuidFile(const std::wstring& path)
 {
-    const CFileHandle file(
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const CFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen())
         ThrowException(L"read uuid from file");
     char text[kUuidLength];

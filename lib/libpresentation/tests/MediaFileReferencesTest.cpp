@@ -57,9 +57,12 @@ TEST_F(MediaFileReferencesTest, PathTexts)
         const wchar_t* stripped;
         const wchar_t* last;
     };
-    const Case cases[] = {{L"C:\\a\\b.wav", L"C:\\a\\b.wav", L"b.wav"}, {L"C:\\a\\media\\\\/", L"C:\\a\\media", L"media"},
-                          {L"\\/\\", L"", L""},                        {L"", L"", L""},
-                          {L"b.wav", L"b.wav", L"b.wav"},              {L"C:/a/b/", L"C:/a/b", L"b"}};
+    const Case cases[] = {{L"C:\\a\\b.wav", L"C:\\a\\b.wav", L"b.wav"},
+                          {L"C:\\a\\media\\\\/", L"C:\\a\\media", L"media"},
+                          {L"\\/\\", L"", L""},
+                          {L"", L"", L""},
+                          {L"b.wav", L"b.wav", L"b.wav"},
+                          {L"C:/a/b/", L"C:/a/b", L"b"}};
     for (const Case& c : cases) {
         EXPECT_EQ(StripTrailingSlashes(c.path), c.stripped) << c.path;
         EXPECT_EQ(GetLastPathComponent(c.path), c.last) << c.path;
@@ -133,19 +136,13 @@ TEST_F(MediaFileReferencesTest, DateTimeTexts)
         const wchar_t* text;
         std::int64_t time; // -1: refused
     };
-    const Parsed parsed[] = {{L"2010-05-01T12:00:00", kStoredTime},
-                             {L"2010-13-01T00:00:00", 1293840000}, // 2011-01-01
+    const Parsed parsed[] = {{L"2010-05-01T12:00:00", kStoredTime}, {L"2010-13-01T00:00:00", 1293840000}, // 2011-01-01
                              {L"2010-02-30T24:00:60", 1267574460}, // 2010-03-03T00:01:00
-                             {L"1970-01-01T00:00:00", 0},
-                             {L"2010-05-01T12:00:00Z", -1},
-                             {L" 2010-05-01T12:00:00", -1},
-                             {L"2010-05-01 12:00:00", -1},
-                             {L"2010-5-01T12:00:00", -1},
-                             {L"2010-00-01T00:00:00", -1},
-                             {L"1899-12-31T00:00:00", -1},
-                             {L"1969-12-31T23:59:59", -1},
-                             {L"3001-01-02T00:00:00", -1},
-                             {L"", -1}};
+                             {L"1970-01-01T00:00:00", 0},           {L"2010-05-01T12:00:00Z", -1},
+                             {L" 2010-05-01T12:00:00", -1},         {L"2010-05-01 12:00:00", -1},
+                             {L"2010-5-01T12:00:00", -1},           {L"2010-00-01T00:00:00", -1},
+                             {L"1899-12-31T00:00:00", -1},          {L"1969-12-31T23:59:59", -1},
+                             {L"3001-01-02T00:00:00", -1},          {L"", -1}};
     for (const Parsed& c : parsed) {
         std::int64_t time = 7;
         EXPECT_EQ(ParseXmlDateTime(c.text, time), c.time != -1) << c.text;

@@ -96,8 +96,8 @@ TEST_F(CNarrationCacheTest, DropsEntriesOfNoVideoTrackAndDeletesTheFilesNoEntryN
     AddAudio(sound);
     Write("cache/cache.xml",
           Index({{video, {"kept.png", "sub\\deep.png", "missing.png"}}, {sound, {"sound.png"}}}, "<other/>"));
-    for (const char* name : {"cache/kept.png", "cache/sound.png", "cache/stray.bin", "cache/sub/deep.png",
-                             "cache/sub/other.bin"})
+    for (const char* name :
+         {"cache/kept.png", "cache/sound.png", "cache/stray.bin", "cache/sub/deep.png", "cache/sub/other.bin"})
         Write(name, "x");
 
     Cleanup(Windows(L"cache"));

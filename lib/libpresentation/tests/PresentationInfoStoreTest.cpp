@@ -51,10 +51,7 @@ using PowerPoint::msoAnimTriggerOnPageClick;
 
 class CPresentationInfoStoreTest : public libpresentation::test::CStandinTest {
 protected:
-    CPresentationInfoStoreTest()
-    {
-        presentation = application->Presentations().Add(media.Path("talk.pptx"));
-    }
+    CPresentationInfoStoreTest() { presentation = application->Presentations().Add(media.Path("talk.pptx")); }
 
     /// A slide with a transition of `transition` ms (none for 0) and steps of
     /// these durations, as its tags record them after a save.
@@ -139,8 +136,8 @@ protected:
         return xml::fileCT(xml::pathCT(path), size, text);
     }
 
-    static xml::audioTrackCT AudioElement(const std::wstring& path, const std::wstring& slideId,
-                                          std::uint32_t offset, std::uint32_t duration)
+    static xml::audioTrackCT AudioElement(const std::wstring& path, const std::wstring& slideId, std::uint32_t offset,
+                                          std::uint32_t duration)
     {
         return xml::audioTrackCT(FileOf(path), slideId, offset, duration, xml::audioCT(2, 48000));
     }
@@ -148,8 +145,8 @@ protected:
     void AddAudio(IPresentation& model, std::uint32_t start, std::uint32_t trimStart = 0, std::uint32_t trimEnd = 0)
     {
         const media::CMediaFileInfo info = media::GetMediaFileInfo(wav);
-        model.GetNarration()->GetAudioTracks()->Add(boost::make_shared<media::CAudioTrack>(
-            wav, start, info.GetDuration(), trimStart, trimEnd, 2, 48000));
+        model.GetNarration()->GetAudioTracks()->Add(
+            boost::make_shared<media::CAudioTrack>(wav, start, info.GetDuration(), trimStart, trimEnd, 2, 48000));
     }
 
     static std::vector<std::uint32_t> AudioStarts(const IPresentation& model)
@@ -214,16 +211,16 @@ TEST_F(CPresentationInfoStoreTest, SavePlacesEachTrackOnTheSlideAndStepItStartsO
     const auto model = Load();
     struct Case {
         std::uint32_t start;
-        int slide;  // -1: none
+        int slide; // -1: none
         std::optional<std::uint32_t> step;
         std::uint32_t offset;
     };
     const std::vector<Case> cases = {
-        {200, 0, std::nullopt, 200},  // inside the transition
-        {500, 0, 0, 0},               // at the transition's end
+        {200, 0, std::nullopt, 200}, // inside the transition
+        {500, 0, 0, 0}, // at the transition's end
         {1700, 0, 1, 200},
-        {3500, 1, 0, 0},              // a slide's end is the next one's start
-        {4500, -1, std::nullopt, 0},  // the end of the last slide
+        {3500, 1, 0, 0}, // a slide's end is the next one's start
+        {4500, -1, std::nullopt, 0}, // the end of the last slide
         {6000, -1, std::nullopt, 1500},
     };
     for (const Case& c : cases)
@@ -253,8 +250,7 @@ TEST_F(CPresentationInfoStoreTest, SavePlacesEachTrackOnTheSlideAndStepItStartsO
     ASSERT_EQ(tracks.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        EXPECT_EQ(std::wstring(tracks[i].slideId()), c.slide < 0 ? L"" : std::wstring(slides[c.slide].id()))
-            << c.start;
+        EXPECT_EQ(std::wstring(tracks[i].slideId()), c.slide < 0 ? L"" : std::wstring(slides[c.slide].id())) << c.start;
         EXPECT_EQ(tracks[i].startTime(), c.offset) << c.start;
         EXPECT_EQ(tracks[i].stepIndex() ? std::optional<std::uint32_t>(*tracks[i].stepIndex()) : std::nullopt, c.step)
             << c.start;
@@ -333,8 +329,8 @@ TEST_F(CPresentationInfoStoreTest, LoadClampsStoredValuesThatDoNotFit)
     };
     // Stored facts of an unchanged file count: its duration is 10000 here.
     for (const AudioCase& c : std::vector<AudioCase>{{3.5, 10000, 5}, {-1.0, 10, 4294967290u}, {1.25, 0, 0}}) {
-        xml::audioTrackCT element = AudioElement(wav, L"s0", static_cast<std::uint32_t>(audio.audioTrack().size()) * 10,
-                                                 10000);
+        xml::audioTrackCT element =
+            AudioElement(wav, L"s0", static_cast<std::uint32_t>(audio.audioTrack().size()) * 10, 10000);
         element.volume(c.volume);
         xml::trimCT trim;
         trim.start(c.trimStart);
@@ -348,8 +344,8 @@ TEST_F(CPresentationInfoStoreTest, LoadClampsStoredValuesThatDoNotFit)
         std::uint32_t left, top, right, bottom;
     };
     for (const CropCase& c : std::vector<CropCase>{{40, 30, 40, 30}, {70, 0, 0, 50}, {10, 4294967295u, 5, 5}}) {
-        xml::videoTrackCT element(FileOf(mkv), L"s1", static_cast<std::uint32_t>(videos.videoTrack().size()) * 10,
-                                  2000, xml::videoCT(64, 48));
+        xml::videoTrackCT element(FileOf(mkv), L"s1", static_cast<std::uint32_t>(videos.videoTrack().size()) * 10, 2000,
+                                  xml::videoCT(64, 48));
         xml::cropCT crop;
         crop.left(c.left);
         crop.top(c.top);
@@ -391,7 +387,7 @@ TEST_F(CPresentationInfoStoreTest, TracksOfUnusableMediaFactsOrMissingFilesAreDr
     document.slides(StoreSlideIds());
     xml::narrationCT narration;
     xml::audioTracksCT audio;
-    audio.audioTrack().push_back(AudioElement(wav, L"s0", 0, 0));  // "zero duration"
+    audio.audioTrack().push_back(AudioElement(wav, L"s0", 0, 0)); // "zero duration"
     xml::audioTrackCT missing = AudioElement(wav, L"s0", 20, 1000);
     missing.file().path().full(media.Path("gone.wav"));
     audio.audioTrack().push_back(missing);
@@ -576,10 +572,10 @@ TEST_F(CPresentationInfoStoreTest, TracksOfOneKindNeverStartTogether)
         element.stepIndex(step);
         return element;
     };
-    audio.audioTrack().push_back(onStep(0, 0));                  // 500
-    audio.audioTrack().push_back(onStep(0, 0));                  // taken: after the end, 4500
+    audio.audioTrack().push_back(onStep(0, 0)); // 500
+    audio.audioTrack().push_back(onStep(0, 0)); // taken: after the end, 4500
     audio.audioTrack().push_back(AudioElement(wav, L"", 0, 1000)); // 4500 is taken now: 5500
-    audio.audioTrack().push_back(onStep(3, 10));                 // the slide's last step: 1510
+    audio.audioTrack().push_back(onStep(3, 10)); // the slide's last step: 1510
     audio.audioTrack().push_back(AudioElement(wav, L"unknown", 30, 1000)); // no such slide: from the end, 4530
     narration.audioTracks(audio);
     xml::videoTracksCT videos;
@@ -661,8 +657,8 @@ TEST_F(CPresentationInfoStoreTest, TheModelSurvivesSavingAndReopeningThePresenta
     AddAudio(*model, 100, 50, 0);
     const std::wstring mkv = media.Matroska("clip.mkv", {});
     const media::CMediaFileInfo clip = media::GetMediaFileInfo(mkv);
-    auto video = boost::make_shared<media::CVideoTrack>(
-        mkv, model->GetSlides()->GetSlide(1).GetStartTime() + 10, clip.GetDuration(), 0, 0, 64, 48, 1.0);
+    auto video = boost::make_shared<media::CVideoTrack>(mkv, model->GetSlides()->GetSlide(1).GetStartTime() + 10,
+                                                        clip.GetDuration(), 0, 0, 64, 48, 1.0);
     video->SetAudio(2, 48000);
     model->GetNarration()->GetVideoTracks()->Add(video);
     const std::vector<std::wstring> before = Describe(*model);

@@ -53,8 +53,7 @@ xml::presentationCT FullRecord()
     xml::pathCT path(L"Z:\\p\\Talk\\audio\\a.wav");
     path.relative(L"Talk\\audio\\a.wav");
     path.resource(L"a.wav");
-    xml::audioTrackCT audio(xml::fileCT(path, 1234, L"2010-05-01T12:00:00"), L"{S1}", 10, 5000,
-                            xml::audioCT(2, 44100));
+    xml::audioTrackCT audio(xml::fileCT(path, 1234, L"2010-05-01T12:00:00"), L"{S1}", 10, 5000, xml::audioCT(2, 44100));
     audio.stepIndex(1);
     audio.volume(0.5);
     xml::trimCT trim;
@@ -237,23 +236,22 @@ TEST(PresentationInfoXmlTest, MissingRequiredItemsAreNamed)
     const Case cases[] = {
         {"no file", VideoTrackWith(video), L"file", false},
         {"file in a namespace",
-         VideoTrackWith("<x:file xmlns:x='urn:x' size='1' modifyTime='t'><path full='f'/></x:file>" + video),
-         L"file", false},
+         VideoTrackWith("<x:file xmlns:x='urn:x' size='1' modifyTime='t'><path full='f'/></x:file>" + video), L"file",
+         false},
         {"no path", VideoTrackWith("<file size='1' modifyTime='t'/>" + video), L"path", false},
         {"no video", VideoTrackWith(file), L"video", false},
         {"no audio",
          "<narration><audioTracks><audioTrack slideId='' startTime='0' duration='1'>" + file +
              "</audioTrack></audioTracks></narration>",
          L"audio", false},
-        {"second file without path", VideoTrackWith(file + video + "<file size='1' modifyTime='t'/>"), L"path",
-         false},
+        {"second file without path", VideoTrackWith(file + video + "<file size='1' modifyTime='t'/>"), L"path", false},
         {"no pptId", "<slides><slide id='a' duration='1'/></slides>", L"pptId", true},
         {"no pptId in the second slides", "<slides/><slides><slide id='a' duration='1'/></slides>", L"pptId", true},
         {"no size", VideoTrackWith("<file modifyTime='t'><path full='f'/></file>" + video), L"size", true},
         {"no full", VideoTrackWith("<file size='1' modifyTime='t'><path/></file>" + video), L"full", true},
         {"elements before attributes, attributes in member order",
-         "<narration><audioTracks><audioTrack>" + file + "<audio/></audioTrack></audioTracks></narration>",
-         L"slideId", true},
+         "<narration><audioTracks><audioTrack>" + file + "<audio/></audioTrack></audioTracks></narration>", L"slideId",
+         true},
     };
     for (const Case& c : cases) {
         if (c.attribute)
@@ -310,7 +308,8 @@ TEST(PresentationInfoXmlTest, ElementsNestedPastTheDepthLimitAreRefused)
         std::string inner;
         for (int i = 2; i < depth; ++i)
             inner = "<x>" + inner + "</x>";
-        return Document("<presentation><slides>" + inner + "<slide id=\"{S1}\" pptId=\"256\" duration=\"1\"/>"
+        return Document("<presentation><slides>" + inner +
+                        "<slide id=\"{S1}\" pptId=\"256\" duration=\"1\"/>"
                         "</slides></presentation>");
     };
     const std::unique_ptr<xml::presentationCT> atLimit = Read(nested(256));
@@ -332,8 +331,8 @@ TEST(PresentationInfoXmlTest, NumbersReadByStreamExtraction)
         const char* text;
         unsigned int value;
     };
-    const Case cases[] = {{"1500", 1500}, {" 42 ", 42}, {"+7", 7},  {"12ms", 12},
-                          {"", 0},        {"   ", 0},  {"none", 0}, {"-1", 0}};
+    const Case cases[] = {{"1500", 1500}, {" 42 ", 42}, {"+7", 7},   {"12ms", 12},
+                          {"", 0},        {"   ", 0},   {"none", 0}, {"-1", 0}};
     for (const Case& c : cases) {
         const auto read = Read(Document(std::string("<presentation><slides><slide id='a' pptId='1' duration='") +
                                         c.text + "'/></slides></presentation>"));
@@ -351,8 +350,8 @@ TEST(PresentationInfoXmlTest, UnusableFactorsReadAsOne)
         const std::string audio = "<audioTrack slideId='' startTime='0' duration='1' volume='" + volume +
                                   "'><file size='1' modifyTime='t'><path full='f'/></file>"
                                   "<audio channels='1' sampleRate='1'/></audioTrack>";
-        auto read = Read(Document("<presentation><narration><audioTracks>" + audio +
-                                  "</audioTracks><videoTracks>" + track + "</videoTracks></narration></presentation>"));
+        auto read = Read(Document("<presentation><narration><audioTracks>" + audio + "</audioTracks><videoTracks>" +
+                                  track + "</videoTracks></narration></presentation>"));
         const xml::videoTrackCT& video = read->narration()->videoTracks()->videoTrack()[0];
         const double audioVolume = read->narration()->audioTracks()->audioTrack()[0].volume();
         EXPECT_EQ(audioVolume, static_cast<double>(video.volume()));
@@ -366,9 +365,9 @@ TEST(PresentationInfoXmlTest, UnusableFactorsReadAsOne)
     };
     const double inf = std::numeric_limits<double>::infinity();
     // Volumes out of range are the store's to clamp; only NaN would pass its clamp.
-    const Case cases[] = {{"NaN", "0", 1.0, 1.0},      {"3.5", "-1", 3.5, 1.0},  {"-1", "INF", -1.0, 1.0},
-                          {"INF", "NaN", inf, 1.0},    {"0", "-INF", 0.0, 1.0}, {"0.25", "1.5e0", 0.25, 1.5},
-                          {"", " ", 0.0, 1.0},         {"loud", "wide", 0.0, 1.0}};
+    const Case cases[] = {{"NaN", "0", 1.0, 1.0},   {"3.5", "-1", 3.5, 1.0},   {"-1", "INF", -1.0, 1.0},
+                          {"INF", "NaN", inf, 1.0}, {"0", "-INF", 0.0, 1.0},   {"0.25", "1.5e0", 0.25, 1.5},
+                          {"", " ", 0.0, 1.0},      {"loud", "wide", 0.0, 1.0}};
     for (const Case& c : cases) {
         const auto [volume, par] = ReadVideo(c.volume, c.par);
         EXPECT_EQ(volume, c.readVolume) << c.volume;

@@ -92,7 +92,10 @@ TEST_F(SerializerPackageTest, TheFixtureGivesTheExpectedAnimationSteps)
     const ISerializerSlide& welcome = serializer->GetSlide(0);
     const std::vector<SStep> steps = Steps(welcome);
     ASSERT_EQ(steps.size(), 5u);
-    ExpectSteps(welcome, {{1000, L"Logo"}, {2500, L"Title 1"}, {500, L"Content Placeholder 2"}, {6300, L"Caption"},
+    ExpectSteps(welcome, {{1000, L"Logo"},
+                          {2500, L"Title 1"},
+                          {500, L"Content Placeholder 2"},
+                          {6300, L"Caption"},
                           {steps[4].duration, L"Picture 4"}});
     const std::vector<std::uint32_t> randomDurations = {500, 1000, 2000, 3000};
     EXPECT_NE(std::find(randomDurations.begin(), randomDurations.end(), steps[4].duration), randomDurations.end());
@@ -121,10 +124,10 @@ TEST_F(SerializerPackageTest, TheFixtureGivesTheExpectedAnimationSteps)
     const auto withTags = Open(recorded);
     EXPECT_EQ(withTags->GetSlide(0).GetTitle(), L"Line one\r\nLine two");
     ExpectSteps(withTags->GetSlide(0), {{1000, L"Logo"},
-                                              {2500, L"Title 1"},
-                                              {2500, L"Content Placeholder 2"},
-                                              {2500, L"Caption"},
-                                              {2500, L"Picture 4"}});
+                                        {2500, L"Title 1"},
+                                        {2500, L"Content Placeholder 2"},
+                                        {2500, L"Caption"},
+                                        {2500, L"Picture 4"}});
 }
 
 TEST_F(SerializerPackageTest, TagsNotesAndTimingsWrittenThroughTheWrappersSurviveSaveAndReopen)
@@ -149,11 +152,10 @@ TEST_F(SerializerPackageTest, TagsNotesAndTimingsWrittenThroughTheWrappersSurviv
     }
     const auto after = fixture::ReadZip(path);
     for (const auto& entry : before) {
-        const bool written = entry.first.find("tags/") != std::string::npos ||
-                             entry.first.find("slides/slide") != std::string::npos ||
-                             entry.first == "ppt/slides/_rels/slide3.xml.rels" ||
-                             entry.first.find("notesSlide1") != std::string::npos ||
-                             entry.first == "[Content_Types].xml";
+        const bool written =
+            entry.first.find("tags/") != std::string::npos || entry.first.find("slides/slide") != std::string::npos ||
+            entry.first == "ppt/slides/_rels/slide3.xml.rels" || entry.first.find("notesSlide1") != std::string::npos ||
+            entry.first == "[Content_Types].xml";
         if (!written) {
             EXPECT_EQ(after.at(entry.first), entry.second) << entry.first;
         }

@@ -26,8 +26,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest()
         : scratch_(std::getenv(kShared) ? std::nullopt : std::make_optional<win32_testing::ScratchFolder>()),
-          folder_(scratch_ ? scratch_->LinuxPath() : std::getenv(kShared)),
-          shared_(kShared, folder_.c_str()),
+          folder_(scratch_ ? scratch_->LinuxPath() : std::getenv(kShared)), shared_(kShared, folder_.c_str()),
           tmpdir_("TMPDIR", folder_.c_str())
     {
         ::testing::FLAGS_gtest_death_test_style = "threadsafe";

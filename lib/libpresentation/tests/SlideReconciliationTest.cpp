@@ -106,7 +106,7 @@ std::vector<Placement> Placements(const CTransformTrackList& list)
 {
     std::vector<Placement> placements;
     for (const TransformTrackPtr& track : list.GetTracks())
-        placements.emplace_back(track->m_slideIndex, track->m_stepIndex, track->m_offset);
+        placements.emplace_back(track->slideIndex_, track->stepIndex_, track->offset_);
     return placements;
 }
 
@@ -143,8 +143,10 @@ TEST_F(CTransformTracksTest, TracksOfADeletedSlideStackAfterTheEndInStoredOrder)
     controller.CreateTrack(2, kNoIndex, 0, 700, CTransformController::kAudio);
     controller.CreateTrack(1, 1, 300, 3000, CTransformController::kAudio);
     Reconcile({A, B, C}, {A, C});
-    EXPECT_EQ(Audio(), (std::vector<Placement>{
-                           {kNoIndex, kNoIndex, 1500}, {kNoIndex, kNoIndex, 500}, {1, kNoIndex, 0}, {kNoIndex, kNoIndex, 3500}}));
+    EXPECT_EQ(
+        Audio(),
+        (std::vector<Placement>{
+            {kNoIndex, kNoIndex, 1500}, {kNoIndex, kNoIndex, 500}, {1, kNoIndex, 0}, {kNoIndex, kNoIndex, 3500}}));
     EXPECT_EQ(controller.GetTrackList(CTransformController::kAudio).GetEndCursor(), 6500u);
 }
 
@@ -154,9 +156,9 @@ TEST_F(CTransformTracksTest, SwappedSlidesKeepTheirTracksEachOnce)
     const TransformTrackPtr onB = controller.CreateTrack(1, 0, 20, 100, CTransformController::kAudio);
     const TransformTrackPtr onC = controller.CreateTrack(2, 0, 30, 100, CTransformController::kAudio);
     Reconcile({A, B, C}, {B, A, C});
-    EXPECT_EQ(onA->m_slideIndex, 1u);
-    EXPECT_EQ(onB->m_slideIndex, 0u);
-    EXPECT_EQ(onC->m_slideIndex, 2u);
+    EXPECT_EQ(onA->slideIndex_, 1u);
+    EXPECT_EQ(onB->slideIndex_, 0u);
+    EXPECT_EQ(onC->slideIndex_, 2u);
     // The moved slide's tracks go to the end of the list.
     EXPECT_EQ(controller.GetTrackList(CTransformController::kAudio).GetTracks(),
               (std::vector<TransformTrackPtr>{onA, onC, onB}));
@@ -169,14 +171,14 @@ TEST_F(CTransformTracksTest, ACopyStartsWithoutTracksAndARenamedSlideKeepsThem)
     Reconcile({A, B}, {{L"b", L"300"}, A, {L"b", L"301"}});
     // b's old slide id is gone: the first b is b under a new slide id, moved
     // to the front, and the second is its copy.
-    EXPECT_EQ(onA->m_slideIndex, 1u);
-    EXPECT_EQ(onB->m_slideIndex, 0u);
+    EXPECT_EQ(onA->slideIndex_, 1u);
+    EXPECT_EQ(onB->slideIndex_, 0u);
 
     CTransformController copies{2};
     const TransformTrackPtr kept = copies.CreateTrack(0, 0, 10, 100, CTransformController::kAudio);
     CTransformationListener listener(copies);
     DiffSlideLists(listener, {A}, {{L"a", L"300"}, A});
-    EXPECT_EQ(kept->m_slideIndex, 1u);
+    EXPECT_EQ(kept->slideIndex_, 1u);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The slide tag formats and what saving a slide writes.
 
+#include "SlideTags.h"
 #include "CSlides.h"
 #include "FakeSerializer.h"
-#include "SlideTags.h"
 
 #include <libpresentation/ISlide.h>
 
@@ -67,9 +67,9 @@ TEST(SlideTagsTest, SavingASlideWritesItsTimesAndTags)
     EXPECT_EQ(serializer.notes, L"old");
 
     WriteSlideTiming(slide, serializer);
-    EXPECT_EQ(serializer.tags.tags, (std::map<std::wstring, std::wstring>{{L"GENSWF_ADVANCE_TIME", L"1.5"},
-                                                                          {L"TIMING", L"|1|0.5"},
-                                                                          {L"CORVALE_CUSTOM_TIMING_USED", L"1"}}));
+    EXPECT_EQ(serializer.tags.tags,
+              (std::map<std::wstring, std::wstring>{
+                  {L"GENSWF_ADVANCE_TIME", L"1.5"}, {L"TIMING", L"|1|0.5"}, {L"CORVALE_CUSTOM_TIMING_USED", L"1"}}));
     EXPECT_EQ(serializer.notes, L"Say hello");
 }
 

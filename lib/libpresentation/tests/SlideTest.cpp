@@ -31,9 +31,9 @@ TEST(CSlideTest, TransitionDurationsAreClampedToWhatTheSlideAllows)
     // Without free durations only the speeds fast, medium and slow exist;
     // free durations lie between 10 ms and 60 s.
     const SClampCase cases[] = {
-        {false, 0, 500},      {false, 749, 500},  {false, 750, 750},    {false, 999, 750},
-        {false, 1000, 1000},  {false, 5000, 1000}, {true, 0, 10},       {true, 10, 10},
-        {true, 11, 11},       {true, 60000, 60000}, {true, 70000, 60000},
+        {false, 0, 500},     {false, 749, 500},    {false, 750, 750},    {false, 999, 750},
+        {false, 1000, 1000}, {false, 5000, 1000},  {true, 0, 10},        {true, 10, 10},
+        {true, 11, 11},      {true, 60000, 60000}, {true, 70000, 60000},
     };
     for (const SClampCase& c : cases) {
         libpresentation::fake::CPresentation presentation;

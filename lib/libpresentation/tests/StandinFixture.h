@@ -23,18 +23,14 @@ using Durations = std::vector<std::uint32_t>;
 
 class CStandinTest : public ::testing::Test {
 protected:
-    CStandinTest()
-        : application(ppt::CApplication::Create())
-        , presentation(application->AddPresentation())
-    {
-    }
+    CStandinTest() : application(ppt::CApplication::Create()), presentation(application->AddPresentation()) {}
 
     /// A new slide at the end of the presentation.
     ppt::CSlide& AddSlide() { return *presentation->AddSlide(); }
 
     /// Appends an effect of `seconds` to the time line.
-    static ppt::CEffect& AddEffect(ppt::CTimeLine& timeLine, ppt::CShape* shape,
-                                   PowerPoint::MsoAnimTriggerType trigger, float seconds)
+    static ppt::CEffect& AddEffect(ppt::CTimeLine& timeLine, ppt::CShape* shape, PowerPoint::MsoAnimTriggerType trigger,
+                                   float seconds)
     {
         ppt::CEffect& effect = *timeLine.MainSequence().AddEffect(shape);
         effect.Timing().triggerType = trigger;

@@ -18,8 +18,16 @@ TEST(TimeConversionsTest, SecondsRoundToTheNearestMillisecond)
         std::uint32_t milliseconds;
     };
     const SCase cases[] = {
-        {0.0004, 0}, {0.0005, 1}, {0.0006, 1}, {2.5, 2500}, {1.0014, 1001}, {0, 0}, {-1, 0},
-        {-0.0006, 0}, {std::nan(""), 0}, {-std::numeric_limits<double>::infinity(), 0},
+        {0.0004, 0},
+        {0.0005, 1},
+        {0.0006, 1},
+        {2.5, 2500},
+        {1.0014, 1001},
+        {0, 0},
+        {-1, 0},
+        {-0.0006, 0},
+        {std::nan(""), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
         // Past the largest time the value stops there.
         {1e10, std::numeric_limits<std::uint32_t>::max()},
         {std::numeric_limits<double>::infinity(), std::numeric_limits<std::uint32_t>::max()},

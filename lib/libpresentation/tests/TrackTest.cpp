@@ -208,9 +208,8 @@ TEST(CMediaTrackTest, UnusedEntriesAreNotImplemented)
     CAudioTrack audio(L"Z:\\a.wav", 0, 1000, 0, 0, 1, 8000);
     CVideoTrack video = MakeVideo();
     const std::function<void()> entries[] = {
-        [&] { audio.Reserved1(); }, [&] { audio.Reserved2(); }, [&] { audio.Reserved3(); },
-        [&] { audio.Reserved4(); }, [&] { video.Reserved1(); }, [&] { video.Reserved2(); },
-        [&] { video.Reserved3(); }, [&] { video.Reserved4(); },
+        [&] { audio.Reserved1(); }, [&] { audio.Reserved2(); }, [&] { audio.Reserved3(); }, [&] { audio.Reserved4(); },
+        [&] { video.Reserved1(); }, [&] { video.Reserved2(); }, [&] { video.Reserved3(); }, [&] { video.Reserved4(); },
     };
     for (const auto& entry : entries)
         EXPECT_THAT(entry, ThrowsMessage<std::runtime_error>(StrEq("not implemented")));

@@ -80,11 +80,16 @@ TEST_F(CVideoStreamTest, DecodesThePictureNearATime)
         double time;
     };
     const SCase cases[] = {
-        {mjpeg, 1.0, 0.0, 1.0},   {mjpeg, 1.01, 0.0, 1.04},  {mjpeg, 1.01, 0.04, 1.0},
-        {mjpeg, 1.03, 0.04, 1.04}, {mpeg4, 1.0, 0.04, 1.0},   {mpeg4, 1.21, 0.04, 1.2},
+        {mjpeg, 1.0, 0.0, 1.0},
+        {mjpeg, 1.01, 0.0, 1.04},
+        {mjpeg, 1.01, 0.04, 1.0},
+        {mjpeg, 1.03, 0.04, 1.04},
+        {mpeg4, 1.0, 0.04, 1.0},
+        {mpeg4, 1.21, 0.04, 1.2},
         {mpeg4, 1.3, 0.0, 1.32},
         // No key frame after the time to seek to: the other looks still find the picture.
-        {mpeg4, 1.88, 0.04, 1.88}, {mjpeg, 1.97, 0.04, 1.96},
+        {mpeg4, 1.88, 0.04, 1.88},
+        {mjpeg, 1.97, 0.04, 1.96},
     };
     for (const SCase& c : cases) {
         const bool videoRange = c.spec.keyInterval > 1;

@@ -41,7 +41,7 @@ TEST_F(BackBufferTest, GrowsToTheWidestOfRectangleTwiceTheOldAndTheScreen)
         {{0, 0, 300, 200}, 1280, 200},
         {{0, 0, 300, 400}, 1280, 400},
         {{0, 0, 2000, 100}, 2560, 100}, // twice 1280; the height falls back
-        {{0, 0, 100, 50}, 2560, 100},   // smaller: kept
+        {{0, 0, 100, 50}, 2560, 100}, // smaller: kept
     };
     for (const auto& step : steps) {
         const SIZE size = SizeOf(buffer.GetMemoryDC(&target_, step.rect));

@@ -73,13 +73,7 @@ TEST(TruncateWithEllipsisTest, ShortensToTheCountWithTheEllipsisLast)
         std::size_t maxChars;
         std::wstring expected;
     } cases[] = {
-        {0, L""},
-        {1, L"0"},
-        {2, L"0\u2026"},
-        {4, L"012\u2026"},
-        {9, L"01234567\u2026"},
-        {10, text},
-        {11, text},
+        {0, L""}, {1, L"0"}, {2, L"0\u2026"}, {4, L"012\u2026"}, {9, L"01234567\u2026"}, {10, text}, {11, text},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TruncateWithEllipsis(text, c.maxChars), c.expected) << c.maxChars;

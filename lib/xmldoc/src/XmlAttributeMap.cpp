@@ -10,13 +10,13 @@ public:
     std::vector<SAttribute> attributes;
 };
 
-CXmlAttributeMap::CXmlAttributeMap() : m_impl(new CImpl()) {}
+CXmlAttributeMap::CXmlAttributeMap() : impl_(new CImpl()) {}
 
 CXmlAttributeMap::~CXmlAttributeMap() = default;
 
 bool CXmlAttributeMap::GetValue(const std::wstring& name, std::wstring& value) const
 {
-    for (const SAttribute& attribute : m_impl->attributes) {
+    for (const SAttribute& attribute : impl_->attributes) {
         if (attribute.name == name) {
             value = attribute.value;
             return true;
@@ -28,23 +28,23 @@ bool CXmlAttributeMap::GetValue(const std::wstring& name, std::wstring& value) c
 void CXmlAttributeMap::SetAttribute(const std::wstring& name, const std::wstring& value,
                                     const std::wstring& namespaceUri)
 {
-    for (SAttribute& attribute : m_impl->attributes) {
+    for (SAttribute& attribute : impl_->attributes) {
         if (attribute.name == name && attribute.namespaceUri == namespaceUri) {
             attribute.value = value;
             return;
         }
     }
-    m_impl->attributes.push_back(SAttribute{name, value, namespaceUri});
+    impl_->attributes.push_back(SAttribute{name, value, namespaceUri});
 }
 
 std::size_t CXmlAttributeMap::GetCount() const
 {
-    return m_impl->attributes.size();
+    return impl_->attributes.size();
 }
 
 const CXmlAttributeMap::SAttribute& CXmlAttributeMap::GetAttribute(std::size_t index) const
 {
-    return m_impl->attributes.at(index);
+    return impl_->attributes.at(index);
 }
 
 } // namespace xmldoc

@@ -2,7 +2,7 @@
 
 namespace xmldoc {
 
-CXmlCDataSection::CXmlCDataSection(const std::wstring& text) : m_text(text) {}
+CXmlCDataSection::CXmlCDataSection(const std::wstring& text) : text_(text) {}
 
 CXmlCDataSection::~CXmlCDataSection() = default;
 

@@ -33,45 +33,45 @@ void Check(HRESULT hr)
 // A BSTR owned for the length of a call.
 class CBstr {
 public:
-    explicit CBstr(const std::wstring& text) : m_text(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())))
+    explicit CBstr(const std::wstring& text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())))
     {
-        if (!m_text)
+        if (!text_)
             throw std::bad_alloc();
     }
-    ~CBstr() { SysFreeString(m_text); }
+    ~CBstr() { SysFreeString(text_); }
     CBstr(const CBstr&) = delete;
     CBstr& operator=(const CBstr&) = delete;
-    operator BSTR() const { return m_text; }
+    operator BSTR() const { return text_; }
 
 private:
-    BSTR m_text;
+    BSTR text_;
 };
 
 // A VARIANT that frees what it holds.
 class CVariant {
 public:
-    CVariant() { VariantInit(&m_value); }
+    CVariant() { VariantInit(&value_); }
     explicit CVariant(const std::wstring& text) : CVariant()
     {
-        m_value.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-        if (!m_value.bstrVal)
+        value_.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        if (!value_.bstrVal)
             throw std::bad_alloc();
-        m_value.vt = VT_BSTR;
+        value_.vt = VT_BSTR;
     }
     explicit CVariant(LONG number) : CVariant()
     {
-        m_value.vt = VT_I4;
-        m_value.lVal = number;
+        value_.vt = VT_I4;
+        value_.lVal = number;
     }
-    ~CVariant() { VariantClear(&m_value); }
+    ~CVariant() { VariantClear(&value_); }
     CVariant(const CVariant&) = delete;
     CVariant& operator=(const CVariant&) = delete;
 
-    VARIANT* operator&() { return &m_value; }
-    const VARIANT& Get() const { return m_value; }
+    VARIANT* operator&() { return &value_; }
+    const VARIANT& Get() const { return value_; }
 
 private:
-    VARIANT m_value;
+    VARIANT value_;
 };
 
 /// The text of a BSTR received from the DOM, which is then freed.
@@ -99,8 +99,8 @@ DOMNodeType TypeOf(IXMLDOMNode* node)
 CComPtr<IXMLDOMDocument> CreateDom(bool preserveWhiteSpace)
 {
     CComPtr<IXMLDOMDocument> dom;
-    Check(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument,
-                           reinterpret_cast<void**>(&dom)));
+    Check(
+        CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, reinterpret_cast<void**>(&dom)));
     if (preserveWhiteSpace)
         Check(dom->put_preserveWhiteSpace(VARIANT_TRUE));
     return dom;
@@ -188,8 +188,8 @@ void WriteElement(IXMLDOMDocument* dom, IXMLDOMNode* parent, const CXmlNode& nod
         Check(dom->createElement(CBstr(node.GetName()), &plain));
         element = plain.p;
     } else {
-        Check(dom->createNode(CVariant(LONG{NODE_ELEMENT}).Get(), CBstr(node.GetName()),
-                              CBstr(node.GetNamespaceUri()), &element));
+        Check(dom->createNode(CVariant(LONG{NODE_ELEMENT}).Get(), CBstr(node.GetName()), CBstr(node.GetNamespaceUri()),
+                              &element));
     }
     Check(parent->appendChild(element, nullptr));
 
@@ -249,13 +249,13 @@ boost::shared_ptr<CXmlDocument> CXmlDocument::Create(bool preserveWhiteSpace)
     return boost::shared_ptr<CXmlDocument>(new CXmlDocument(preserveWhiteSpace));
 }
 
-CXmlDocument::CXmlDocument(bool preserveWhiteSpace) : m_impl(std::make_unique<CImpl>(preserveWhiteSpace)) {}
+CXmlDocument::CXmlDocument(bool preserveWhiteSpace) : impl_(std::make_unique<CImpl>(preserveWhiteSpace)) {}
 
 CXmlDocument::~CXmlDocument() = default;
 
 bool CXmlDocument::Load(const std::wstring& path)
 {
-    CComPtr<IXMLDOMDocument> dom = CreateDom(m_impl->preserveWhiteSpace);
+    CComPtr<IXMLDOMDocument> dom = CreateDom(impl_->preserveWhiteSpace);
     VARIANT_BOOL loaded = VARIANT_FALSE;
     const HRESULT hr = dom->load(CVariant(path).Get(), &loaded);
     if (FAILED(hr) || loaded != VARIANT_TRUE)
@@ -272,22 +272,21 @@ bool CXmlDocument::Load(const std::wstring& path)
         Check(children->get_item(i, &child));
         if (!child || TypeOf(child) != NODE_ELEMENT)
             continue;
-        if (m_impl->root)
+        if (impl_->root)
             Throw(L"Root node already exists");
-        m_impl->root = ReadElement(child, m_impl->preserveWhiteSpace);
+        impl_->root = ReadElement(child, impl_->preserveWhiteSpace);
     }
     return true;
 }
 
 void CXmlDocument::Save(const std::wstring& path) const
 {
-    CComPtr<IXMLDOMDocument> dom = CreateDom(m_impl->preserveWhiteSpace);
+    CComPtr<IXMLDOMDocument> dom = CreateDom(impl_->preserveWhiteSpace);
     CComPtr<IXMLDOMProcessingInstruction> declaration;
-    Check(dom->createProcessingInstruction(CBstr(L"xml"), CBstr(L"version=\"1.0\" encoding=\"utf-8\""),
-                                           &declaration));
+    Check(dom->createProcessingInstruction(CBstr(L"xml"), CBstr(L"version=\"1.0\" encoding=\"utf-8\""), &declaration));
     Check(dom->appendChild(declaration, nullptr));
-    if (m_impl->root)
-        WriteElement(dom, dom, *m_impl->root);
+    if (impl_->root)
+        WriteElement(dom, dom, *impl_->root);
 
     BSTR xml = nullptr;
     Check(dom->get_xml(&xml));
@@ -307,14 +306,14 @@ void CXmlDocument::Save(const std::wstring& path) const
 
 bool CXmlDocument::HasRoot() const
 {
-    return static_cast<bool>(m_impl->root);
+    return static_cast<bool>(impl_->root);
 }
 
 boost::shared_ptr<CXmlNode> CXmlDocument::GetRoot() const
 {
-    if (!m_impl->root)
+    if (!impl_->root)
         Throw(L"Root node doesn't exist");
-    return m_impl->root;
+    return impl_->root;
 }
 
 } // namespace xmldoc

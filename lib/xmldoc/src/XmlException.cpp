@@ -2,7 +2,7 @@
 
 namespace xmldoc {
 
-CXmlException::CXmlException(const std::wstring& message) : m_message(message) {}
+CXmlException::CXmlException(const std::wstring& message) : message_(message) {}
 
 CXmlException::~CXmlException() = default;
 

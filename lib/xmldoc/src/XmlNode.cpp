@@ -21,34 +21,34 @@ public:
     std::wstring namespaceUri;
 };
 
-CXmlNode::CXmlNode(const std::wstring& name) : m_impl(std::make_unique<CImpl>(name)) {}
+CXmlNode::CXmlNode(const std::wstring& name) : impl_(std::make_unique<CImpl>(name)) {}
 
 CXmlNode::~CXmlNode() = default;
 
 const std::wstring& CXmlNode::GetName() const
 {
-    return m_impl->name;
+    return impl_->name;
 }
 
 unsigned CXmlNode::GetChildCount() const
 {
-    return static_cast<unsigned>(m_impl->children.size());
+    return static_cast<unsigned>(impl_->children.size());
 }
 
 boost::shared_ptr<CXmlNode> CXmlNode::GetChild(unsigned index) const
 {
-    return m_impl->children.at(index);
+    return impl_->children.at(index);
 }
 
 boost::shared_ptr<CXmlNode> CXmlNode::AddChild(const boost::shared_ptr<CXmlNode>& child)
 {
-    m_impl->children.push_back(child);
+    impl_->children.push_back(child);
     return child;
 }
 
 void CXmlNode::RemoveChild(const boost::shared_ptr<CXmlNode>& child)
 {
-    auto& children = m_impl->children;
+    auto& children = impl_->children;
     const auto found = std::find(children.begin(), children.end(), child);
     if (found != children.end())
         children.erase(found);
@@ -56,40 +56,40 @@ void CXmlNode::RemoveChild(const boost::shared_ptr<CXmlNode>& child)
 
 boost::shared_ptr<CXmlAttributeMap> CXmlNode::GetAttributes() const
 {
-    return m_impl->attributes;
+    return impl_->attributes;
 }
 
 boost::shared_ptr<CXmlCDataSection> CXmlNode::AddCDataSection(const std::wstring& text)
 {
-    if (m_impl->cdata)
+    if (impl_->cdata)
         throw CXmlException(L"Only one CDATA node is supported");
-    m_impl->cdata.reset(new CXmlCDataSection(text));
-    return m_impl->cdata;
+    impl_->cdata.reset(new CXmlCDataSection(text));
+    return impl_->cdata;
 }
 
 boost::shared_ptr<CXmlCDataSection> CXmlNode::GetCDataSection() const
 {
-    return m_impl->cdata;
+    return impl_->cdata;
 }
 
 const std::wstring& CXmlNode::GetText() const
 {
-    return m_impl->text;
+    return impl_->text;
 }
 
 void CXmlNode::SetText(const std::wstring& text)
 {
-    m_impl->text = text;
+    impl_->text = text;
 }
 
 const std::wstring& CXmlNode::GetNamespaceUri() const
 {
-    return m_impl->namespaceUri;
+    return impl_->namespaceUri;
 }
 
 void CXmlNode::SetNamespaceUri(const std::wstring& namespaceUri)
 {
-    m_impl->namespaceUri = namespaceUri;
+    impl_->namespaceUri = namespaceUri;
 }
 
 } // namespace xmldoc

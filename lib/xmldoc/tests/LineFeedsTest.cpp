@@ -33,12 +33,8 @@ TEST(LineFeedsTest, DropsOnlyUnpairedSurrogates)
         std::wstring expected;
     };
     const Row rows[] = {
-        {L"a" + high + L"b", L"ab"},
-        {L"a" + low + L"b", L"ab"},
-        {high + low, high + low},
-        {high + high + low, high + low},
-        {high + low + low, high + low},
-        {L"end" + high, L"end"},
+        {L"a" + high + L"b", L"ab"},     {L"a" + low + L"b", L"ab"},     {high + low, high + low},
+        {high + high + low, high + low}, {high + low + low, high + low}, {L"end" + high, L"end"},
         {L"\U0001F600", L"\U0001F600"},
     };
     for (const Row& row : rows)

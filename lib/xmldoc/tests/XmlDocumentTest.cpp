@@ -4,7 +4,6 @@
 #include <xmldoc/XmlException.h>
 #include <xmldoc/XmlNode.h>
 
-
 #include <com/combase.h>
 
 #include <win32/path.h>
@@ -58,29 +57,26 @@ protected:
     {
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         const char* tmp = std::getenv("TMPDIR");
-        m_folder = std::filesystem::path(tmp ? tmp : "/tmp") /
-                   ("xmldoc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
+        folder_ = std::filesystem::path(tmp ? tmp : "/tmp") /
+                  ("xmldoc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
     }
     void TearDown() override
     {
-        std::filesystem::remove_all(m_folder);
+        std::filesystem::remove_all(folder_);
         CoUninitialize();
     }
 
-    std::wstring PathOf(const std::string& name) const
-    {
-        return win32::FromLinuxPath((m_folder / name).string());
-    }
+    std::wstring PathOf(const std::string& name) const { return win32::FromLinuxPath((folder_ / name).string()); }
     std::wstring Write(const std::string& name, const std::string& content) const
     {
-        std::ofstream(m_folder / name, std::ios::binary) << content;
+        std::ofstream(folder_ / name, std::ios::binary) << content;
         return PathOf(name);
     }
     std::string Read(const std::string& name) const
     {
-        std::ifstream file(m_folder / name, std::ios::binary);
+        std::ifstream file(folder_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     boost::shared_ptr<CXmlDocument> LoadFile(const std::string& name, bool preserve = false) const
@@ -90,7 +86,7 @@ protected:
         return document;
     }
 
-    std::filesystem::path m_folder;
+    std::filesystem::path folder_;
 };
 
 TEST_F(XmlDocumentTest, SavesOneTagPerLineAndLoadsBackTheSameTree)
@@ -246,7 +242,7 @@ TEST_F(XmlDocumentTest, SaveFailuresThrowAndLeaveTheFileAlone)
     EXPECT_EQ(MessageOf([&] { document->Save(L"C:\\elsewhere\\out.xml"); }), L"Failed HRESULT: 0x80070003");
     // Without a root there is no document to write.
     EXPECT_EQ(MessageOf([&] { CXmlDocument::Create(false)->Save(PathOf("empty.xml")); }), L"Failed to reformat xml");
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "empty.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "empty.xml"));
 
     document->GetRoot()->AddChild(boost::make_shared<CXmlNode>(L"not a name"));
     EXPECT_EQ(MessageOf([&] { document->Save(PathOf("in.xml")); }), L"Failed HRESULT: 0x80070057");

@@ -23,7 +23,8 @@ TEST(XmlAttributeMapTest, LookupIgnoresNamespacesAndUpdatesKeepTheirPlace)
     map.SetAttribute(L"c", L"5", L"");
 
     ASSERT_EQ(map.GetCount(), 4u);
-    const wchar_t* expected[][3] = {{L"a", L"4", L""}, {L"b", L"2", L"urn:x"}, {L"b", L"3", L"urn:y"}, {L"c", L"5", L""}};
+    const wchar_t* expected[][3] = {
+        {L"a", L"4", L""}, {L"b", L"2", L"urn:x"}, {L"b", L"3", L"urn:y"}, {L"c", L"5", L""}};
     for (std::size_t i = 0; i < map.GetCount(); ++i) {
         EXPECT_EQ(map.GetAttribute(i).name, expected[i][0]);
         EXPECT_EQ(map.GetAttribute(i).value, expected[i][1]);

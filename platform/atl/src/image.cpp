@@ -77,7 +77,8 @@ HRESULT CImage::FromGdiplus(GdiplusPicture& picture)
     const int pitch = GetPitch();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
     for (int y = 0; y < height; ++y)
-        std::memcpy(top + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<BYTE*>(data.Scan0) + y * data.Stride, rowBytes);
+        std::memcpy(top + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<BYTE*>(data.Scan0) + y * data.Stride,
+                    rowBytes);
     source.UnlockBits(&data);
     return S_OK;
 }
@@ -92,8 +93,8 @@ BOOL CImage::CreateEx(int width, int height, int bitsPerPixel, DWORD compression
     if (!IsNull() || width <= 0 || height == 0 || (compression != BI_RGB && compression != BI_BITFIELDS))
         return FALSE;
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bitsPerPixel), compression, 0, 0, 0,
-                      0, 0};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bitsPerPixel), compression, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     hasAlpha_ = bitmap_ && bitsPerPixel == 32 && (flags & createAlphaChannel);

@@ -66,9 +66,9 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
     ASSERT_EQ(CLSIDFromProgID(L"tests.COUNTER", &clsid), S_OK);
     EXPECT_EQ(clsid, kCounterClass);
     CComPtr<ICounter> counter;
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter),
-                               reinterpret_cast<void**>(&counter)),
-              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(
+        CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter), reinterpret_cast<void**>(&counter)),
+        REGDB_E_CLASSNOTREG);
 
     int live = 0;
     DWORD cookie = 0;
@@ -79,9 +79,9 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
                   S_OK);
     }
     // A local-server request is served in-process, from the table.
-    ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter),
-                               reinterpret_cast<void**>(&counter)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter), reinterpret_cast<void**>(&counter)),
+        S_OK);
     EXPECT_EQ(live, 1);
     CComPtr<IUnknown> outer;
     ASSERT_EQ(counter->QueryInterface(&outer), S_OK);
@@ -92,8 +92,7 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
     EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
     EXPECT_EQ(CoRevokeClassObject(cookie), E_INVALIDARG);
     CComPtr<ICounter> afterRevoke;
-    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, __uuidof(ICounter),
-                               reinterpret_cast<void**>(&afterRevoke)),
+    EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, __uuidof(ICounter), reinterpret_cast<void**>(&afterRevoke)),
               REGDB_E_CLASSNOTREG);
     com::UnregisterProgID(L"Tests.Counter");
     EXPECT_EQ(CLSIDFromProgID(L"Tests.Counter", &clsid), CO_E_CLASSSTRING);

@@ -15,8 +15,8 @@ TEST(ItowTest, WritesInTheRadix)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {0, 10, L"0"},       {-42, 10, L"-42"},  {INT32_MIN, 10, L"-2147483648"},
-        {255, 16, L"ff"},    {-1, 16, L"ffffffff"}, {5, 2, L"101"},
+        {0, 10, L"0"},    {-42, 10, L"-42"},     {INT32_MIN, 10, L"-2147483648"},
+        {255, 16, L"ff"}, {-1, 16, L"ffffffff"}, {5, 2, L"101"},
     };
     for (const Case& c : cases) {
         wchar_t buffer[50];

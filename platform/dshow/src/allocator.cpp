@@ -139,8 +139,7 @@ HRESULT CMediaSample::IsDiscontinuity()
 
 HRESULT CMediaSample::SetDiscontinuity(BOOL discontinuity)
 {
-    m_dwFlags = discontinuity ? (m_dwFlags | AM_SAMPLE_DATADISCONTINUITY)
-                              : (m_dwFlags & ~AM_SAMPLE_DATADISCONTINUITY);
+    m_dwFlags = discontinuity ? (m_dwFlags | AM_SAMPLE_DATADISCONTINUITY) : (m_dwFlags & ~AM_SAMPLE_DATADISCONTINUITY);
     return S_OK;
 }
 
@@ -231,8 +230,8 @@ HRESULT CMemAllocator::Commit()
     if (samples_.empty()) {
         for (LONG i = 0; i < properties_.cBuffers; ++i) {
             memory_.emplace_back(new BYTE[static_cast<size_t>(properties_.cbBuffer + properties_.cbPrefix) + 1]());
-            samples_.emplace_back(new CMediaSample(this, memory_.back().get() + properties_.cbPrefix,
-                                                   properties_.cbBuffer));
+            samples_.emplace_back(
+                new CMediaSample(this, memory_.back().get() + properties_.cbPrefix, properties_.cbBuffer));
             free_.push_back(samples_.back().get());
         }
     }

@@ -123,8 +123,9 @@ public:
             const CMediaType& type = tee_->input_.CurrentMediaType();
             LONG size = static_cast<LONG>(type.lSampleSize);
             if (IsEqualGUID(type.formattype, FORMAT_VideoInfo) && type.cbFormat >= sizeof(VIDEOINFOHEADER))
-                size = std::max<LONG>(size, static_cast<LONG>(
-                                                reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat)->bmiHeader.biSizeImage));
+                size = std::max<LONG>(
+                    size,
+                    static_cast<LONG>(reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat)->bmiHeader.biSizeImage));
             request->cBuffers = std::max<LONG>(request->cBuffers, 2);
             request->cbBuffer = std::max<LONG>({request->cbBuffer, size, LONG{1 << 20}});
             request->cbAlign = std::max<LONG>(request->cbAlign, 1);
@@ -207,8 +208,8 @@ public:
         return graph_ ? graph_.CopyTo(graph) : E_UNEXPECTED;
     }
 
-    HRESULT FindPin(IUnknown* source, PIN_DIRECTION direction, const GUID* category, const GUID* type,
-                    BOOL unconnected, int index, IPin** pin) override
+    HRESULT FindPin(IUnknown* source, PIN_DIRECTION direction, const GUID* category, const GUID* type, BOOL unconnected,
+                    int index, IPin** pin) override
     {
         if (!source || !pin)
             return E_POINTER;

@@ -95,7 +95,8 @@ HRESULT RegisterClasses()
     for (const auto& entry : classes) {
         CComPtr<IUnknown> factory(static_cast<IClassFactory*>(new CFactory(entry.first, entry.second)));
         DWORD cookie = 0;
-        const HRESULT hr = CoRegisterClassObject(entry.first, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+        const HRESULT hr =
+            CoRegisterClassObject(entry.first, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
         if (FAILED(hr)) {
             std::lock_guard<std::mutex> lock(classesMutex);
             registered = false;

@@ -114,7 +114,8 @@ LONG PictureBytes(const SVideoFormat& format)
 {
     const LONG rows = RowBytes(format) * format.height;
     const bool planar = IsEqualGUID(format.subtype, MEDIASUBTYPE_I420) ||
-                        IsEqualGUID(format.subtype, MEDIASUBTYPE_IYUV) || IsEqualGUID(format.subtype, MEDIASUBTYPE_NV12);
+                        IsEqualGUID(format.subtype, MEDIASUBTYPE_IYUV) ||
+                        IsEqualGUID(format.subtype, MEDIASUBTYPE_NV12);
     return planar ? rows + 2 * ((format.width + 1) / 2) * ((format.height + 1) / 2) : rows;
 }
 
@@ -242,7 +243,7 @@ public:
             return E_POINTER;
         *count = static_cast<int>(formats_.size());
         *size = IsEqualGUID(formats_.front().majortype, MEDIATYPE_Video) ? sizeof(VIDEO_STREAM_CONFIG_CAPS)
-                                                                          : sizeof(AUDIO_STREAM_CONFIG_CAPS);
+                                                                         : sizeof(AUDIO_STREAM_CONFIG_CAPS);
         return S_OK;
     }
     HRESULT GetStreamCaps(int index, AM_MEDIA_TYPE** type, BYTE* caps) override
@@ -324,7 +325,10 @@ protected:
 // A simulated device: one capture pin. Stop and state changes wake the pin's wait.
 class CDeviceFilter : public CSource {
 public:
-    explicit CDeviceFilter(REFCLSID clsid) : CSource(L"device", nullptr, clsid), wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    explicit CDeviceFilter(REFCLSID clsid)
+        : CSource(L"device", nullptr, clsid), wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr))
+    {
+    }
     ~CDeviceFilter() override
     {
         while (!m_paStreams.empty())
@@ -773,7 +777,7 @@ bool DescribeRealStream(const AVStream& stream, CMediaType& type, LONG& sampleSi
             const GUID* subtype;
         } known[] = {{AV_PIX_FMT_YUYV422, &MEDIASUBTYPE_YUY2}, {AV_PIX_FMT_UYVY422, &MEDIASUBTYPE_UYVY},
                      {AV_PIX_FMT_YUV420P, &MEDIASUBTYPE_I420}, {AV_PIX_FMT_NV12, &MEDIASUBTYPE_NV12},
-                     {AV_PIX_FMT_BGR24, &MEDIASUBTYPE_RGB24}, {AV_PIX_FMT_BGRA, &MEDIASUBTYPE_RGB32}};
+                     {AV_PIX_FMT_BGR24, &MEDIASUBTYPE_RGB24},  {AV_PIX_FMT_BGRA, &MEDIASUBTYPE_RGB32}};
         const GUID* subtype = nullptr;
         for (const auto& row : known) {
             if (row.pixel == codec.format)

@@ -193,7 +193,8 @@ public:
     HRESULT RemoveFilter(IBaseFilter* filter) override
     {
         CAutoLock lock(&lock_);
-        const auto found = std::find_if(filters_.begin(), filters_.end(), [&](const SEntry& e) { return e.filter == filter; });
+        const auto found =
+            std::find_if(filters_.begin(), filters_.end(), [&](const SEntry& e) { return e.filter == filter; });
         if (found == filters_.end())
             return VFW_E_NOT_FOUND;
         CComPtr<IBaseFilter> keep = found->filter;
@@ -535,8 +536,8 @@ public:
         HRESULT result = S_OK;
         for (const auto& seeker : seekers) {
             LONGLONG from = current ? *current : 0, to = stop ? *stop : 0;
-            const HRESULT hr = seeker->SetPositions(current ? &from : nullptr, currentFlags, stop ? &to : nullptr,
-                                                    stopFlags);
+            const HRESULT hr =
+                seeker->SetPositions(current ? &from : nullptr, currentFlags, stop ? &to : nullptr, stopFlags);
             if (FAILED(hr))
                 result = hr;
         }
@@ -669,14 +670,38 @@ public:
 
     // The renderers' window, picture and sound, through the first filter that has them.
 
-    HRESULT put_Caption(BSTR caption) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Caption(caption); }); }
-    HRESULT get_Caption(BSTR* caption) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Caption(caption); }); }
-    HRESULT put_WindowStyle(LONG style) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_WindowStyle(style); }); }
-    HRESULT get_WindowStyle(LONG* style) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_WindowStyle(style); }); }
-    HRESULT put_Visible(LONG visible) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Visible(visible); }); }
-    HRESULT get_Visible(LONG* visible) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Visible(visible); }); }
-    HRESULT put_Owner(OAHWND owner) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Owner(owner); }); }
-    HRESULT get_Owner(OAHWND* owner) override { return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Owner(owner); }); }
+    HRESULT put_Caption(BSTR caption) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Caption(caption); });
+    }
+    HRESULT get_Caption(BSTR* caption) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Caption(caption); });
+    }
+    HRESULT put_WindowStyle(LONG style) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_WindowStyle(style); });
+    }
+    HRESULT get_WindowStyle(LONG* style) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_WindowStyle(style); });
+    }
+    HRESULT put_Visible(LONG visible) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Visible(visible); });
+    }
+    HRESULT get_Visible(LONG* visible) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Visible(visible); });
+    }
+    HRESULT put_Owner(OAHWND owner) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->put_Owner(owner); });
+    }
+    HRESULT get_Owner(OAHWND* owner) override
+    {
+        return Through<IVideoWindow>([&](IVideoWindow* w) { return w->get_Owner(owner); });
+    }
     HRESULT SetWindowPosition(LONG left, LONG top, LONG width, LONG height) override
     {
         return Through<IVideoWindow>([&](IVideoWindow* w) { return w->SetWindowPosition(left, top, width, height); });
@@ -685,17 +710,38 @@ public:
     {
         return Through<IVideoWindow>([&](IVideoWindow* w) { return w->GetWindowPosition(left, top, width, height); });
     }
-    HRESULT get_AvgTimePerFrame(REFERENCE_TIME* time) override { return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_AvgTimePerFrame(time); }); }
-    HRESULT get_SourceWidth(LONG* width) override { return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_SourceWidth(width); }); }
-    HRESULT get_SourceHeight(LONG* height) override { return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_SourceHeight(height); }); }
+    HRESULT get_AvgTimePerFrame(REFERENCE_TIME* time) override
+    {
+        return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_AvgTimePerFrame(time); });
+    }
+    HRESULT get_SourceWidth(LONG* width) override
+    {
+        return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_SourceWidth(width); });
+    }
+    HRESULT get_SourceHeight(LONG* height) override
+    {
+        return Through<IBasicVideo>([&](IBasicVideo* v) { return v->get_SourceHeight(height); });
+    }
     HRESULT GetVideoSize(LONG* width, LONG* height) override
     {
         return Through<IBasicVideo>([&](IBasicVideo* v) { return v->GetVideoSize(width, height); });
     }
-    HRESULT put_Volume(LONG volume) override { return Through<IBasicAudio>([&](IBasicAudio* a) { return a->put_Volume(volume); }); }
-    HRESULT get_Volume(LONG* volume) override { return Through<IBasicAudio>([&](IBasicAudio* a) { return a->get_Volume(volume); }); }
-    HRESULT put_Balance(LONG balance) override { return Through<IBasicAudio>([&](IBasicAudio* a) { return a->put_Balance(balance); }); }
-    HRESULT get_Balance(LONG* balance) override { return Through<IBasicAudio>([&](IBasicAudio* a) { return a->get_Balance(balance); }); }
+    HRESULT put_Volume(LONG volume) override
+    {
+        return Through<IBasicAudio>([&](IBasicAudio* a) { return a->put_Volume(volume); });
+    }
+    HRESULT get_Volume(LONG* volume) override
+    {
+        return Through<IBasicAudio>([&](IBasicAudio* a) { return a->get_Volume(volume); });
+    }
+    HRESULT put_Balance(LONG balance) override
+    {
+        return Through<IBasicAudio>([&](IBasicAudio* a) { return a->put_Balance(balance); });
+    }
+    HRESULT get_Balance(LONG* balance) override
+    {
+        return Through<IBasicAudio>([&](IBasicAudio* a) { return a->get_Balance(balance); });
+    }
 
 private:
     struct SEntry {
@@ -807,7 +853,8 @@ private:
             measure(entry.filter, 0);
             order.push_back(entry.filter);
         }
-        std::stable_sort(order.begin(), order.end(), [&](IBaseFilter* a, IBaseFilter* b) { return depth[a] < depth[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](IBaseFilter* a, IBaseFilter* b) { return depth[a] < depth[b]; });
         return order;
     }
 

@@ -481,8 +481,7 @@ HRESULT CBaseInputPin::Inactive()
 
 // Output pin.
 
-CBaseOutputPin::CBaseOutputPin(LPCTSTR objectName, CBaseFilter* filter, CCritSec* lock, HRESULT* result,
-                               LPCWSTR name)
+CBaseOutputPin::CBaseOutputPin(LPCTSTR objectName, CBaseFilter* filter, CCritSec* lock, HRESULT* result, LPCWSTR name)
     : CBasePin(objectName, filter, lock, result, name, PINDIR_OUTPUT)
 {
 }

@@ -393,7 +393,7 @@ protected:
         const struct {
             const GUID* subtype;
             AVPixelFormat format;
-        } known[] = {{&MEDIASUBTYPE_RGB32, AV_PIX_FMT_BGRA}, {&MEDIASUBTYPE_YUY2, AV_PIX_FMT_YUYV422},
+        } known[] = {{&MEDIASUBTYPE_RGB32, AV_PIX_FMT_BGRA},   {&MEDIASUBTYPE_YUY2, AV_PIX_FMT_YUYV422},
                      {&MEDIASUBTYPE_UYVY, AV_PIX_FMT_UYVY422}, {&MEDIASUBTYPE_YV12, AV_PIX_FMT_YUV420P},
                      {&MEDIASUBTYPE_I420, AV_PIX_FMT_YUV420P}, {&MEDIASUBTYPE_IYUV, AV_PIX_FMT_YUV420P},
                      {&MEDIASUBTYPE_NV12, AV_PIX_FMT_NV12}};

@@ -111,7 +111,8 @@ HRESULT CSourceSeeking::SetPositions(LONGLONG* current, DWORD currentFlags, LONG
     {
         CAutoLock lock(m_pLock);
         if (currentBits) {
-            const REFERENCE_TIME value = currentBits == AM_SEEKING_AbsolutePositioning ? *current : m_rtStart + *current;
+            const REFERENCE_TIME value =
+                currentBits == AM_SEEKING_AbsolutePositioning ? *current : m_rtStart + *current;
             m_rtStart = value;
         }
         if (stopBits) {

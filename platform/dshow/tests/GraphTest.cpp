@@ -51,7 +51,8 @@ protected:
         CComPtr<IEnumMoniker> monikers;
         CComPtr<IMoniker> moniker;
         CComPtr<IBaseFilter> filter;
-        if (devices->CreateClassEnumerator(category, &monikers, 0) == S_OK && monikers->Next(1, &moniker, nullptr) == S_OK)
+        if (devices->CreateClassEnumerator(category, &monikers, 0) == S_OK &&
+            monikers->Next(1, &moniker, nullptr) == S_OK)
             BindMoniker(moniker, 0, IID_IBaseFilter, reinterpret_cast<void**>(&filter));
         return filter;
     }
@@ -141,7 +142,9 @@ TEST_F(CGraphTest, CaptureRunsOnTheGraphClockAndStopWaitsForTheThreads)
     CRecordingSink *pictures = nullptr, *sound = nullptr;
     CComPtr<IBaseFilter> holdPictures = CRecordingSink::Make(&pictures), holdSound = CRecordingSink::Make(&sound);
     for (auto [filter, name] : {std::pair<IBaseFilter*, const wchar_t*>{camera, L"video source"},
-                                {microphone, L"audio source"}, {holdPictures, L"pictures"}, {holdSound, L"sound"}})
+                                {microphone, L"audio source"},
+                                {holdPictures, L"pictures"},
+                                {holdSound, L"sound"}})
         ASSERT_EQ(graph_->AddFilter(filter, name), S_OK);
     CComPtr<ICaptureGraphBuilder2> builder = Builder();
     // The preview first: it splits the camera's only pin.
@@ -213,8 +216,8 @@ TEST_F(CGraphTest, VideoRendererDrawsIntoItsOwnersSurface)
     windowClass.lpfnWndProc = PlainWindow;
     windowClass.lpszClassName = L"DirectShowGraphTestWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, L"DirectShowGraphTestWindow", L"", 0, 0, 0, 64, 48, nullptr, nullptr, nullptr,
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(0, L"DirectShowGraphTestWindow", L"", 0, 0, 0, 64, 48, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
 
     dshow::testing::SCamera camera;

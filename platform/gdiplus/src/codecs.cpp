@@ -2,8 +2,8 @@
 
 #include "codecs.h"
 
-#include <png.h>
 #include <gif_lib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -77,7 +77,9 @@ Status DecodeJpeg(const std::vector<BYTE>& bytes, Decoded& out)
     jpeg_decompress_struct info{};
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = [](j_common_ptr common) { std::longjmp(reinterpret_cast<JpegError*>(common->err)->jump, 1); };
+    error.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<JpegError*>(common->err)->jump, 1);
+    };
     error.manager.output_message = [](j_common_ptr) {};
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
@@ -98,7 +100,8 @@ Status DecodeJpeg(const std::vector<BYTE>& bytes, Decoded& out)
         return status;
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(&out.pixels[static_cast<std::size_t>(info.output_scanline) * out.width]);
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(&out.pixels[static_cast<std::size_t>(info.output_scanline) * out.width]);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -129,7 +132,8 @@ Status DecodeBmp(const std::vector<BYTE>& bytes, Decoded& out)
     const bool topDown = rawHeight < 0;
     const std::int64_t height = topDown ? -static_cast<std::int64_t>(rawHeight) : rawHeight;
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || headerSize < 40 ||
-        (compression != 0 && !(compression == 3 && bits == 32)) || (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
+        (compression != 0 && !(compression == 3 && bits == 32)) ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
         return UnknownImageFormat;
     const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
     if (offset > bytes.size() || bytes.size() - offset < stride * static_cast<std::size_t>(height))
@@ -153,8 +157,9 @@ Status DecodeBmp(const std::vector<BYTE>& bytes, Decoded& out)
             } else {
                 const int perByte = 8 / bits;
                 const int index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1 << bits) - 1);
-                pixel = static_cast<std::uint32_t>(index) < colors ? (Read32(bytes.data() + paletteAt + index * 4) | 0xFF000000u)
-                                                                   : 0xFF000000u;
+                pixel = static_cast<std::uint32_t>(index) < colors
+                            ? (Read32(bytes.data() + paletteAt + index * 4) | 0xFF000000u)
+                            : 0xFF000000u;
             }
             out.pixels[static_cast<std::size_t>(y) * width + x] = pixel;
         }
@@ -201,10 +206,12 @@ Status DecodeGif(const std::vector<BYTE>& bytes, Decoded& out)
                     const int tx = d.Left + x;
                     const int ty = d.Top + y;
                     const int index = frame.RasterBits[static_cast<std::size_t>(y) * d.Width + x];
-                    if (tx >= out.width || ty >= out.height || index == control.TransparentColor || index >= map->ColorCount)
+                    if (tx >= out.width || ty >= out.height || index == control.TransparentColor ||
+                        index >= map->ColorCount)
                         continue;
                     const GifColorType& c = map->Colors[index];
-                    out.pixels[static_cast<std::size_t>(ty) * out.width + tx] = c.Blue | (c.Green << 8) | (c.Red << 16) | 0xFF000000u;
+                    out.pixels[static_cast<std::size_t>(ty) * out.width + tx] =
+                        c.Blue | (c.Green << 8) | (c.Red << 16) | 0xFF000000u;
                 }
             out.format = PixelFormat32bppARGB;
         }

@@ -85,8 +85,8 @@ Status Graphics::Clear(const Color& color)
 {
     if (status_ != Ok)
         return status_;
-    return Render(dc_, image_ ? &image_->pixels_ : nullptr, image_ ? image_->width_ : 0,
-                  image_ ? image_->height_ : 0, [&](cairo_t* cr) {
+    return Render(dc_, image_ ? &image_->pixels_ : nullptr, image_ ? image_->width_ : 0, image_ ? image_->height_ : 0,
+                  [&](cairo_t* cr) {
                       cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
                       cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
                                             color.GetA() / 255.0);
@@ -113,8 +113,8 @@ Status Graphics::DrawImage(Image* image, const Rect& dest)
     return DrawImage(image, dest, 0, 0, image->width_, image->height_, UnitPixel);
 }
 
-Status Graphics::DrawImage(Image* image, const Rect& dest, INT sourceX, INT sourceY, INT sourceWidth,
-                           INT sourceHeight, Unit, const void*, void*, void*)
+Status Graphics::DrawImage(Image* image, const Rect& dest, INT sourceX, INT sourceY, INT sourceWidth, INT sourceHeight,
+                           Unit, const void*, void*, void*)
 {
     if (status_ != Ok)
         return status_;
@@ -124,8 +124,8 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, INT sourceX, INT sour
         return Ok;
     ImageSurface source(image->pixels_, image->width_, image->height_);
     const bool nearest = interpolation_ == InterpolationModeNearestNeighbor;
-    return Render(dc_, image_ ? &image_->pixels_ : nullptr, image_ ? image_->width_ : 0,
-                  image_ ? image_->height_ : 0, [&](cairo_t* cr) {
+    return Render(dc_, image_ ? &image_->pixels_ : nullptr, image_ ? image_->width_ : 0, image_ ? image_->height_ : 0,
+                  [&](cairo_t* cr) {
                       cairo_rectangle(cr, dest.X, dest.Y, dest.Width, dest.Height);
                       cairo_clip(cr);
                       cairo_translate(cr, dest.X, dest.Y);

@@ -23,8 +23,8 @@ BYTE Premultiply(unsigned value, unsigned alpha)
 std::uint32_t PremultipliedPixel(std::uint32_t p)
 {
     const unsigned a = p >> 24;
-    return Premultiply(p & 0xFF, a) | (Premultiply((p >> 8) & 0xFF, a) << 8) | (Premultiply((p >> 16) & 0xFF, a) << 16) |
-           (p & 0xFF000000u);
+    return Premultiply(p & 0xFF, a) | (Premultiply((p >> 8) & 0xFF, a) << 8) |
+           (Premultiply((p >> 16) & 0xFF, a) << 16) | (p & 0xFF000000u);
 }
 
 std::uint32_t StraightPixel(std::uint32_t p)
@@ -44,8 +44,14 @@ int BytesPerPixel(PixelFormat format)
 } // namespace
 
 namespace detail {
-std::uint32_t Premultiplied(std::uint32_t p) { return PremultipliedPixel(p); }
-std::uint32_t Straight(std::uint32_t p) { return StraightPixel(p); }
+std::uint32_t Premultiplied(std::uint32_t p)
+{
+    return PremultipliedPixel(p);
+}
+std::uint32_t Straight(std::uint32_t p)
+{
+    return StraightPixel(p);
+}
 } // namespace detail
 
 void Image::Load(const std::vector<BYTE>& bytes)
@@ -145,8 +151,9 @@ Status GetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders)
 {
     if (count < 1 || size < sizeof(ImageCodecInfo) || !encoders)
         return InvalidParameter;
-    encoders[0] = ImageCodecInfo{kPngEncoder, kPngFormat, L"Built-in PNG Codec", nullptr, L"PNG", L"*.PNG",
-                                 L"image/png", 0, 1, 0, 0, nullptr, nullptr};
+    encoders[0] = ImageCodecInfo{
+        kPngEncoder, kPngFormat, L"Built-in PNG Codec", nullptr, L"PNG", L"*.PNG", L"image/png", 0, 1, 0, 0,
+        nullptr,     nullptr};
     return Ok;
 }
 
@@ -194,7 +201,8 @@ Bitmap::Bitmap(HBITMAP bitmap, HPALETTE)
     header.bmiHeader = {sizeof(BITMAPINFOHEADER), info.bmWidth, -info.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
     HDC dc = CreateCompatibleDC(nullptr);
-    const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
+    const int lines =
+        GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
     DeleteDC(dc);
     if (lines != info.bmHeight) {
         SetStatus(GenericError);
@@ -321,7 +329,8 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* bitmap) const
         const unsigned keep = 255 - (p >> 24);
         std::uint32_t value = 0;
         for (int shift = 0; shift < 32; shift += 8)
-            value |= static_cast<std::uint32_t>(((p >> shift) & 0xFF) + Premultiply((back >> shift) & 0xFF, keep)) << shift;
+            value |= static_cast<std::uint32_t>(((p >> shift) & 0xFF) + Premultiply((back >> shift) & 0xFF, keep))
+                     << shift;
         out[i] = value;
     }
     return Ok;

@@ -44,7 +44,7 @@ std::vector<BYTE> Bmp()
     bytes[26] = 1;
     bytes[28] = 24;
     const BYTE bottom[] = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF}; // blue, white
-    const BYTE top[] = {0, 0, 0xFF, 0, 0xFF, 0};          // red, green
+    const BYTE top[] = {0, 0, 0xFF, 0, 0xFF, 0}; // red, green
     std::memcpy(&bytes[54], bottom, 6);
     std::memcpy(&bytes[62], top, 6);
     return bytes;
@@ -163,7 +163,8 @@ TEST(GdiplusBitmapTest, DecodesEachFormatFromAStream)
 TEST(GdiplusBitmapTest, BytesThatAreNoPictureGiveUnknownImageFormat)
 {
     GdiplusSession session;
-    const std::vector<std::vector<BYTE>> inputs = {{'h', 'e', 'l', 'l', 'o'}, {}, {0x89, 'P', 'N', 'G', 0, 0}, {'B', 'M', 1}};
+    const std::vector<std::vector<BYTE>> inputs = {
+        {'h', 'e', 'l', 'l', 'o'}, {}, {0x89, 'P', 'N', 'G', 0, 0}, {'B', 'M', 1}};
     for (const auto& bytes : inputs) {
         IStream* stream = StreamOf(bytes);
         Bitmap bitmap(stream);

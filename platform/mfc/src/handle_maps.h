@@ -25,7 +25,8 @@ public:
             owners_.erase(handle);
     }
 
-    template <class T> T* Find(Handle handle)
+    template <class T>
+    T* Find(Handle handle)
     {
         if (!handle)
             return nullptr;

@@ -21,8 +21,7 @@ BOOL CSyncObject::Lock(DWORD timeout)
     return WaitForSingleObject(m_hObject, timeout) == WAIT_OBJECT_0 ? TRUE : FALSE;
 }
 
-CEvent::CEvent(BOOL initiallyOwn, BOOL manualReset, LPCWSTR name, LPSECURITY_ATTRIBUTES attributes)
-    : CSyncObject(name)
+CEvent::CEvent(BOOL initiallyOwn, BOOL manualReset, LPCWSTR name, LPSECURITY_ATTRIBUTES attributes) : CSyncObject(name)
 {
     m_hObject = CreateEventW(attributes, manualReset, initiallyOwn, name);
 }

@@ -132,8 +132,7 @@ CWinThread* AfxGetThread()
 
 namespace {
 
-CWinThread* Start(CWinThread* thread, int priority, UINT stackSize, DWORD createFlags,
-                  LPSECURITY_ATTRIBUTES attributes)
+CWinThread* Start(CWinThread* thread, int priority, UINT stackSize, DWORD createFlags, LPSECURITY_ATTRIBUTES attributes)
 {
     if (!thread->CreateThread(createFlags | CREATE_SUSPENDED, stackSize, attributes)) {
         thread->Delete();
@@ -147,8 +146,8 @@ CWinThread* Start(CWinThread* thread, int priority, UINT stackSize, DWORD create
 
 } // namespace
 
-CWinThread* AfxBeginThread(AFX_THREADPROC procedure, LPVOID parameter, int priority, UINT stackSize,
-                           DWORD createFlags, LPSECURITY_ATTRIBUTES attributes)
+CWinThread* AfxBeginThread(AFX_THREADPROC procedure, LPVOID parameter, int priority, UINT stackSize, DWORD createFlags,
+                           LPSECURITY_ATTRIBUTES attributes)
 {
     if (!procedure)
         return nullptr;

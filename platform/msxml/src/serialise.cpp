@@ -42,14 +42,30 @@ void Escape(const std::wstring& text, bool attribute, std::wstring& out)
 {
     for (wchar_t c : text) {
         switch (c) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        case L'\r': out += L"&#13;"; break;
-        case L'"': out += attribute ? L"&quot;" : L"\""; break;
-        case L'\t': out += attribute ? L"&#9;" : L"\t"; break;
-        case L'\n': out += attribute ? L"&#10;" : L"\n"; break;
-        default: out += c; break;
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'\r':
+            out += L"&#13;";
+            break;
+        case L'"':
+            out += attribute ? L"&quot;" : L"\"";
+            break;
+        case L'\t':
+            out += attribute ? L"&#9;" : L"\t";
+            break;
+        case L'\n':
+            out += attribute ? L"&#10;" : L"\n";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
 }

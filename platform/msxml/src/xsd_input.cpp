@@ -15,8 +15,7 @@
 
 namespace msxml {
 
-xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istream& input,
-                                                                      const std::wstring& systemId)
+xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istream& input, const std::wstring& systemId)
 {
     using xercesc::XMLUni;
     ParserPtr parser = CreateHardenedParser();

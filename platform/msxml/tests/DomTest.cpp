@@ -1,8 +1,8 @@
 #include <msxml/msxml.h>
 #include <msxml/xerces.h>
 
-#include <com/combase.h>
 #include <com/com_ptr.h>
+#include <com/combase.h>
 
 #include <win32/path.h>
 #include <win32_testing/scratch_folder.h>
@@ -27,9 +27,7 @@ std::wstring Text(BSTR text)
 // Owns a BSTR for the length of one call.
 class Bstr {
 public:
-    explicit Bstr(const std::wstring& text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())))
-    {
-    }
+    explicit Bstr(const std::wstring& text) : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
     ~Bstr() { SysFreeString(text_); }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
@@ -149,9 +147,9 @@ TEST_F(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
     CComPtr<IXMLDOMProcessingInstruction> declaration;
-    ASSERT_EQ(document->createProcessingInstruction(Bstr(L"xml"), Bstr(L"version=\"1.0\" encoding=\"utf-8\""),
-                                                    &declaration),
-              S_OK);
+    ASSERT_EQ(
+        document->createProcessingInstruction(Bstr(L"xml"), Bstr(L"version=\"1.0\" encoding=\"utf-8\""), &declaration),
+        S_OK);
     ASSERT_EQ(document->appendChild(declaration, nullptr), S_OK);
 
     CComPtr<IXMLDOMElement> root;
@@ -183,9 +181,10 @@ TEST_F(DomTest, BuildsATreeAndWritesItWithTheDeclarationAndNamespaces)
     root->appendChild(text, nullptr);
     ASSERT_EQ(text->put_text(Bstr(L"1 > 0\r")), S_OK);
 
-    EXPECT_EQ(Xml(document), L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root><p:item "
-                             L"value=\"a&gt;&lt;b &quot;q&quot; &amp;&#9;&#10;&#13;\" xmlns:p=\"urn:p\"><![CDATA[x<y]]></p:item>"
-                             L"<text>1 &gt; 0&#13;</text></root>");
+    EXPECT_EQ(Xml(document),
+              L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root><p:item "
+              L"value=\"a&gt;&lt;b &quot;q&quot; &amp;&#9;&#10;&#13;\" xmlns:p=\"urn:p\"><![CDATA[x<y]]></p:item>"
+              L"<text>1 &gt; 0&#13;</text></root>");
 
     // What was written reads back as the same tree.
     CComPtr<IXMLDOMDocument> copy = NewDocument();

@@ -182,8 +182,8 @@ HRESULT CPresentations::Add(PowerPoint::MsoTriState, PowerPoint::_Presentation**
     return Give(Add(std::wstring()).p, presentation);
 }
 
-HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
-                             PowerPoint::MsoTriState, PowerPoint::_Presentation** presentation)
+HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
+                             PowerPoint::_Presentation** presentation)
 {
     PPT_ENTER("Open");
     if (!presentation)
@@ -216,8 +216,8 @@ DWORD RegisterApplicationClass()
     com::RegisterProgID(L"PowerPoint.Application", __uuidof(PowerPoint::Application));
     CComPtr<CApplicationFactory> factory = com::Make<CApplicationFactory>();
     DWORD cookie = 0;
-    CoRegisterClassObject(__uuidof(PowerPoint::Application), static_cast<IClassFactory*>(factory),
-                          CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    CoRegisterClassObject(__uuidof(PowerPoint::Application), static_cast<IClassFactory*>(factory), CLSCTX_LOCAL_SERVER,
+                          REGCLS_MULTIPLEUSE, &cookie);
     return cookie;
 }
 

@@ -121,8 +121,8 @@ private:
     void ReadSlide(CPresentation& presentation, LONG id, const std::string& part);
 
     // Writing.
-    void SaveTags(const std::string& owner, pptx::DOMElement* container, std::initializer_list<const wchar_t*> followers,
-                  const CTags& tags, pptx::STags& record);
+    void SaveTags(const std::string& owner, pptx::DOMElement* container,
+                  std::initializer_list<const wchar_t*> followers, const CTags& tags, pptx::STags& record);
     void SaveTransition(pptx::SSlideRecord& record);
     void SaveTexts(const std::string& part, std::vector<pptx::SShapeLink>& links);
     void SaveNotes(pptx::SSlideRecord& record);

@@ -4,7 +4,6 @@
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-
 namespace ppt {
 
 using namespace pptx;
@@ -56,12 +55,18 @@ PowerPoint::PpPlaceholderType PlaceholderType(const DOMElement* placeholder)
     if (type == L"body")
         return vertical ? ppPlaceholderVerticalBody : ppPlaceholderBody;
     static const std::pair<const wchar_t*, PpPlaceholderType> kinds[] = {
-        {L"ctrTitle", ppPlaceholderCenterTitle}, {L"subTitle", ppPlaceholderSubtitle},
-        {L"chart", ppPlaceholderChart},          {L"clipArt", ppPlaceholderBitmap},
-        {L"dgm", ppPlaceholderOrgChart},         {L"media", ppPlaceholderMediaClip},
-        {L"tbl", ppPlaceholderTable},            {L"sldNum", ppPlaceholderSlideNumber},
-        {L"hdr", ppPlaceholderHeader},           {L"ftr", ppPlaceholderFooter},
-        {L"dt", ppPlaceholderDate},              {L"pic", ppPlaceholderPicture},
+        {L"ctrTitle", ppPlaceholderCenterTitle},
+        {L"subTitle", ppPlaceholderSubtitle},
+        {L"chart", ppPlaceholderChart},
+        {L"clipArt", ppPlaceholderBitmap},
+        {L"dgm", ppPlaceholderOrgChart},
+        {L"media", ppPlaceholderMediaClip},
+        {L"tbl", ppPlaceholderTable},
+        {L"sldNum", ppPlaceholderSlideNumber},
+        {L"hdr", ppPlaceholderHeader},
+        {L"ftr", ppPlaceholderFooter},
+        {L"dt", ppPlaceholderDate},
+        {L"pic", ppPlaceholderPicture},
     };
     for (const auto& kind : kinds)
         if (type == kind.first)
@@ -208,8 +213,9 @@ std::string CPackage::TargetOfType(const std::string& source, const wchar_t* typ
 void CPackage::ReadShapes(const DOMElement* tree, CShapes& shapes, std::vector<SShapeLink>& links, ShapeIds& ids)
 {
     static const std::pair<const wchar_t*, const wchar_t*> kinds[] = {
-        {L"sp", L"nvSpPr"}, {L"pic", L"nvPicPr"}, {L"grpSp", L"nvGrpSpPr"},
-        {L"graphicFrame", L"nvGraphicFramePr"}, {L"cxnSp", L"nvCxnSpPr"},
+        {L"sp", L"nvSpPr"},       {L"pic", L"nvPicPr"},
+        {L"grpSp", L"nvGrpSpPr"}, {L"graphicFrame", L"nvGraphicFramePr"},
+        {L"cxnSp", L"nvCxnSpPr"},
     };
     for (DOMElement* element : Children(tree)) {
         const wchar_t* properties = nullptr;
@@ -387,8 +393,7 @@ void CPackage::Load(CPresentation& presentation)
     if (!firstMaster)
         Fail(L"the presentation has no slide master");
     CComPtr<CMaster> notesMaster(&presentation.NotesMaster());
-    if (const DOMElement* notes =
-            Child(Child(root, ns::kP, L"notesMasterIdLst"), ns::kP, L"notesMasterId")) {
+    if (const DOMElement* notes = Child(Child(root, ns::kP, L"notesMasterIdLst"), ns::kP, L"notesMasterId")) {
         notesMaster_ = Target(main_, Attribute(notes, ns::kR, L"id"));
         const DOMElement* notesRoot = Part(notesMaster_).getDocumentElement();
         if (!Is(notesRoot, ns::kP, L"notesMaster"))

@@ -118,8 +118,8 @@ void ReadEffect(const DOMElement* node, const ShapeIds& shapes, bool interactive
     timing.triggerDelayTime = static_cast<float>(StartDelay(node)) / 1000;
     // Repetitions are kept in thousandths; "until the next click" counts once.
     const long long repeat = Number(Attribute(node, L"repeatCount"), 1000);
-    timing.repeatCount = static_cast<LONG>(std::clamp(std::llround(static_cast<double>(repeat) / 1000), 1LL,
-                                                      static_cast<long long>(0x7FFFFFFF)));
+    timing.repeatCount = static_cast<LONG>(
+        std::clamp(std::llround(static_cast<double>(repeat) / 1000), 1LL, static_cast<long long>(0x7FFFFFFF)));
     const std::wstring reverse = Attribute(node, L"autoRev");
     timing.autoReverse = reverse == L"1" || reverse == L"true" ? msoTrue : msoFalse;
 

@@ -10,8 +10,7 @@ using namespace pptx;
 namespace {
 
 constexpr const wchar_t* kTagsType = L"application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
-constexpr const wchar_t* kNotesType =
-    L"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml";
+constexpr const wchar_t* kNotesType = L"application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml";
 constexpr const wchar_t* kNotesMasterType =
     L"application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml";
 constexpr const wchar_t* kThemeType = L"application/vnd.openxmlformats-officedocument.theme+xml";
@@ -204,8 +203,8 @@ DOMElement* NewShape(DOMElement* tree, const std::wstring& name, const PowerPoin
     // overflows the count nor gives an id out of that range.
     constexpr long long kLargestId = 0xFFFFFFFF;
     long long id = 1;
-    const xercesc::DOMNodeList* drawings = tree->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(),
-                                                                        msxml::ToXml(L"cNvPr").c_str());
+    const xercesc::DOMNodeList* drawings =
+        tree->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(), msxml::ToXml(L"cNvPr").c_str());
     for (XMLSize_t i = 0; i < drawings->getLength(); ++i) {
         const long long known = Number(Attribute(static_cast<DOMElement*>(drawings->item(i)), L"id"), 0);
         id = std::max(id, std::clamp(known, 0LL, kLargestId - 1) + 1);
@@ -537,8 +536,7 @@ void CPackage::Save(CPresentation& presentation)
 
     // Slides first: a refused change must leave every part as it was.
     const auto& items = presentation.Slides().items;
-    if (items.size() != slides_.size() ||
-        !std::all_of(items.begin(), items.end(), [&](const auto& slide) {
+    if (items.size() != slides_.size() || !std::all_of(items.begin(), items.end(), [&](const auto& slide) {
             return std::any_of(slides_.begin(), slides_.end(),
                                [&](const SSlideRecord& record) { return record.slide.p == slide.p; });
         }))
@@ -549,8 +547,7 @@ void CPackage::Save(CPresentation& presentation)
     SaveSlideOrder(presentation);
 
     DOMElement* root = Part(main_).getDocumentElement();
-    SaveTags(main_, root, {L"kinsoku", L"defaultTextStyle", L"modifyVerifier", L"extLst"}, presentation.Tags(),
-             tags_);
+    SaveTags(main_, root, {L"kinsoku", L"defaultTextStyle", L"modifyVerifier", L"extLst"}, presentation.Tags(), tags_);
     for (SSlideRecord& record : slides_) {
         DOMElement* slideData = Child(Part(record.part).getDocumentElement(), ns::kP, L"cSld");
         SaveTags(record.part, slideData, {L"controls", L"extLst"}, record.slide->Tags(), record.tags);

@@ -127,8 +127,8 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::
     CFirstError errors;
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
-    static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r,
-                                     xercesc::chLatin_t, xercesc::chNull};
+    static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r, xercesc::chLatin_t,
+                                     xercesc::chNull};
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), systemId);
     xercesc::Wrapper4InputSource input(&source, false);
     DocumentPtr document;
@@ -144,8 +144,8 @@ DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::
         Fail(L"the part " + PartLabel(part) + L" nests its elements deeper than " +
              std::to_wstring(msxml::kMaxElementDepth) + L" levels");
     if (!errors.message.empty())
-        Fail(L"the part " + PartLabel(part) + L" is not well-formed XML (line " + std::to_wstring(errors.line) +
-             L": " + errors.message + L")");
+        Fail(L"the part " + PartLabel(part) + L" is not well-formed XML (line " + std::to_wstring(errors.line) + L": " +
+             errors.message + L")");
     if (interrupted || !document || !document->getDocumentElement())
         Fail(L"the part " + PartLabel(part) + L" is not well-formed XML");
     return document;
@@ -156,8 +156,8 @@ DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName)
     static const XMLCh core[] = {xercesc::chLatin_C, xercesc::chLatin_o, xercesc::chLatin_r, xercesc::chLatin_e,
                                  xercesc::chNull};
     xercesc::DOMImplementation* implementation = xercesc::DOMImplementationRegistry::getDOMImplementation(core);
-    DocumentPtr document(implementation->createDocument(msxml::ToXml(uri).c_str(),
-                                                        msxml::ToXml(qualifiedName).c_str(), nullptr));
+    DocumentPtr document(
+        implementation->createDocument(msxml::ToXml(uri).c_str(), msxml::ToXml(qualifiedName).c_str(), nullptr));
     // Presentation parts declare the drawing and relationship prefixes once, at the root.
     if (std::wstring(uri) == ns::kP) {
         DOMElement* root = document->getDocumentElement();
@@ -270,9 +270,8 @@ void WriteEntries(const std::string& path, const std::map<std::string, std::stri
         if (!source)
             fail(L"the part " + PartLabel(entry.first) + L" cannot be stored: ");
         const zip_int64_t index = zip_name_locate(zip, entry.first.c_str(), 0);
-        const bool stored = index >= 0
-                                ? zip_file_replace(zip, static_cast<zip_uint64_t>(index), source, 0) == 0
-                                : zip_file_add(zip, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0;
+        const bool stored = index >= 0 ? zip_file_replace(zip, static_cast<zip_uint64_t>(index), source, 0) == 0
+                                       : zip_file_add(zip, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0;
         if (!stored) {
             zip_source_free(source);
             fail(L"the part " + PartLabel(entry.first) + L" cannot be stored: ");

@@ -17,8 +17,8 @@ const std::string kType = "application/vnd.openxmlformats-officedocument.present
 
 std::string Relationships(const std::vector<std::pair<std::string, std::string>>& typedTargets)
 {
-    std::string xml = kDeclaration +
-                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string xml =
+        kDeclaration + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
     int id = 0;
     for (const auto& relationship : typedTargets)
         xml += "<Relationship Id=\"rId" + std::to_string(++id) + "\" Type=\"" + kRel + relationship.first +
@@ -38,9 +38,9 @@ std::string Paragraphs(const std::vector<std::string>& paragraphs)
 {
     std::string xml;
     for (const std::string& paragraph : paragraphs)
-        xml += paragraph.empty() ? "<a:p><a:endParaRPr lang=\"en-US\"/></a:p>"
-                                 : "<a:p><a:r><a:rPr lang=\"en-US\" dirty=\"0\"/><a:t>" + paragraph +
-                                       "</a:t></a:r></a:p>";
+        xml += paragraph.empty()
+                   ? "<a:p><a:endParaRPr lang=\"en-US\"/></a:p>"
+                   : "<a:p><a:r><a:rPr lang=\"en-US\" dirty=\"0\"/><a:t>" + paragraph + "</a:t></a:r></a:p>";
     return xml;
 }
 
@@ -48,11 +48,10 @@ std::string Paragraphs(const std::vector<std::string>& paragraphs)
 std::string Shape(int id, const std::string& name, const std::string& placeholder,
                   const std::vector<std::string>& paragraphs, const std::string& extra = "")
 {
-    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + name + "\"" + extra +
-           "/><p:cNvSpPr" + (placeholder.empty() ? " txBox=\"1\"/>" : "><a:spLocks noGrp=\"1\"/></p:cNvSpPr>") +
-           "<p:nvPr>" + placeholder +
-           "</p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" y=\"" + std::to_string(365125 + id * 900000) +
-           "\"/><a:ext cx=\"10515600\" cy=\"800000\"/></a:xfrm>" +
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + name + "\"" + extra + "/><p:cNvSpPr" +
+           (placeholder.empty() ? " txBox=\"1\"/>" : "><a:spLocks noGrp=\"1\"/></p:cNvSpPr>") + "<p:nvPr>" +
+           placeholder + "</p:nvPr></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" y=\"" +
+           std::to_string(365125 + id * 900000) + "\"/><a:ext cx=\"10515600\" cy=\"800000\"/></a:xfrm>" +
            (placeholder.empty() ? "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>" : "") +
            "</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>" + Paragraphs(paragraphs) + "</p:txBody></p:sp>";
 }
@@ -88,10 +87,9 @@ public:
                       std::to_string(effect.paragraph) + "\"/></p:txEl>";
         target += "</p:spTgt></p:tgtEl>";
         std::string xml = "<p:par><p:cTn id=\"" + Id() + "\" presetID=\"" + std::to_string(effect.presetId) +
-                          "\" presetClass=\"" + effect.presetClass + "\" presetSubtype=\"0\"" +
-                          effect.attributes + " fill=\"hold\" grpId=\"0\" nodeType=\"" + effect.nodeType +
-                          "\"><p:stCondLst><p:cond delay=\"" + std::to_string(effect.delay) +
-                          "\"/></p:stCondLst>";
+                          "\" presetClass=\"" + effect.presetClass + "\" presetSubtype=\"0\"" + effect.attributes +
+                          " fill=\"hold\" grpId=\"0\" nodeType=\"" + effect.nodeType +
+                          "\"><p:stCondLst><p:cond delay=\"" + std::to_string(effect.delay) + "\"/></p:stCondLst>";
         if (!effect.iterate.empty())
             xml += "<p:iterate type=\"" + effect.iterate + "\"><p:tmPct val=\"10000\"/></p:iterate>";
         xml += "<p:childTnLst>";
@@ -100,13 +98,11 @@ public:
                    "\" fill=\"hold\"/>" + target + "</p:cBhvr><p:by x=\"150000\" y=\"150000\"/></p:animScale>";
         } else {
             xml += "<p:set><p:cBhvr><p:cTn id=\"" + Id() +
-                   "\" dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/></p:stCondLst></p:cTn>" +
-                   target +
+                   "\" dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/></p:stCondLst></p:cTn>" + target +
                    "<p:attrNameLst><p:attrName>style.visibility</p:attrName></p:attrNameLst></p:cBhvr>"
                    "<p:to><p:strVal val=\"visible\"/></p:to></p:set>"
                    "<p:animEffect transition=\"in\" filter=\"fade\"><p:cBhvr><p:cTn id=\"" +
-                   Id() + "\" dur=\"" + std::to_string(effect.duration) + "\"/>" + target +
-                   "</p:cBhvr></p:animEffect>";
+                   Id() + "\" dur=\"" + std::to_string(effect.duration) + "\"/>" + target + "</p:cBhvr></p:animEffect>";
         }
         return xml + "</p:childTnLst></p:cTn></p:par>";
     }
@@ -148,8 +144,10 @@ public:
         return "<p:seq concurrent=\"1\" nextAc=\"seek\"><p:cTn id=\"" + Id() +
                "\" restart=\"whenNotActive\" fill=\"hold\" evtFilter=\"cancelBubble\" nodeType=\"interactiveSeq\">"
                "<p:stCondLst><p:cond evt=\"onClick\" delay=\"0\"><p:tgtEl><p:spTgt spid=\"" +
-               std::to_string(triggerShape) + "\"/></p:tgtEl></p:cond></p:stCondLst><p:endSync evt=\"end\" "
-               "delay=\"0\"><p:rtn val=\"all\"/></p:endSync><p:childTnLst>" + click +
+               std::to_string(triggerShape) +
+               "\"/></p:tgtEl></p:cond></p:stCondLst><p:endSync evt=\"end\" "
+               "delay=\"0\"><p:rtn val=\"all\"/></p:endSync><p:childTnLst>" +
+               click +
                "</p:childTnLst></p:cTn><p:nextCondLst><p:cond evt=\"onClick\" delay=\"0\"><p:tgtEl><p:spTgt spid=\"" +
                std::to_string(triggerShape) + "\"/></p:tgtEl></p:cond></p:nextCondLst></p:seq>";
     }
@@ -159,7 +157,8 @@ private:
     int id_ = 0;
 };
 
-const char* const kTheme = R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office Theme"><a:themeElements><a:clrScheme name="Office"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2><a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"/></a:accent4><a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6><a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:folHlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme><a:fontScheme name="Office"><a:majorFont><a:latin typeface="Calibri Light"/><a:ea typeface=""/><a:cs typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:cs typeface=""/></a:minorFont></a:fontScheme><a:fmtScheme name="Office"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst><a:lnStyleLst><a:ln w="6350"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="12700"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="19050"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst><a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:bgFillStyleLst></a:fmtScheme></a:themeElements></a:theme>)";
+const char* const kTheme =
+    R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office Theme"><a:themeElements><a:clrScheme name="Office"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2><a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"/></a:accent4><a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6><a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:folHlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme><a:fontScheme name="Office"><a:majorFont><a:latin typeface="Calibri Light"/><a:ea typeface=""/><a:cs typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:cs typeface=""/></a:minorFont></a:fontScheme><a:fmtScheme name="Office"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst><a:lnStyleLst><a:ln w="6350"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="12700"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="19050"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst><a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:bgFillStyleLst></a:fmtScheme></a:themeElements></a:theme>)";
 
 const char* const kColourMap = "<p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
                                "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
@@ -191,40 +190,75 @@ Entries Parts()
     Entries parts;
     parts.emplace_back(
         "[Content_Types].xml",
-        kDeclaration + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                       "<Override PartName=\"/ppt/presentation.xml\" ContentType=\"" + kType + "presentation.main+xml\"/>"
-                       "<Override PartName=\"/ppt/slideMasters/slideMaster1.xml\" ContentType=\"" + kType + "slideMaster+xml\"/>"
-                       "<Override PartName=\"/ppt/slideLayouts/slideLayout1.xml\" ContentType=\"" + kType + "slideLayout+xml\"/>"
-                       "<Override PartName=\"/ppt/slideLayouts/slideLayout2.xml\" ContentType=\"" + kType + "slideLayout+xml\"/>"
-                       "<Override PartName=\"/ppt/notesMasters/notesMaster1.xml\" ContentType=\"" + kType + "notesMaster+xml\"/>"
-                       "<Override PartName=\"/ppt/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
-                       "<Override PartName=\"/ppt/theme/theme2.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
-                       "<Override PartName=\"/ppt/slides/slide1.xml\" ContentType=\"" + kType + "slide+xml\"/>"
-                       "<Override PartName=\"/ppt/slides/slide2.xml\" ContentType=\"" + kType + "slide+xml\"/>"
-                       "<Override PartName=\"/ppt/slides/slide3.xml\" ContentType=\"" + kType + "slide+xml\"/>"
-                       "<Override PartName=\"/ppt/slides/slide4.xml\" ContentType=\"" + kType + "slide+xml\"/>"
-                       "<Override PartName=\"/ppt/notesSlides/notesSlide1.xml\" ContentType=\"" + kType + "notesSlide+xml\"/>"
-                       "<Override PartName=\"/ppt/notesSlides/notesSlide2.xml\" ContentType=\"" + kType + "notesSlide+xml\"/>"
-                       "<Override PartName=\"/ppt/notesSlides/notesSlide3.xml\" ContentType=\"" + kType + "notesSlide+xml\"/>"
-                       "<Override PartName=\"/ppt/tags/tag1.xml\" ContentType=\"" + kType + "tags+xml\"/>"
-                       "<Override PartName=\"/ppt/tags/tag2.xml\" ContentType=\"" + kType + "tags+xml\"/>"
-                       "<Override PartName=\"/ppt/tags/tag3.xml\" ContentType=\"" + kType + "tags+xml\"/>"
-                       "<Override PartName=\"/ppt/tags/tag4.xml\" ContentType=\"" + kType + "tags+xml\"/>"
-                       "</Types>");
+        kDeclaration +
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+            "<Override PartName=\"/ppt/presentation.xml\" ContentType=\"" +
+            kType +
+            "presentation.main+xml\"/>"
+            "<Override PartName=\"/ppt/slideMasters/slideMaster1.xml\" ContentType=\"" +
+            kType +
+            "slideMaster+xml\"/>"
+            "<Override PartName=\"/ppt/slideLayouts/slideLayout1.xml\" ContentType=\"" +
+            kType +
+            "slideLayout+xml\"/>"
+            "<Override PartName=\"/ppt/slideLayouts/slideLayout2.xml\" ContentType=\"" +
+            kType +
+            "slideLayout+xml\"/>"
+            "<Override PartName=\"/ppt/notesMasters/notesMaster1.xml\" ContentType=\"" +
+            kType +
+            "notesMaster+xml\"/>"
+            "<Override PartName=\"/ppt/theme/theme1.xml\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
+            "<Override PartName=\"/ppt/theme/theme2.xml\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
+            "<Override PartName=\"/ppt/slides/slide1.xml\" ContentType=\"" +
+            kType +
+            "slide+xml\"/>"
+            "<Override PartName=\"/ppt/slides/slide2.xml\" ContentType=\"" +
+            kType +
+            "slide+xml\"/>"
+            "<Override PartName=\"/ppt/slides/slide3.xml\" ContentType=\"" +
+            kType +
+            "slide+xml\"/>"
+            "<Override PartName=\"/ppt/slides/slide4.xml\" ContentType=\"" +
+            kType +
+            "slide+xml\"/>"
+            "<Override PartName=\"/ppt/notesSlides/notesSlide1.xml\" ContentType=\"" +
+            kType +
+            "notesSlide+xml\"/>"
+            "<Override PartName=\"/ppt/notesSlides/notesSlide2.xml\" ContentType=\"" +
+            kType +
+            "notesSlide+xml\"/>"
+            "<Override PartName=\"/ppt/notesSlides/notesSlide3.xml\" ContentType=\"" +
+            kType +
+            "notesSlide+xml\"/>"
+            "<Override PartName=\"/ppt/tags/tag1.xml\" ContentType=\"" +
+            kType +
+            "tags+xml\"/>"
+            "<Override PartName=\"/ppt/tags/tag2.xml\" ContentType=\"" +
+            kType +
+            "tags+xml\"/>"
+            "<Override PartName=\"/ppt/tags/tag3.xml\" ContentType=\"" +
+            kType +
+            "tags+xml\"/>"
+            "<Override PartName=\"/ppt/tags/tag4.xml\" ContentType=\"" +
+            kType +
+            "tags+xml\"/>"
+            "</Types>");
     parts.emplace_back("_rels/.rels", Relationships({{"officeDocument", "ppt/presentation.xml"}}));
-    parts.emplace_back(
-        "ppt/presentation.xml",
-        kDeclaration + "<p:presentation" + kNamespaces + " saveSubsetFonts=\"1\">"
-                       "<p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst>"
-                       "<p:notesMasterIdLst><p:notesMasterId r:id=\"rId2\"/></p:notesMasterIdLst>"
-                       "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId3\"/><p:sldId id=\"257\" r:id=\"rId4\"/>"
-                       "<p:sldId id=\"258\" r:id=\"rId5\"/><p:sldId id=\"260\" r:id=\"rId6\"/></p:sldIdLst>"
-                       "<p:sldSz cx=\"12192000\" cy=\"6858000\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/>"
-                       "<p:custDataLst><p:tags r:id=\"rId7\"/></p:custDataLst>"
-                       "<p:defaultTextStyle><a:defPPr><a:defRPr lang=\"en-US\"/></a:defPPr></p:defaultTextStyle>"
-                       "</p:presentation>");
+    parts.emplace_back("ppt/presentation.xml",
+                       kDeclaration + "<p:presentation" + kNamespaces +
+                           " saveSubsetFonts=\"1\">"
+                           "<p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst>"
+                           "<p:notesMasterIdLst><p:notesMasterId r:id=\"rId2\"/></p:notesMasterIdLst>"
+                           "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rId3\"/><p:sldId id=\"257\" r:id=\"rId4\"/>"
+                           "<p:sldId id=\"258\" r:id=\"rId5\"/><p:sldId id=\"260\" r:id=\"rId6\"/></p:sldIdLst>"
+                           "<p:sldSz cx=\"12192000\" cy=\"6858000\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/>"
+                           "<p:custDataLst><p:tags r:id=\"rId7\"/></p:custDataLst>"
+                           "<p:defaultTextStyle><a:defPPr><a:defRPr lang=\"en-US\"/></a:defPPr></p:defaultTextStyle>"
+                           "</p:presentation>");
     parts.emplace_back("ppt/_rels/presentation.xml.rels",
                        Relationships({{"slideMaster", "slideMasters/slideMaster1.xml"},
                                       {"notesMaster", "notesMasters/notesMaster1.xml"},
@@ -240,7 +274,8 @@ Entries Parts()
     CTiming master;
     parts.emplace_back(
         "ppt/slideMasters/slideMaster1.xml",
-        kDeclaration + "<p:sldMaster" + kNamespaces + "><p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>" +
+        kDeclaration + "<p:sldMaster" + kNamespaces +
+            "><p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>" +
             Tree(Shape(2, "Title Placeholder 1", "<p:ph type=\"title\"/>", {"Master title"}) +
                  Shape(3, "Text Placeholder 2", "<p:ph type=\"body\" idx=\"1\"/>", {"Master text"}) +
                  Shape(4, "Logo", "", {"Company"})) +
@@ -256,7 +291,8 @@ Entries Parts()
     CTiming layout;
     parts.emplace_back(
         "ppt/slideLayouts/slideLayout1.xml",
-        kDeclaration + "<p:sldLayout" + kNamespaces + " type=\"obj\" preserve=\"1\"><p:cSld name=\"Title and Content\">" +
+        kDeclaration + "<p:sldLayout" + kNamespaces +
+            " type=\"obj\" preserve=\"1\"><p:cSld name=\"Title and Content\">" +
             Tree(Shape(2, "Title 1", "<p:ph type=\"title\"/>", {}) +
                  Shape(3, "Content Placeholder 2", "<p:ph idx=\"1\"/>", {}) + Shape(4, "Banner", "", {"Banner"})) +
             "</p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>" +
@@ -293,29 +329,31 @@ Entries Parts()
         timing.Interactive(4, timing.Click({timing.Effect({"clickEffect", "emph", 6, 2, 300})}));
     parts.emplace_back(
         "ppt/slides/slide1.xml",
-        Slide("",
-              Shape(2, "Title 1", "<p:ph type=\"title\"/>", {"Welcome"}) +
-                  Shape(3, "Content Placeholder 2", "<p:ph idx=\"1\"/>", {"First point", "Second point", "Third point"}) +
-                  Shape(4, "Caption", "", {"Hello big world"}) +
-                  "<p:pic><p:nvPicPr><p:cNvPr id=\"5\" name=\"Picture 4\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
-                  "<p:blipFill><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm><a:off x=\"0\" "
-                  "y=\"0\"/><a:ext cx=\"100000\" cy=\"100000\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
-                  "</a:prstGeom></p:spPr></p:pic>",
-              "<mc:AlternateContent><mc:Choice Requires=\"p14\"><p:transition spd=\"slow\" p14:dur=\"2000\">"
-              "<p14:prism/></p:transition></mc:Choice><mc:Fallback><p:transition spd=\"slow\"><p:fade/>"
-              "</p:transition></mc:Fallback></mc:AlternateContent>" +
-                  timing.Timing(mainClicks, interactive,
-                                "<p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/><p:bldP spid=\"2\" grpId=\"0\"/>"),
-              "rId3"));
+        Slide(
+            "",
+            Shape(2, "Title 1", "<p:ph type=\"title\"/>", {"Welcome"}) +
+                Shape(3, "Content Placeholder 2", "<p:ph idx=\"1\"/>", {"First point", "Second point", "Third point"}) +
+                Shape(4, "Caption", "", {"Hello big world"}) +
+                "<p:pic><p:nvPicPr><p:cNvPr id=\"5\" name=\"Picture 4\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
+                "<p:blipFill><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm><a:off x=\"0\" "
+                "y=\"0\"/><a:ext cx=\"100000\" cy=\"100000\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
+                "</a:prstGeom></p:spPr></p:pic>",
+            "<mc:AlternateContent><mc:Choice Requires=\"p14\"><p:transition spd=\"slow\" p14:dur=\"2000\">"
+            "<p14:prism/></p:transition></mc:Choice><mc:Fallback><p:transition spd=\"slow\"><p:fade/>"
+            "</p:transition></mc:Fallback></mc:AlternateContent>" +
+                timing.Timing(mainClicks, interactive,
+                              "<p:bldP spid=\"3\" grpId=\"0\" build=\"p\"/><p:bldP spid=\"2\" grpId=\"0\"/>"),
+            "rId3"));
     parts.emplace_back("ppt/slides/_rels/slide1.xml.rels",
                        Relationships({{"slideLayout", "../slideLayouts/slideLayout1.xml"},
                                       {"notesSlide", "../notesSlides/notesSlide1.xml"},
                                       {"tags", "../tags/tag2.xml"}}));
-    parts.emplace_back("ppt/tags/tag2.xml", Tags({{"TIMING", "|1|2.5"}, {"GENSWF_SLIDE_TITLE", "Line one&#xD;&#xA;Line two"}}));
+    parts.emplace_back("ppt/tags/tag2.xml",
+                       Tags({{"TIMING", "|1|2.5"}, {"GENSWF_SLIDE_TITLE", "Line one&#xD;&#xA;Line two"}}));
     parts.emplace_back("ppt/notesSlides/notesSlide1.xml", NotesPage({"Speaker notes one", "Second line"}));
-    parts.emplace_back("ppt/notesSlides/_rels/notesSlide1.xml.rels",
-                       Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"},
-                                      {"slide", "../slides/slide1.xml"}}));
+    parts.emplace_back(
+        "ppt/notesSlides/_rels/notesSlide1.xml.rels",
+        Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"}, {"slide", "../slides/slide1.xml"}}));
 
     const std::string agenda = Shape(2, "Title 1", "<p:ph type=\"title\"/>", {"Agenda"});
     const std::string cut = "<p:transition spd=\"med\" advTm=\"3000\"><p:cut/></p:transition>";
@@ -326,12 +364,12 @@ Entries Parts()
                                       {"tags", "../tags/tag3.xml"}}));
     parts.emplace_back("ppt/tags/tag3.xml", Tags({{"CORVALE_SLIDE_ID", "7"}}));
     parts.emplace_back("ppt/notesSlides/notesSlide2.xml", NotesPage({"Agenda notes"}));
-    parts.emplace_back("ppt/notesSlides/_rels/notesSlide2.xml.rels",
-                       Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"},
-                                      {"slide", "../slides/slide2.xml"}}));
+    parts.emplace_back(
+        "ppt/notesSlides/_rels/notesSlide2.xml.rels",
+        Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"}, {"slide", "../slides/slide2.xml"}}));
 
-    parts.emplace_back("ppt/slides/slide3.xml",
-                       Slide(" show=\"0\" showMasterSp=\"0\"", Shape(2, "Secret", "", {"Hidden text"}, " hidden=\"1\""), ""));
+    parts.emplace_back("ppt/slides/slide3.xml", Slide(" show=\"0\" showMasterSp=\"0\"",
+                                                      Shape(2, "Secret", "", {"Hidden text"}, " hidden=\"1\""), ""));
     parts.emplace_back("ppt/slides/_rels/slide3.xml.rels",
                        Relationships({{"slideLayout", "../slideLayouts/slideLayout2.xml"}}));
 
@@ -342,9 +380,9 @@ Entries Parts()
                                       {"tags", "../tags/tag4.xml"}}));
     parts.emplace_back("ppt/tags/tag4.xml", Tags({{"CORVALE_SLIDE_ID", "7"}}));
     parts.emplace_back("ppt/notesSlides/notesSlide3.xml", NotesPage({"Agenda notes"}));
-    parts.emplace_back("ppt/notesSlides/_rels/notesSlide3.xml.rels",
-                       Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"},
-                                      {"slide", "../slides/slide4.xml"}}));
+    parts.emplace_back(
+        "ppt/notesSlides/_rels/notesSlide3.xml.rels",
+        Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"}, {"slide", "../slides/slide4.xml"}}));
     return parts;
 }
 
@@ -374,9 +412,9 @@ Entries PartsWithoutNotes()
     for (auto& entry : parts) {
         std::string& xml = entry.second;
         if (entry.first == "[Content_Types].xml") {
-            for (const char* part : {"/ppt/notesMasters/notesMaster1.xml", "/ppt/theme/theme2.xml",
-                                     "/ppt/notesSlides/notesSlide1.xml", "/ppt/notesSlides/notesSlide2.xml",
-                                     "/ppt/notesSlides/notesSlide3.xml"})
+            for (const char* part :
+                 {"/ppt/notesMasters/notesMaster1.xml", "/ppt/theme/theme2.xml", "/ppt/notesSlides/notesSlide1.xml",
+                  "/ppt/notesSlides/notesSlide2.xml", "/ppt/notesSlides/notesSlide3.xml"})
                 EraseElement(xml, part);
         } else if (entry.first == "ppt/presentation.xml") {
             EraseElement(xml, "<p:notesMasterIdLst>", "</p:notesMasterIdLst>");

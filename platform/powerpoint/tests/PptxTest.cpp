@@ -205,16 +205,17 @@ TEST_F(PptxTest, EffectsOfSlidesLayoutsAndMastersAreRead)
     ppt::CPresentation& presentation = Opened(Write(fixture::Parts()));
     ppt::CSlide& welcome = presentation.Slide(0);
     const auto none = msoAnimTextUnitEffectByParagraph;
-    ExpectEffects(welcome.TimeLine().MainSequence(),
-                  {
-                      {1, 0.5f, 0, 1, msoFalse, none, 0, static_cast<MsoAnimEffect>(10), L"Title 1"},
-                      {2, 1, 0.25f, 1, msoFalse, none, 0, msoAnimEffectFly, L"Caption"},
-                      {3, 0.75f, 0.5f, 1, msoFalse, none, 1, static_cast<MsoAnimEffect>(10), L"Content Placeholder 2"},
-                      {1, 0.5f, 0, 1, msoFalse, none, 2, static_cast<MsoAnimEffect>(10), L"Content Placeholder 2"},
-                      {1, 1, 0, 2, msoTrue, none, 0, msoAnimEffectCustom, L"Caption"},
-                      {3, 1, 0, 1, msoFalse, msoAnimTextUnitEffectByWord, 0, static_cast<MsoAnimEffect>(10), L"Caption"},
-                      {1, 0.5f, 0, 1, msoFalse, none, 0, msoAnimEffectRandomEffects, L"Picture 4"},
-                  });
+    ExpectEffects(
+        welcome.TimeLine().MainSequence(),
+        {
+            {1, 0.5f, 0, 1, msoFalse, none, 0, static_cast<MsoAnimEffect>(10), L"Title 1"},
+            {2, 1, 0.25f, 1, msoFalse, none, 0, msoAnimEffectFly, L"Caption"},
+            {3, 0.75f, 0.5f, 1, msoFalse, none, 1, static_cast<MsoAnimEffect>(10), L"Content Placeholder 2"},
+            {1, 0.5f, 0, 1, msoFalse, none, 2, static_cast<MsoAnimEffect>(10), L"Content Placeholder 2"},
+            {1, 1, 0, 2, msoTrue, none, 0, msoAnimEffectCustom, L"Caption"},
+            {3, 1, 0, 1, msoFalse, msoAnimTextUnitEffectByWord, 0, static_cast<MsoAnimEffect>(10), L"Caption"},
+            {1, 0.5f, 0, 1, msoFalse, none, 0, msoAnimEffectRandomEffects, L"Picture 4"},
+        });
     ASSERT_EQ(welcome.TimeLine().InteractiveSequences().items.size(), 1u);
     ExpectEffects(*welcome.TimeLine().InteractiveSequences().items[0],
                   {{4, 0.3f, 0, 1, msoFalse, none, 0, msoAnimEffectCustom, L"Title 1"}});
@@ -309,7 +310,8 @@ TEST_F(PptxTest, TagsNotesAndTimingsSurviveSaveAndReopenWithOtherPartsUnchanged)
         ASSERT_EQ(agenda.Transition().put_Duration(0.6f), S_OK);
         agenda.Tags().Set(L"CORVALE_SLIDE_ID", L"8");
         presentation.Slide(3).Tags().Set(L"GENSWF_ADVANCE_TIME", L"1.5");
-        ASSERT_EQ(opened->Save(), S_OK) << std::string(presentation.LastError().begin(), presentation.LastError().end());
+        ASSERT_EQ(opened->Save(), S_OK) << std::string(presentation.LastError().begin(),
+                                                       presentation.LastError().end());
     }
 
     struct stat saved {};
@@ -319,8 +321,13 @@ TEST_F(PptxTest, TagsNotesAndTimingsSurviveSaveAndReopenWithOtherPartsUnchanged)
     const auto after = fixture::ReadZip(path);
     ExpectValidPackage(after);
     const std::set<std::string> changed = {
-        "ppt/tags/tag1.xml",  "ppt/tags/tag2.xml", "ppt/tags/tag3.xml", "ppt/tags/tag4.xml",
-        "ppt/slides/slide1.xml", "ppt/slides/slide2.xml", "ppt/notesSlides/notesSlide1.xml",
+        "ppt/tags/tag1.xml",
+        "ppt/tags/tag2.xml",
+        "ppt/tags/tag3.xml",
+        "ppt/tags/tag4.xml",
+        "ppt/slides/slide1.xml",
+        "ppt/slides/slide2.xml",
+        "ppt/notesSlides/notesSlide1.xml",
     };
     for (const auto& entry : before) {
         SCOPED_TRACE(entry.first);
@@ -383,8 +390,8 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
         CComPtr<Shape> added;
         ASSERT_EQ(agendaNotes.AddPlaceholder(ppPlaceholderBody, -1, -1, -1, -1, &added), S_OK);
         agendaNotes.at(1).SetText(L"Restored");
-        ASSERT_EQ(presentation.Save(), S_OK) << std::string(presentation.LastError().begin(),
-                                                            presentation.LastError().end());
+        ASSERT_EQ(presentation.Save(), S_OK)
+            << std::string(presentation.LastError().begin(), presentation.LastError().end());
     }
     const auto after = fixture::ReadZip(path);
     ExpectValidPackage(after);
@@ -433,8 +440,8 @@ TEST_F(PptxTest, FirstNotesOfAPresentationGetANotesMaster)
         ppt::CPresentation& presentation = Opened(path);
         ASSERT_EQ(presentation.Slide(1).NotesPage().Shapes().size(), 1u);
         presentation.Slide(1).NotesPage().Shapes().at(0).SetText(L"First notes");
-        ASSERT_EQ(presentation.Save(), S_OK) << std::string(presentation.LastError().begin(),
-                                                            presentation.LastError().end());
+        ASSERT_EQ(presentation.Save(), S_OK)
+            << std::string(presentation.LastError().begin(), presentation.LastError().end());
     }
     const auto after = fixture::ReadZip(path);
     ExpectValidPackage(after);
@@ -514,21 +521,21 @@ struct SHostileCase {
 
 TEST_F(PptxTest, HostilePackagesAreRefusedWithAClearError)
 {
-    const std::string deep = std::string("<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">") +
-                             [] {
-                                 std::string nested;
-                                 for (int i = 0; i < 300; ++i)
-                                     nested += "<p:x>";
-                                 for (int i = 0; i < 300; ++i)
-                                     nested += "</p:x>";
-                                 return nested;
-                             }() +
-                             "</p:sld>";
+    const std::string deep =
+        std::string("<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">") +
+        [] {
+            std::string nested;
+            for (int i = 0; i < 300; ++i)
+                nested += "<p:x>";
+            for (int i = 0; i < 300; ++i)
+                nested += "</p:x>";
+            return nested;
+        }() +
+        "</p:sld>";
     const SHostileCase cases[] = {
         {"parent entry", [](auto& e) { fixture::Put(e, "../evil.xml", "<x/>"); }, L"outside the package"},
         {"absolute entry", [](auto& e) { fixture::Put(e, "/etc/evil.xml", "<x/>"); }, L"outside the package"},
-        {"nested parent entry", [](auto& e) { fixture::Put(e, "ppt/../../evil.xml", "<x/>"); },
-         L"outside the package"},
+        {"nested parent entry", [](auto& e) { fixture::Put(e, "ppt/../../evil.xml", "<x/>"); }, L"outside the package"},
         {"drive entry", [](auto& e) { fixture::Put(e, "C:\\evil.xml", "<x/>"); }, L"outside the package"},
         {"escaping target",
          [](auto& e) {
@@ -599,9 +606,9 @@ bool Convert(const std::filesystem::path& path, const std::string& format, const
              const std::filesystem::path& scratch)
 {
     const std::string command = "HOME='" + scratch.string() + "' libreoffice -env:UserInstallation=file://" +
-                                (scratch / "profile").string() + " --headless --convert-to " + format +
-                                " --outdir '" + into.string() + "' '" + path.string() + "' > '" +
-                                (scratch / "log.txt").string() + "' 2>&1";
+                                (scratch / "profile").string() + " --headless --convert-to " + format + " --outdir '" +
+                                into.string() + "' '" + path.string() + "' > '" + (scratch / "log.txt").string() +
+                                "' 2>&1";
     return std::system(command.c_str()) == 0;
 }
 

@@ -47,11 +47,8 @@ struct SVersionCase {
 TEST(StandinTest, VersionGatesTheNewerMembers)
 {
     const SVersionCase cases[] = {
-        {L"9.0", false, false, false},
-        {L"10.0", true, false, false},
-        {L"12.0", true, true, false},
-        {L"14.0", true, true, true},
-        {L"15.0", true, true, true},
+        {L"9.0", false, false, false}, {L"10.0", true, false, false}, {L"12.0", true, true, false},
+        {L"14.0", true, true, true},   {L"15.0", true, true, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.version);
@@ -196,8 +193,7 @@ TEST(StandinTest, NotesPageRestoresOnlyPlaceholdersItsMasterHas)
     CComPtr<Shape> added;
     EXPECT_EQ(notes.AddPlaceholder(ppPlaceholderBody, -1, -1, -1, -1, &added), E_FAIL);
     CComPtr<Shape> restored;
-    ASSERT_EQ(presentation->NotesMaster().Shapes().AddPlaceholder(ppPlaceholderBody, -1, -1, -1, -1, &restored),
-              S_OK);
+    ASSERT_EQ(presentation->NotesMaster().Shapes().AddPlaceholder(ppPlaceholderBody, -1, -1, -1, -1, &restored), S_OK);
     ASSERT_EQ(notes.AddPlaceholder(ppPlaceholderBody, -1, -1, -1, -1, &added), S_OK);
     MsoShapeType type = msoAutoShape;
     ASSERT_EQ(added->get_Type(&type), S_OK);
@@ -264,9 +260,9 @@ TEST_F(StandinComTest, CreationGivesTheRunningApplicationWhichOpensRegisteredFil
                                reinterpret_cast<void**>(&started)),
               S_OK);
     CComPtr<_Application> again;
-    ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(_Application),
-                               reinterpret_cast<void**>(&again)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(_Application), reinterpret_cast<void**>(&again)),
+        S_OK);
     EXPECT_EQ(started.p, again.p);
     EXPECT_EQ(static_cast<_Application*>(ppt::CApplication::Running().p), started.p);
 

@@ -225,8 +225,8 @@ BOOL SetFileAttributesW(LPCWSTR fileName, DWORD attributes)
     // A link has no permissions of its own; following it would change its target.
     if (S_ISLNK(status.st_mode))
         return TRUE;
-    const mode_t mode = (attributes & FILE_ATTRIBUTE_READONLY) ? (status.st_mode & ~mode_t{0222})
-                                                               : (status.st_mode | S_IWUSR);
+    const mode_t mode =
+        (attributes & FILE_ATTRIBUTE_READONLY) ? (status.st_mode & ~mode_t{0222}) : (status.st_mode | S_IWUSR);
     if (chmod(path.c_str(), mode & 07777) != 0)
         return FailFromErrno(path);
     return TRUE;

@@ -208,8 +208,7 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWri
         return win32::Fail(ERROR_INVALID_PARAMETER);
     DWORD done = 0;
     while (done < bytesToWrite) {
-        const ssize_t count =
-            write(open->Descriptor(), static_cast<const char*>(buffer) + done, bytesToWrite - done);
+        const ssize_t count = write(open->Descriptor(), static_cast<const char*>(buffer) + done, bytesToWrite - done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {

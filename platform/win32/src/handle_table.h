@@ -28,7 +28,8 @@ class HandleTable {
 public:
     HANDLE Insert(std::shared_ptr<HandleObject> object);
 
-    template <class T> std::shared_ptr<T> Find(HANDLE handle) const
+    template <class T>
+    std::shared_ptr<T> Find(HANDLE handle) const
     {
         return std::dynamic_pointer_cast<T>(FindObject(handle));
     }

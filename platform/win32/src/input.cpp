@@ -34,7 +34,8 @@ void CheckLeave(ThreadData& thread, HWND over)
     if (inside)
         return;
     if (tracked)
-        thread.posted.push_back(MSG{thread.leaveTracked, WM_MOUSELEAVE, 0, 0, static_cast<DWORD>(Now() / 10000), cursor});
+        thread.posted.push_back(
+            MSG{thread.leaveTracked, WM_MOUSELEAVE, 0, 0, static_cast<DWORD>(Now() / 10000), cursor});
     thread.leaveTracked = nullptr;
     WakeAll();
 }
@@ -70,15 +71,28 @@ void UpdateInputState(ThreadData& thread, const MSG& message)
         thread.keys[message.wParam & 0xFF] &= static_cast<BYTE>(~0x80);
         return;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: SetButton(thread, VK_LBUTTON, true); break;
-    case WM_LBUTTONUP: SetButton(thread, VK_LBUTTON, false); break;
+    case WM_LBUTTONDBLCLK:
+        SetButton(thread, VK_LBUTTON, true);
+        break;
+    case WM_LBUTTONUP:
+        SetButton(thread, VK_LBUTTON, false);
+        break;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: SetButton(thread, VK_RBUTTON, true); break;
-    case WM_RBUTTONUP: SetButton(thread, VK_RBUTTON, false); break;
+    case WM_RBUTTONDBLCLK:
+        SetButton(thread, VK_RBUTTON, true);
+        break;
+    case WM_RBUTTONUP:
+        SetButton(thread, VK_RBUTTON, false);
+        break;
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: SetButton(thread, VK_MBUTTON, true); break;
-    case WM_MBUTTONUP: SetButton(thread, VK_MBUTTON, false); break;
-    default: break;
+    case WM_MBUTTONDBLCLK:
+        SetButton(thread, VK_MBUTTON, true);
+        break;
+    case WM_MBUTTONUP:
+        SetButton(thread, VK_MBUTTON, false);
+        break;
+    default:
+        break;
     }
     if (message.message == WM_MOUSEWHEEL) {
         cursor = POINT{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};

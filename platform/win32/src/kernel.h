@@ -65,7 +65,10 @@ std::shared_ptr<T> Find(ULONG_PTR handle)
     return std::dynamic_pointer_cast<T>(FindObject(handle));
 }
 
-inline ULONG_PTR ToValue(const void* handle) { return reinterpret_cast<ULONG_PTR>(handle); }
+inline ULONG_PTR ToValue(const void* handle)
+{
+    return reinterpret_cast<ULONG_PTR>(handle);
+}
 template <class H>
 H ToHandle(ULONG_PTR value)
 {

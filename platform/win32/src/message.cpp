@@ -5,10 +5,10 @@
 
 #include <win32/error.h>
 #include <win32/input.h>
-#include <win32/thread.h>
-#include <win32/window.h>
 #include <win32/text.h>
+#include <win32/thread.h>
 #include <win32/time.h>
+#include <win32/window.h>
 
 #include <cstdio>
 #include <cwctype>
@@ -254,8 +254,7 @@ BOOL PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    return RetrieveMessage(message, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, false) ? TRUE
-                                                                                                           : FALSE;
+    return RetrieveMessage(message, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, false) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* message)
@@ -293,8 +292,8 @@ LRESULT DispatchMessageW(const MSG* message)
             // A timer killed after its message was taken no longer calls back.
             std::lock_guard<std::mutex> lock(KernelLock());
             for (const auto& timer : self.timers)
-                exists = exists || (timer.hwnd == message->hwnd && timer.id == message->wParam &&
-                                    timer.procedure == procedure);
+                exists = exists ||
+                         (timer.hwnd == message->hwnd && timer.id == message->wParam && timer.procedure == procedure);
         }
         if (!exists)
             return 0;

@@ -26,8 +26,8 @@ MessageBoxPolicy SetMessageBoxPolicy(MessageBoxPolicy newPolicy)
 int DefaultMessageBoxAnswer(UINT type)
 {
     static const int answers[][3] = {
-        {IDOK, IDOK, IDOK},          {IDOK, IDCANCEL, IDCANCEL},   {IDABORT, IDRETRY, IDIGNORE},
-        {IDYES, IDNO, IDCANCEL},     {IDYES, IDNO, IDNO},          {IDRETRY, IDCANCEL, IDCANCEL},
+        {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+        {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL},
     };
     const UINT buttons = type & 0x0F;
     const UINT button = (type >> 8) & 0x0F;

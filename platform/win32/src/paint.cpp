@@ -94,7 +94,8 @@ void EnsureSurface(Window& window)
         return;
     window.surfaceWidth = width;
     window.surfaceHeight = height;
-    window.pixels = std::make_shared<std::vector<BYTE>>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    window.pixels =
+        std::make_shared<std::vector<BYTE>>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
 }
 
 // An open window device context. With a maker installed the handle is the

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-bool win32::SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha)
+bool win32::SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride,
+                            bool withAlpha)
 {
     if (!bits || width <= 0 || height <= 0 || stride < width * 4)
         return false;

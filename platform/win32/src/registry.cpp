@@ -332,7 +332,7 @@ std::string RegistryFolder()
 
 void MakeFolders(const std::string& folder)
 {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         mkdir(folder.substr(0, slash).c_str(), 0777);
         if (slash == std::string::npos)
             return;
@@ -407,7 +407,8 @@ public:
     }
 
     /// Runs `change` on the hive and writes it back; call with the mutex held.
-    template <class Change> LSTATUS Modify(std::size_t root, Change change)
+    template <class Change>
+    LSTATUS Modify(std::size_t root, Change change)
     {
         FolderLock lock(RegistryFolder());
         Hive& hive = Current(root);
@@ -436,8 +437,8 @@ private:
         const int descriptor = open(temporary.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
         if (descriptor < 0)
             return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
-        const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                             fsync(descriptor) == 0;
+        const bool written =
+            write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(descriptor) == 0;
         close(descriptor);
         if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
             unlink(temporary.c_str());
@@ -533,8 +534,8 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, REGSAM desired, PHKEY result, boo
     if (disposition)
         *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
     const std::wstring stored = store.Current(parent->root).keys[Folded(path)].path;
-    *result = reinterpret_cast<HKEY>(
-        KeyHandles().Insert(std::make_shared<OpenKey>(parent->root, stored, desired, view32)));
+    *result =
+        reinterpret_cast<HKEY>(KeyHandles().Insert(std::make_shared<OpenKey>(parent->root, stored, desired, view32)));
     return ERROR_SUCCESS;
 }
 
@@ -633,5 +634,5 @@ LSTATUS RegCloseKey(HKEY key)
     if (value >= 0x80000000u && value < 0x80000003u)
         return ERROR_SUCCESS;
     return win32::KeyHandles().Remove(reinterpret_cast<HANDLE>(key)) ? ERROR_SUCCESS
-                                                                      : static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
+                                                                     : static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
 }

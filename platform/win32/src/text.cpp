@@ -25,8 +25,14 @@ int Fail(DWORD error)
     return 0;
 }
 
-bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(wchar_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(wchar_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 bool IsKnownLocale(LCID locale)
 {
@@ -47,8 +53,7 @@ wint_t FoldCase(wchar_t c)
 
 } // namespace win32
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiByteLength, LPWSTR wide,
-                        int wideLength)
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiByteLength, LPWSTR wide, int wideLength)
 {
     if (!IsKnownCodePage(codePage))
         return Fail(ERROR_INVALID_PARAMETER);
@@ -83,8 +88,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiBy
     return needed;
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR multiByte,
-                        int multiByteLength, LPCCH defaultChar, LPBOOL usedDefaultChar)
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR multiByte, int multiByteLength,
+                        LPCCH defaultChar, LPBOOL usedDefaultChar)
 {
     if (!IsKnownCodePage(codePage))
         return Fail(ERROR_INVALID_PARAMETER);

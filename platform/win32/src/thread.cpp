@@ -55,12 +55,24 @@ void ApplyPriority(pid_t tid, pthread_t thread, int priority)
         pthread_setschedparam(thread, SCHED_OTHER, &parameters);
     int nice = 0;
     switch (priority) {
-    case THREAD_PRIORITY_LOWEST: nice = 10; break;
-    case THREAD_PRIORITY_BELOW_NORMAL: nice = 5; break;
-    case THREAD_PRIORITY_ABOVE_NORMAL: nice = -5; break;
-    case THREAD_PRIORITY_HIGHEST: nice = -10; break;
-    case THREAD_PRIORITY_TIME_CRITICAL: nice = -20; break;
-    default: nice = 0; break;
+    case THREAD_PRIORITY_LOWEST:
+        nice = 10;
+        break;
+    case THREAD_PRIORITY_BELOW_NORMAL:
+        nice = 5;
+        break;
+    case THREAD_PRIORITY_ABOVE_NORMAL:
+        nice = -5;
+        break;
+    case THREAD_PRIORITY_HIGHEST:
+        nice = -10;
+        break;
+    case THREAD_PRIORITY_TIME_CRITICAL:
+        nice = -20;
+        break;
+    default:
+        nice = 0;
+        break;
     }
     setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
 }

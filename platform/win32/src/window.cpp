@@ -89,8 +89,7 @@ void Link(Window& window, HWND after)
     };
     auto firstOrdinary = std::find_if_not(siblings.begin(), siblings.end(), isTopmost);
     if (after == HWND_BOTTOM) {
-        siblings.insert(topLevel && (window.exStyle & WS_EX_TOPMOST) ? firstOrdinary : siblings.end(),
-                        window.handle);
+        siblings.insert(topLevel && (window.exStyle & WS_EX_TOPMOST) ? firstOrdinary : siblings.end(), window.handle);
         return;
     }
     if (after != HWND_TOP) {
@@ -186,7 +185,9 @@ void SendSizeAndMove(HWND hwnd, bool moved, bool sized)
         style = window->style;
     }
     if (sized) {
-        const WPARAM kind = (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+        const WPARAM kind = (style & WS_MAXIMIZE)   ? SIZE_MAXIMIZED
+                            : (style & WS_MINIMIZE) ? SIZE_MINIMIZED
+                                                    : SIZE_RESTORED;
         SendMessageW(hwnd, WM_SIZE, kind,
                      MAKELPARAM(static_cast<WORD>(rect.right - rect.left), static_cast<WORD>(rect.bottom - rect.top)));
     }
@@ -270,13 +271,20 @@ LONG_PTR GetLong(HWND hwnd, int index, size_t size)
     if (!window)
         return 0;
     switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->procedure);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(window->instance);
-    case GWLP_HWNDPARENT: return reinterpret_cast<LONG_PTR>((window->style & WS_CHILD) ? window->parent : window->owner);
-    case GWLP_ID: return window->id;
-    case GWL_STYLE: return static_cast<LONG>(window->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(window->exStyle);
-    case GWLP_USERDATA: return window->userData;
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(window->procedure);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(window->instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>((window->style & WS_CHILD) ? window->parent : window->owner);
+    case GWLP_ID:
+        return window->id;
+    case GWL_STYLE:
+        return static_cast<LONG>(window->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(window->exStyle);
+    case GWLP_USERDATA:
+        return window->userData;
     default:
         if (index < 0 || static_cast<size_t>(index) + size > window->extra.size()) {
             SetLastError(ERROR_INVALID_INDEX);
@@ -458,8 +466,7 @@ using namespace win32::detail;
 
 ATOM RegisterClassExW(const WNDCLASSEXW* info)
 {
-    if (!info || !info->lpszClassName || IsAtom(info->lpszClassName) || !*info->lpszClassName ||
-        info->cbWndExtra < 0) {
+    if (!info || !info->lpszClassName || IsAtom(info->lpszClassName) || !*info->lpszClassName || info->cbWndExtra < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -485,8 +492,8 @@ ATOM RegisterClassW(const WNDCLASSW* info)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const WNDCLASSEXW extended{sizeof(WNDCLASSEXW), info->style,         info->lpfnWndProc, info->cbClsExtra,
-                               info->cbWndExtra,    info->hInstance,     info->hIcon,       info->hCursor,
+    const WNDCLASSEXW extended{sizeof(WNDCLASSEXW), info->style,        info->lpfnWndProc,   info->cbClsExtra,
+                               info->cbWndExtra,    info->hInstance,    info->hIcon,         info->hCursor,
                                info->hbrBackground, info->lpszMenuName, info->lpszClassName, nullptr};
     return RegisterClassExW(&extended);
 }
@@ -583,7 +590,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         ++windowClass->windows;
         Link(*window, HWND_TOP);
     }
-    CREATESTRUCTW create{parameter, instance, menu, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCTW create{parameter,  instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                          windowName, className, exStyle};
     if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         SendMessageW(hwnd, WM_NCDESTROY, 0, 0);
@@ -799,11 +806,17 @@ HWND GetWindow(HWND hwnd, UINT command)
     const auto& siblings = Siblings(*window);
     auto position = std::find(siblings.begin(), siblings.end(), hwnd);
     switch (command) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return position + 1 < siblings.end() ? *(position + 1) : nullptr;
-    case GW_HWNDPREV: return position > siblings.begin() ? *(position - 1) : nullptr;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    case GW_HWNDFIRST:
+        return siblings.front();
+    case GW_HWNDLAST:
+        return siblings.back();
+    case GW_HWNDNEXT:
+        return position + 1 < siblings.end() ? *(position + 1) : nullptr;
+    case GW_HWNDPREV:
+        return position > siblings.begin() ? *(position - 1) : nullptr;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
     }
 }
 
@@ -864,7 +877,8 @@ int GetWindowTextW(HWND hwnd, LPWSTR text, int capacity)
             return length;
         }
     }
-    return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(capacity), reinterpret_cast<LPARAM>(text)));
 }
 
 int GetWindowTextLengthW(HWND hwnd)
@@ -983,7 +997,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
 {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(hwnd, nullptr, x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL BringWindowToTop(HWND hwnd)

@@ -31,7 +31,7 @@ public:
     HINSTANCE instance = nullptr;
     std::vector<BYTE> extra;
     std::wstring text;
-    RECT rect{};       // in the parent's client coordinates, or the screen's
+    RECT rect{}; // in the parent's client coordinates, or the screen's
     RECT normalRect{}; // the rectangle to restore after maximising
     HWND parent = nullptr;
     HWND owner = nullptr;

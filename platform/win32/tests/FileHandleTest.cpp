@@ -92,7 +92,7 @@ TEST(FileHandleTest, SharingRulesHoldInsideTheProcess)
         DWORD firstAccess, firstShare, secondAccess, secondShare;
         bool secondOpens;
     } const cases[] = {
-        {GENERIC_READ, FILE_SHARE_READ, GENERIC_READ, FILE_SHARE_READ, true},   // another reader
+        {GENERIC_READ, FILE_SHARE_READ, GENERIC_READ, FILE_SHARE_READ, true}, // another reader
         {GENERIC_READ, FILE_SHARE_READ, GENERIC_WRITE, FILE_SHARE_READ, false}, // a writer while read
         {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, GENERIC_WRITE, FILE_SHARE_READ, true},
         {GENERIC_WRITE, FILE_SHARE_READ, GENERIC_READ, FILE_SHARE_READ, false}, // the reader must share writing

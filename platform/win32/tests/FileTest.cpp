@@ -194,8 +194,8 @@ public:
     {
         const std::wstring file = folder_ + L"\\late.txt";
         const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-        const bool wrote = handle != INVALID_HANDLE_VALUE && WriteFile(handle, "x", 1, nullptr, nullptr) &&
-                           CloseHandle(handle);
+        const bool wrote =
+            handle != INVALID_HANDLE_VALUE && WriteFile(handle, "x", 1, nullptr, nullptr) && CloseHandle(handle);
         WIN32_FIND_DATAW data;
         const HANDLE find = FindFirstFileW((folder_ + L"\\*.txt").c_str(), &data);
         const bool found = find != INVALID_HANDLE_VALUE && FindClose(find);

@@ -190,7 +190,6 @@ TEST(GdiBitmapTest, BitmapsAndDCsWorkOnAnyThread)
     EXPECT_EQ(seen, RGB(7, 8, 9));
 }
 
-
 } // namespace
 
 namespace {

@@ -37,7 +37,8 @@ TEST(GdiWindowTest, PaintDrawsWithGdiIntoTheWindowSurfaceWithinThePaintRectangle
     windowClass.lpfnWndProc = PaintRed;
     windowClass.lpszClassName = L"GdiWindowTest";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, L"GdiWindowTest", L"", WS_VISIBLE, 0, 0, 20, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowExW(0, L"GdiWindowTest", L"", WS_VISIBLE, 0, 0, 20, 10, nullptr, nullptr, nullptr, nullptr);
     ValidateRect(window, nullptr);
     const RECT part{5, 2, 10, 6};
     InvalidateRect(window, &part, FALSE);
@@ -75,7 +76,8 @@ TEST(GdiWindowTest, DefWindowProcErasesWithTheClassBackground)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(COLOR_WINDOW + 1));
     windowClass.lpszClassName = L"GdiErasedWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, L"GdiErasedWindow", L"", WS_VISIBLE, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowExW(0, L"GdiErasedWindow", L"", WS_VISIBLE, 0, 0, 4, 4, nullptr, nullptr, nullptr, nullptr);
     win32::PumpUntilIdle(); // the first paint erases
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
     EXPECT_EQ(PixelAt(win32::GetWindowSurface(window), 3, 3), 0xFFFFFFu);

@@ -24,11 +24,13 @@ class WindowThread {
 public:
     explicit WindowThread(Handler handler)
         : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), thread_([this, handler] {
-              window_ = Create([handler](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                  if (message == WM_DESTROY)
-                      PostQuitMessage(0);
-                  return handler(window, message, wParam, lParam);
-              }, 0);
+              window_ = Create(
+                  [handler](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+                      if (message == WM_DESTROY)
+                          PostQuitMessage(0);
+                      return handler(window, message, wParam, lParam);
+                  },
+                  0);
               threadId_ = GetCurrentThreadId();
               SetEvent(ready_);
               win32::RunMessageLoop();
@@ -69,11 +71,13 @@ TEST(SendMessageTest, TwoThreadsSendingToEachOtherDoNotDeadlock)
 {
     // The test thread's window answers 7; the other thread's window, while
     // handling our send, sends to ours and adds one.
-    HWND mine = Create([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_USER)
-            return 7;
-        return std::nullopt;
-    }, 0);
+    HWND mine = Create(
+        [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_USER)
+                return 7;
+            return std::nullopt;
+        },
+        0);
     WindowThread other([mine](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_USER + 1)
             return SendMessageW(mine, WM_USER, 0, 0) + 1;
@@ -89,11 +93,13 @@ TEST(SendMessageTest, GivesZeroWhenTheOwningThreadEndsWithoutHandlingIt)
     HANDLE finish = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HWND window = nullptr;
     std::thread owner([&] {
-        window = Create([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message == WM_USER)
-                return 1;
-            return std::nullopt;
-        }, 0);
+        window = Create(
+            [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (message == WM_USER)
+                    return 1;
+                return std::nullopt;
+            },
+            0);
         SetEvent(ready);
         WaitForSingleObject(finish, INFINITE); // never serves its queue
     });
@@ -224,11 +230,13 @@ TEST(DispatchMessageTest, AnExceptionFromAWindowProcedureIsReportedAndTheLoopGoe
 TEST(TranslateMessageTest, KeyPressesMakeCharactersWithTheShiftState)
 {
     std::vector<WPARAM> characters;
-    HWND window = Create([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_CHAR)
-            characters.push_back(wParam);
-        return std::nullopt;
-    }, 0);
+    HWND window = Create(
+        [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_CHAR)
+                characters.push_back(wParam);
+            return std::nullopt;
+        },
+        0);
     PostMessageW(window, WM_KEYDOWN, 'A', 0);
     PostMessageW(window, WM_KEYDOWN, 0x10 /* shift */, 0);
     PostMessageW(window, WM_KEYDOWN, 'B', 0);

@@ -86,8 +86,7 @@ TEST_F(RegistryTest, ValuesKeepTypesAndSizes)
     const DWORD number = 26;
     ASSERT_EQ(RegSetValueExW(key, L"Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), 4), ERROR_SUCCESS);
     const wchar_t text[] = L"caf\u00e9 \"quoted\" \\path";
-    ASSERT_EQ(RegSetValueExW(key, L"Text", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key, L"Text", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text), ERROR_SUCCESS);
     const BYTE binary[] = {0, 1, 0xFF};
     ASSERT_EQ(RegSetValueExW(key, nullptr, 0, REG_BINARY, binary, 3), ERROR_SUCCESS);
 

@@ -18,8 +18,8 @@ inline LRESULT ScriptedProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         if (create->lpCreateParams)
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new Handler(
-                                                         *static_cast<Handler*>(create->lpCreateParams))));
+            SetWindowLongPtrW(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(new Handler(*static_cast<Handler*>(create->lpCreateParams))));
     }
     auto* handler = reinterpret_cast<Handler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     std::optional<LRESULT> result;

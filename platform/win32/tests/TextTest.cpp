@@ -19,8 +19,8 @@ std::wstring ToWide(const std::string& bytes, DWORD flags = 0)
 
 std::string ToNarrow(const std::wstring& text, UINT codePage = CP_UTF8)
 {
-    const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(size), '\0');
     if (size > 0)
         WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr,
@@ -39,10 +39,10 @@ TEST(MultiByteToWideCharTest, DecodesUtf8AndReplacesInvalidSequences)
         {"\xC3\xA9t\xC3\xA9", L"\u00E9t\u00E9"},
         {"\xE2\x82\xAC", L"\u20AC"},
         {"\xF0\x9F\x98\x80", std::wstring(1, static_cast<wchar_t>(0x1F600))},
-        {"a\xFFz", L"a\uFFFDz"},        // a byte that never starts a character
-        {"\xC0\xAF", L"\uFFFD\uFFFD"},  // overlong form
+        {"a\xFFz", L"a\uFFFDz"}, // a byte that never starts a character
+        {"\xC0\xAF", L"\uFFFD\uFFFD"}, // overlong form
         {"\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
-        {"\xE2\x82", L"\uFFFD"},        // truncated at the end
+        {"\xE2\x82", L"\uFFFD"}, // truncated at the end
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToWide(c.bytes), c.expected) << c.bytes;
@@ -76,8 +76,7 @@ TEST(WideCharToMultiByteTest, EncodesAndReplacesWhatUtf8CannotHold)
     EXPECT_EQ(ToNarrow(std::wstring{L'a', static_cast<wchar_t>(0xD800), L'b'}, CP_ACP), "a?b");
     EXPECT_EQ(ToNarrow(std::wstring(1, static_cast<wchar_t>(0x110000))), "?");
     // A UTF-16 pair held in two elements is one character.
-    EXPECT_EQ(ToNarrow(std::wstring{static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)}),
-              "\xF0\x9F\x98\x80");
+    EXPECT_EQ(ToNarrow(std::wstring{static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)}), "\xF0\x9F\x98\x80");
 }
 
 TEST(WideCharToMultiByteTest, Utf8RefusesADefaultCharacter)

@@ -49,11 +49,13 @@ TEST_F(TimerTest, FiresAfterExactlyItsIntervalOfVirtualTime)
 TEST_F(TimerTest, SettingAnIdAgainRestartsTheOneTimer)
 {
     std::vector<DWORD> windowTicks;
-    HWND window = testing_windows::Create([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_TIMER && wParam == 1)
-            windowTicks.push_back(GetTickCount());
-        return std::nullopt;
-    }, 0);
+    HWND window = testing_windows::Create(
+        [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_TIMER && wParam == 1)
+                windowTicks.push_back(GetTickCount());
+            return std::nullopt;
+        },
+        0);
     EXPECT_EQ(SetTimer(window, 1, 100, nullptr), 1u);
     win32::AdvanceAndPump(clock, 50);
     EXPECT_EQ(SetTimer(window, 1, 100, nullptr), 1u);

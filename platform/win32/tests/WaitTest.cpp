@@ -1,10 +1,10 @@
 #include <win32/clock.h>
+#include <win32/error.h>
 #include <win32/event.h>
 #include <win32/handle.h>
 #include <win32/thread.h>
-#include <win32/wait.h>
-#include <win32/error.h>
 #include <win32/time.h>
+#include <win32/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,12 @@ TEST(ThreadTest, SuspendedThreadRunsOnlyAfterResume)
     static std::atomic<bool> ran;
     ran = false;
     HANDLE thread = CreateThread(
-        nullptr, 0, [](LPVOID) -> DWORD { ran = true; return 0; }, nullptr, CREATE_SUSPENDED, nullptr);
+        nullptr, 0,
+        [](LPVOID) -> DWORD {
+            ran = true;
+            return 0;
+        },
+        nullptr, CREATE_SUSPENDED, nullptr);
     DWORD exitCode = 0;
     GetExitCodeThread(thread, &exitCode);
     EXPECT_EQ(exitCode, STILL_ACTIVE);

@@ -46,9 +46,14 @@ TEST(WindowTest, CreationAndDestructionSendTheirMessagesInOrder)
     };
     HWND parent = Create(logging('p'), 0);
     HWND child = Create(logging('c'), WS_CHILD, parent);
-    EXPECT_EQ(log, (std::vector<std::pair<char, UINT>>{{'p', WM_NCCREATE}, {'p', WM_CREATE}, {'p', WM_SIZE},
-                                                        {'p', WM_MOVE}, {'c', WM_NCCREATE}, {'c', WM_CREATE},
-                                                        {'c', WM_SIZE}, {'c', WM_MOVE}}));
+    EXPECT_EQ(log, (std::vector<std::pair<char, UINT>>{{'p', WM_NCCREATE},
+                                                       {'p', WM_CREATE},
+                                                       {'p', WM_SIZE},
+                                                       {'p', WM_MOVE},
+                                                       {'c', WM_NCCREATE},
+                                                       {'c', WM_CREATE},
+                                                       {'c', WM_SIZE},
+                                                       {'c', WM_MOVE}}));
     log.clear();
     EXPECT_TRUE(DestroyWindow(parent));
     EXPECT_EQ(log, (std::vector<std::pair<char, UINT>>{
@@ -67,9 +72,9 @@ TEST(WindowTest, CreateFailsWhenWmCreateRefusesOrTheClassIsUnknown)
     EXPECT_EQ(refused, nullptr);
     EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
-    EXPECT_EQ(CreateWindowExW(0, testing_windows::ClassName(), L"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                              nullptr),
-              nullptr);
+    EXPECT_EQ(
+        CreateWindowExW(0, testing_windows::ClassName(), L"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
 }
 
 LRESULT CALLBACK Doubling(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,8 +93,8 @@ TEST(WindowTest, SubclassingReplacesTheProcedureAndReturnsThePreviousOne)
             return 21;
         return std::nullopt;
     });
-    previousProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Doubling)));
+    previousProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Doubling)));
     EXPECT_EQ(previousProcedure, testing_windows::ScriptedProcedure);
     EXPECT_EQ(SendMessageW(window, WM_USER, 0, 0), 42);
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure));
@@ -186,11 +191,13 @@ TEST(WindowTest, ShowMaximisedFillsTheScreenAndRestoreGoesBack)
 {
     win32::SetScreenSize(800, 600);
     std::vector<WPARAM> sizes;
-    HWND window = Create([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SIZE)
-            sizes.push_back(wParam);
-        return std::nullopt;
-    }, 0, nullptr, RECT{10, 10, 110, 60});
+    HWND window = Create(
+        [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_SIZE)
+                sizes.push_back(wParam);
+            return std::nullopt;
+        },
+        0, nullptr, RECT{10, 10, 110, 60});
     sizes.clear();
     EXPECT_FALSE(ShowWindow(window, SW_SHOWMAXIMIZED));
     RECT rect{};
@@ -381,7 +388,7 @@ TEST(FocusTest, FocusCaptureAndEnablingSendTheirMessages)
     EXPECT_EQ(SetFocus(second), first);
     EXPECT_EQ(GetFocus(), second);
     EXPECT_EQ(firstLog, (std::vector<std::pair<UINT, WPARAM>>{{WM_SETFOCUS, 0},
-                                                               {WM_KILLFOCUS, reinterpret_cast<WPARAM>(second)}}));
+                                                              {WM_KILLFOCUS, reinterpret_cast<WPARAM>(second)}}));
     EXPECT_EQ(secondLog, (std::vector<std::pair<UINT, WPARAM>>{{WM_SETFOCUS, reinterpret_cast<WPARAM>(first)}}));
     secondLog.clear();
     EXPECT_FALSE(EnableWindow(second, FALSE));

@@ -48,5 +48,5 @@ void CreateBitmapFromPackedPixels(const boost::shared_ptr<CBitmap>& target, cons
 
 /// The bitmap's pixels in its own format as a padded buffer, top row first, with
 /// its width and height; false for a bitmap without pixels or a failed read.
-bool GetBitmapPixels(const boost::shared_ptr<CBitmap>& bitmap, std::vector<unsigned char>& pixels,
-                     std::uint32_t& width, std::uint32_t& height);
+bool GetBitmapPixels(const boost::shared_ptr<CBitmap>& bitmap, std::vector<unsigned char>& pixels, std::uint32_t& width,
+                     std::uint32_t& height);

@@ -21,8 +21,14 @@ std::string wide_to_ansi(const std::wstring& text);
 std::string wide_to_utf8(const std::wstring& text);
 /// Drops a leading byte-order mark.
 std::wstring utf8_to_wide(const std::string& text);
-inline std::string to_utf8(const std::wstring& text) { return wide_to_utf8(text); }
-inline std::wstring from_utf8(const std::string& text) { return utf8_to_wide(text); }
+inline std::string to_utf8(const std::wstring& text)
+{
+    return wide_to_utf8(text);
+}
+inline std::wstring from_utf8(const std::string& text)
+{
+    return utf8_to_wide(text);
+}
 
 std::wstring int_to_string(std::int32_t value);
 std::wstring uint_to_string(std::uint32_t value);

@@ -27,10 +27,22 @@ constexpr bool IsEqualGUID(REFGUID a, REFGUID b)
     }
     return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3;
 }
-constexpr bool IsEqualIID(REFIID a, REFIID b) { return IsEqualGUID(a, b); }
-constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return IsEqualGUID(a, b); }
-constexpr bool operator==(REFGUID a, REFGUID b) { return IsEqualGUID(a, b); }
-constexpr bool operator!=(REFGUID a, REFGUID b) { return !IsEqualGUID(a, b); }
+constexpr bool IsEqualIID(REFIID a, REFIID b)
+{
+    return IsEqualGUID(a, b);
+}
+constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b)
+{
+    return IsEqualGUID(a, b);
+}
+constexpr bool operator==(REFGUID a, REFGUID b)
+{
+    return IsEqualGUID(a, b);
+}
+constexpr bool operator!=(REFGUID a, REFGUID b)
+{
+    return !IsEqualGUID(a, b);
+}
 
 inline constexpr GUID GUID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 
@@ -39,7 +51,7 @@ namespace com {
 namespace detail {
 constexpr unsigned HexDigit(char c)
 {
-    return c >= '0' && c <= '9' ? unsigned(c - '0')
+    return c >= '0' && c <= '9'   ? unsigned(c - '0')
            : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10)
            : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
                                   : throw "not a hexadecimal digit";

@@ -4,8 +4,8 @@
 // moniker names an object that it binds to on request, and its storage is a
 // property bag of named values.
 
-#include <com/unknown.h>
 #include <com/com_ptr.h>
+#include <com/unknown.h>
 #include <com/variant.h>
 
 struct IBindCtx;

@@ -5,9 +5,9 @@
 // keeps the allocator alive. GetBuffer blocks until a sample is free or the
 // allocator is decommitted; both sides may be on different threads.
 
+#include <dshow/interfaces.h>
 #include <dshow/media_type.h>
 #include <dshow/unknown.h>
-#include <dshow/interfaces.h>
 
 #include <condition_variable>
 #include <memory>

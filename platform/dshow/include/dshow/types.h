@@ -90,7 +90,6 @@ constexpr DWORD SPEAKER_LOW_FREQUENCY = 0x8;
 constexpr DWORD SPEAKER_BACK_LEFT = 0x10;
 constexpr DWORD SPEAKER_BACK_RIGHT = 0x20;
 
-
 /// A FourCC code from its four characters, first character in the low byte.
 constexpr DWORD MAKEFOURCC(char a, char b, char c, char d)
 {

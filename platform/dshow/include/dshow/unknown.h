@@ -73,9 +73,18 @@ HRESULT GetInterface(LPUNKNOWN unknown, void** object);
 
 /// The IUnknown members of a class derived from CUnknown, forwarding to its owner.
 #define DECLARE_IUNKNOWN                                                                                               \
-    HRESULT QueryInterface(REFIID riid, void** ppv) override { return GetOwner()->QueryInterface(riid, ppv); }         \
-    ULONG AddRef() override { return GetOwner()->AddRef(); }                                                           \
-    ULONG Release() override { return GetOwner()->Release(); }
+    HRESULT QueryInterface(REFIID riid, void** ppv) override                                                           \
+    {                                                                                                                  \
+        return GetOwner()->QueryInterface(riid, ppv);                                                                  \
+    }                                                                                                                  \
+    ULONG AddRef() override                                                                                            \
+    {                                                                                                                  \
+        return GetOwner()->AddRef();                                                                                   \
+    }                                                                                                                  \
+    ULONG Release() override                                                                                           \
+    {                                                                                                                  \
+        return GetOwner()->Release();                                                                                  \
+    }
 
 /// The IDispatch members of an interface the layer answers only by vtable.
 #define DECLARE_NO_DISPATCH                                                                                            \
@@ -85,6 +94,15 @@ HRESULT GetInterface(LPUNKNOWN unknown, void** object);
             *count = 0;                                                                                                \
         return S_OK;                                                                                                   \
     }                                                                                                                  \
-    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }                                        \
-    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }                       \
-    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override                                                              \
+    {                                                                                                                  \
+        return E_NOTIMPL;                                                                                              \
+    }                                                                                                                  \
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override                                             \
+    {                                                                                                                  \
+        return E_NOTIMPL;                                                                                              \
+    }                                                                                                                  \
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override                      \
+    {                                                                                                                  \
+        return E_NOTIMPL;                                                                                              \
+    }

@@ -64,18 +64,24 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, DWORD rop)
     {
-        return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY,
-                            sourceWidth, sourceHeight, rop);
+        return ::StretchBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY, sourceWidth,
+                            sourceHeight, rop);
     }
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, BLENDFUNCTION blend)
     {
-        return ::AlphaBlend(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY,
-                            sourceWidth, sourceHeight, blend);
+        return ::AlphaBlend(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY, sourceWidth,
+                            sourceHeight, blend);
     }
 
-    void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
-    void FrameRect(LPCRECT rect, CBrush* brush) { ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr); }
+    void FillRect(LPCRECT rect, CBrush* brush)
+    {
+        ::FillRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+    }
+    void FrameRect(LPCRECT rect, CBrush* brush)
+    {
+        ::FrameRect(m_hDC, rect, brush ? static_cast<HBRUSH>(*brush) : nullptr);
+    }
     /// Fills with the colour, which stays the DC's background colour, as the class library does.
     void FillSolidRect(LPCRECT rect, COLORREF color);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
@@ -115,7 +121,8 @@ public:
     }
 
 private:
-    template <class, class> friend class mfc::HandleMap;
+    template <class, class>
+    friend class mfc::HandleMap;
     void AttachTemporary(HDC dc) { m_hDC = dc; }
     void DetachTemporary() { m_hDC = nullptr; }
 };

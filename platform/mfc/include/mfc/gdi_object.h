@@ -10,7 +10,8 @@
 #include <win32/gdi.h>
 
 namespace mfc {
-template <class Wrapper, class Handle> class HandleMap;
+template <class Wrapper, class Handle>
+class HandleMap;
 }
 
 class CGdiObject {
@@ -32,7 +33,8 @@ public:
     static CGdiObject* FromHandle(HGDIOBJ object);
 
 private:
-    template <class, class> friend class mfc::HandleMap;
+    template <class, class>
+    friend class mfc::HandleMap;
     void AttachTemporary(HGDIOBJ object) { m_hObject = object; }
     void DetachTemporary() { m_hObject = nullptr; }
 };
@@ -88,7 +90,10 @@ public:
 class CRgn : public CGdiObject {
 public:
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
-    BOOL CreateRectRgn(int left, int top, int right, int bottom) { return Attach(::CreateRectRgn(left, top, right, bottom)); }
+    BOOL CreateRectRgn(int left, int top, int right, int bottom)
+    {
+        return Attach(::CreateRectRgn(left, top, right, bottom));
+    }
     BOOL CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
 };
 

@@ -34,6 +34,9 @@ public:
     bool IsRectEmpty() const { return left >= right || top >= bottom; }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
-    bool operator==(const RECT& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }
+    bool operator==(const RECT& o) const
+    {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
     bool operator!=(const RECT& o) const { return !(*this == o); }
 };

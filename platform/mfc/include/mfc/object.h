@@ -66,13 +66,22 @@ public:                                                                         
 #define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, create)                                            \
     const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), schema,    \
                                                          create, &base_class_name::GetThisClass};                      \
-    CRuntimeClass* class_name::GetThisClass() { return const_cast<CRuntimeClass*>(&class_name::class##class_name); }   \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return GetThisClass(); }                                      \
+    CRuntimeClass* class_name::GetThisClass()                                                                          \
+    {                                                                                                                  \
+        return const_cast<CRuntimeClass*>(&class_name::class##class_name);                                             \
+    }                                                                                                                  \
+    CRuntimeClass* class_name::GetRuntimeClass() const                                                                 \
+    {                                                                                                                  \
+        return GetThisClass();                                                                                         \
+    }                                                                                                                  \
     static const AFX_CLASSINIT afxClassInit##class_name(class_name::GetThisClass());
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                 \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                                     \
+    CObject* class_name::CreateObject()                                                                                \
+    {                                                                                                                  \
+        return new class_name;                                                                                         \
+    }                                                                                                                  \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)

@@ -32,7 +32,6 @@ enum DOMNodeType {
 struct IXMLDOMNodeList;
 struct IXMLDOMNamedNodeMap;
 
-
 struct IXMLDOMNode : IUnknown {
     /// The qualified name of an element or attribute, the target of a
     /// processing instruction, "#text", "#cdata-section", "#comment", "#document".

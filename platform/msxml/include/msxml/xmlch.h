@@ -13,7 +13,10 @@ namespace msxml {
 using XmlString = std::basic_string<XMLCh>;
 
 XmlString ToXml(const wchar_t* text, std::size_t length);
-inline XmlString ToXml(const std::wstring& text) { return ToXml(text.data(), text.size()); }
+inline XmlString ToXml(const std::wstring& text)
+{
+    return ToXml(text.data(), text.size());
+}
 /// Empty for a null text.
 std::wstring FromXml(const XMLCh* text);
 std::wstring FromXml(const XMLCh* text, std::size_t length);

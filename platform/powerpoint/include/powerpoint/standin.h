@@ -658,9 +658,7 @@ public:
 
 class CHyperlink : public CObject<PowerPoint::Hyperlink> {
 public:
-    CHyperlink(StatePtr state, std::wstring linkAddress) : CObject(std::move(state)), address(std::move(linkAddress))
-    {
-    }
+    CHyperlink(StatePtr state, std::wstring linkAddress) : CObject(std::move(state)), address(std::move(linkAddress)) {}
 
     std::wstring address;
 

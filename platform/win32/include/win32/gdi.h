@@ -26,9 +26,18 @@ constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
 {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>(c >> 8); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>(c >> 16); }
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return static_cast<BYTE>(c);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return static_cast<BYTE>(c >> 8);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return static_cast<BYTE>(c >> 16);
+}
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 struct BITMAP {
@@ -255,7 +264,10 @@ DWORD GetObjectType(HGDIOBJ object);
 /// BITMAP or DIBSECTION for bitmaps, LOGFONTW, LOGPEN, LOGBRUSH; with a null
 /// buffer the size needed.
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer);
-inline int GetObject(HGDIOBJ object, int size, LPVOID buffer) { return GetObjectW(object, size, buffer); }
+inline int GetObject(HGDIOBJ object, int size, LPVOID buffer)
+{
+    return GetObjectW(object, size, buffer);
+}
 
 // Bitmaps. Supported formats: 1, 24 and 32 bits per pixel.
 /// A bitmap of the format of the one selected into a memory DC (monochrome for
@@ -274,7 +286,10 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, 
 /// that keeps a 32-bit resource's fourth byte; null module means the program.
 /// Null when the module lacks it.
 HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name);
-inline HBITMAP LoadBitmap(HINSTANCE module, LPCWSTR name) { return LoadBitmapW(module, name); }
+inline HBITMAP LoadBitmap(HINSTANCE module, LPCWSTR name)
+{
+    return LoadBitmapW(module, name);
+}
 BOOL SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 
@@ -289,7 +304,10 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
                   DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                   DWORD pitchAndFamily, LPCWSTR face);
 HFONT CreateFontIndirectW(const LOGFONTW* font);
-inline HFONT CreateFontIndirect(const LOGFONTW* font) { return CreateFontIndirectW(font); }
+inline HFONT CreateFontIndirect(const LOGFONTW* font)
+{
+    return CreateFontIndirectW(font);
+}
 
 // State.
 COLORREF SetTextColor(HDC dc, COLORREF color);
@@ -325,12 +343,12 @@ COLORREF GetPixel(HDC dc, int x, int y);
 
 // Blits. Bytes are copied as they are, the fourth byte of 32-bit pixels included.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-                int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+                int sourceHeight, DWORD rop);
 /// Source-over with premultiplied alpha; with AC_SRC_ALPHA the source must have
 /// 32 bits per pixel. FALSE for a source rectangle outside the source.
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-                int sourceWidth, int sourceHeight, BLENDFUNCTION blend);
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, int sourceWidth,
+                int sourceHeight, BLENDFUNCTION blend);
 BOOL GdiFlush();
 
 // Text. The reference point of TextOutW is the top left of the text.
@@ -338,7 +356,10 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length);
 /// `length` -1 means NUL-terminated. Returns the height of the text, 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format);
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size);
-inline BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int length) { return TextOutW(dc, x, y, text, length); }
+inline BOOL TextOut(HDC dc, int x, int y, LPCWSTR text, int length)
+{
+    return TextOutW(dc, x, y, text, length);
+}
 inline int DrawText(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format)
 {
     return DrawTextW(dc, text, length, rect, format);
@@ -360,4 +381,3 @@ constexpr int COLOR_3DFACE = COLOR_BTNFACE;
 DWORD GetSysColor(int index);
 /// A stock brush of the system colour; FillRect also takes (HBRUSH)(index + 1).
 HBRUSH GetSysColorBrush(int index);
-

@@ -130,5 +130,11 @@ inline BOOL PeekMessage(LPMSG message, HWND window, UINT filterMin, UINT filterM
 {
     return PeekMessageW(message, window, filterMin, filterMax, removeFlags);
 }
-inline LRESULT DispatchMessage(const MSG* message) { return DispatchMessageW(message); }
-inline UINT RegisterWindowMessage(LPCWSTR name) { return RegisterWindowMessageW(name); }
+inline LRESULT DispatchMessage(const MSG* message)
+{
+    return DispatchMessageW(message);
+}
+inline UINT RegisterWindowMessage(LPCWSTR name)
+{
+    return RegisterWindowMessageW(name);
+}

@@ -31,4 +31,4 @@ int GetSystemMetrics(int index);
 namespace win32 {
 /// The size GetSystemMetrics reports for the screen, for the whole process.
 void SetScreenSize(int width, int height);
-}
+} // namespace win32

@@ -57,8 +57,7 @@ LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, P
 /// buffer too small (ERROR_MORE_DATA), `dataSize` receives the size needed.
 /// ERROR_FILE_NOT_FOUND for a missing value; ERROR_ACCESS_DENIED without
 /// KEY_QUERY_VALUE.
-LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, BYTE* data,
-                         LPDWORD dataSize);
+LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, BYTE* data, LPDWORD dataSize);
 
 /// Stores the bytes as given (string data is kept in whole WCHARs). ERROR_ACCESS_DENIED
 /// without KEY_SET_VALUE.

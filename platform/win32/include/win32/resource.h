@@ -40,7 +40,10 @@ HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL resource);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
-inline BOOL FreeResource(HGLOBAL) { return FALSE; }
+inline BOOL FreeResource(HGLOBAL)
+{
+    return FALSE;
+}
 
 namespace win32 {
 

@@ -28,14 +28,13 @@ constexpr int CSTR_GREATER_THAN = 3;
 /// the call returns the size needed. Returns 0 and sets the last error on failure:
 /// an unknown code page or bad flags, a buffer too small, or, with
 /// MB_ERR_INVALID_CHARS, invalid input (otherwise invalid bytes become U+FFFD).
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiByteLength, LPWSTR wide,
-                        int wideLength);
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH multiByte, int multiByteLength, LPWSTR wide, int wideLength);
 
 /// Wide text to narrow text in `codePage`. Characters the code page cannot hold
 /// (lone surrogates, values beyond U+10FFFF) become '?'. For CP_UTF8 the default
 /// character arguments must be null, as on Windows.
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR multiByte,
-                        int multiByteLength, LPCCH defaultChar, LPBOOL usedDefaultChar);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideLength, LPSTR multiByte, int multiByteLength,
+                        LPCCH defaultChar, LPBOOL usedDefaultChar);
 
 /// Compares two texts (length -1 for NUL-terminated) by code point, after case
 /// folding with NORM_IGNORECASE. Returns a CSTR_ value, or 0 on failure.

@@ -27,8 +27,8 @@ constexpr int THREAD_PRIORITY_ERROR_RETURN = 0x7FFFFFFF;
 /// PostThreadMessage works at once). With CREATE_SUSPENDED it waits for
 /// ResumeThread. The handle is signalled when the thread ends. The stack size is
 /// a hint; 0 takes the default.
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
-                    LPVOID parameter, DWORD flags, LPDWORD threadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE start, LPVOID parameter,
+                    DWORD flags, LPDWORD threadId);
 /// Returns the previous suspend count, or (DWORD)-1 on a bad handle.
 DWORD ResumeThread(HANDLE thread);
 /// Only a thread that has not started running yet can be suspended here; a
@@ -75,4 +75,4 @@ namespace win32 {
 /// Makes GetSystemInfo report `count` processors (0 restores the machine's count),
 /// so that code which sizes itself by the processor count can be tested.
 void SetProcessorCountForTesting(DWORD count);
-}
+} // namespace win32

@@ -36,7 +36,8 @@ constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
-constexpr DWORD WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
 
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
@@ -284,10 +285,16 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 
-inline ATOM RegisterClass(const WNDCLASSW* windowClass) { return RegisterClassW(windowClass); }
-inline ATOM RegisterClassEx(const WNDCLASSEXW* windowClass) { return RegisterClassExW(windowClass); }
-inline HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                           int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter)
+inline ATOM RegisterClass(const WNDCLASSW* windowClass)
+{
+    return RegisterClassW(windowClass);
+}
+inline ATOM RegisterClassEx(const WNDCLASSEXW* windowClass)
+{
+    return RegisterClassExW(windowClass);
+}
+inline HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                           int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter)
 {
     return CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent, menu, instance,
                            parameter);
@@ -300,12 +307,27 @@ inline LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPAR
 {
     return CallWindowProcW(procedure, window, message, wParam, lParam);
 }
-inline LONG_PTR GetWindowLongPtr(HWND window, int index) { return GetWindowLongPtrW(window, index); }
+inline LONG_PTR GetWindowLongPtr(HWND window, int index)
+{
+    return GetWindowLongPtrW(window, index);
+}
 inline LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
 {
     return SetWindowLongPtrW(window, index, value);
 }
-inline LONG GetWindowLong(HWND window, int index) { return GetWindowLongW(window, index); }
-inline LONG SetWindowLong(HWND window, int index, LONG value) { return SetWindowLongW(window, index, value); }
-inline BOOL SetWindowText(HWND window, LPCWSTR text) { return SetWindowTextW(window, text); }
-inline int GetWindowText(HWND window, LPWSTR text, int capacity) { return GetWindowTextW(window, text, capacity); }
+inline LONG GetWindowLong(HWND window, int index)
+{
+    return GetWindowLongW(window, index);
+}
+inline LONG SetWindowLong(HWND window, int index, LONG value)
+{
+    return SetWindowLongW(window, index, value);
+}
+inline BOOL SetWindowText(HWND window, LPCWSTR text)
+{
+    return SetWindowTextW(window, text);
+}
+inline int GetWindowText(HWND window, LPWSTR text, int capacity)
+{
+    return GetWindowTextW(window, text, capacity);
+}

@@ -101,7 +101,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
         const int sourceStride = (width * static_cast<int>(bitsPerPixel) + 15) / 16 * 2;
         const int rowBytes = (width * static_cast<int>(bitsPerPixel) + 7) / 8;
         for (int y = 0; y < height; ++y)
-            std::memcpy(bitmap->Row(y), static_cast<const BYTE*>(bits) + y * sourceStride, static_cast<std::size_t>(rowBytes));
+            std::memcpy(bitmap->Row(y), static_cast<const BYTE*>(bits) + y * sourceStride,
+                        static_cast<std::size_t>(rowBytes));
     }
     return InsertBitmap(std::move(bitmap));
 }
@@ -208,7 +209,8 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name)
 {
     HRSRC resource = FindResourceW(module, name, RT_BITMAP);
     const DWORD size = resource ? SizeofResource(module, resource) : 0;
-    const auto* info = resource ? static_cast<const BITMAPINFO*>(LockResource(LoadResource(module, resource))) : nullptr;
+    const auto* info =
+        resource ? static_cast<const BITMAPINFO*>(LockResource(LoadResource(module, resource))) : nullptr;
     int width = 0;
     int height = 0;
     bool topDown = false;
@@ -221,7 +223,8 @@ HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name)
         offset += (info->bmiHeader.biClrUsed ? info->bmiHeader.biClrUsed : 2) * sizeof(RGBQUAD);
     else if (info->bmiHeader.biCompression == BI_BITFIELDS && info->bmiHeader.biSize == sizeof(BITMAPINFOHEADER))
         offset += 3 * sizeof(DWORD);
-    const std::size_t bytes = static_cast<std::size_t>(Bitmap::StrideOf(width, depth)) * static_cast<std::size_t>(height);
+    const std::size_t bytes =
+        static_cast<std::size_t>(Bitmap::StrideOf(width, depth)) * static_cast<std::size_t>(height);
     if (offset > size || size - offset < bytes)
         return nullptr;
     auto bitmap = std::make_shared<Bitmap>(width, height, 32, true, false);

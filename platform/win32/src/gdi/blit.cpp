@@ -138,7 +138,8 @@ BOOL Stretch(HDC destHandle, int x, int y, int width, int height, HDC sourceHand
         source = ReadSource(*blit.source->state.bitmap, &target);
         sourceOrigin = blit.source->ToDevice(sourceX, sourceY);
     }
-    const std::uint32_t pattern = dest.state.brush && !dest.state.brush->null ? FromColorRef(dest.state.brush->color) : 0;
+    const std::uint32_t pattern =
+        dest.state.brush && !dest.state.brush->null ? FromColorRef(dest.state.brush->color) : 0;
     const RECT area = dest.DrawableArea();
     const POINT corner = dest.ToDevice(x, y);
     const int left = width < 0 ? corner.x + width : corner.x;

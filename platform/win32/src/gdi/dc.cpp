@@ -48,7 +48,8 @@ const Stock& TheStock()
         s->objects[BLACK_PEN] = InsertStock(std::make_shared<Pen>(PS_SOLID, 1, RGB(0, 0, 0)));
         s->objects[NULL_PEN] = InsertStock(std::make_shared<Pen>(PS_NULL, 1, 0));
         s->objects[SYSTEM_FONT] = InsertStock(std::make_shared<Font>(MakeLogFont(16, FW_BOLD, L"System")));
-        s->objects[DEFAULT_GUI_FONT] = InsertStock(std::make_shared<Font>(MakeLogFont(-11, FW_NORMAL, L"MS Shell Dlg")));
+        s->objects[DEFAULT_GUI_FONT] =
+            InsertStock(std::make_shared<Font>(MakeLogFont(-11, FW_NORMAL, L"MS Shell Dlg")));
         s->objects[DC_BRUSH] = InsertStock(std::make_shared<Brush>(false, RGB(255, 255, 255)));
         s->objects[DC_PEN] = InsertStock(std::make_shared<Pen>(PS_SOLID, 1, RGB(0, 0, 0)));
         s->bitmap = InsertStock(std::make_shared<Bitmap>(1, 1, 1, true, false));
@@ -79,7 +80,8 @@ HDC InsertDC(std::shared_ptr<DeviceContext> dc)
     return static_cast<HDC>(Insert(std::move(dc)));
 }
 
-template <class T, class V> V Swap(HDC handle, V DCState::*field, V value, V failure)
+template <class T, class V>
+V Swap(HDC handle, V DCState::*field, V value, V failure)
 {
     auto dc = FindDC(handle);
     if (!dc)
@@ -237,7 +239,8 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ objectHandle)
         return previous;
     }
     case OBJ_REGION:
-        return reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(SelectClipRgn(handle, static_cast<HRGN>(objectHandle))));
+        return reinterpret_cast<HGDIOBJ>(
+            static_cast<std::intptr_t>(SelectClipRgn(handle, static_cast<HRGN>(objectHandle))));
     default:
         return nullptr;
     }
@@ -543,7 +546,8 @@ int GetClipBox(HDC handle, LPRECT rect)
     auto dc = FindDC(handle);
     if (!dc || !rect)
         return ERROR;
-    RECT area = dc->state.bitmap ? dc->DrawableArea() : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT area = dc->state.bitmap ? dc->DrawableArea()
+                                 : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (!dc->state.bitmap && dc->state.clipped)
         IntersectRect(&area, &area, &dc->state.clip);
     *rect = RECT{area.left - dc->state.origin.x, area.top - dc->state.origin.y, area.right - dc->state.origin.x,

@@ -64,7 +64,8 @@ void SetPen(cairo_t* cr, const Pen& pen)
     }
 }
 
-template <class F> BOOL Draw(HDC handle, F draw)
+template <class F>
+BOOL Draw(HDC handle, F draw)
 {
     auto dc = FindDC(handle);
     if (!dc)
@@ -76,7 +77,8 @@ template <class F> BOOL Draw(HDC handle, F draw)
 }
 
 // A closed shape: filled with the brush, outlined with the pen inside its box.
-template <class Path> BOOL Shape(HDC handle, int left, int top, int right, int bottom, Path path)
+template <class Path>
+BOOL Shape(HDC handle, int left, int top, int right, int bottom, Path path)
 {
     return Draw(handle, [&](DeviceContext& dc, cairo_t* cr) {
         if (right < left)
@@ -117,7 +119,8 @@ BOOL win32::DrawWithCairo(HDC handle, const std::function<void(cairo_t*)>& draw)
 namespace {
 
 /// Fills a path that `path` makes from the rectangle with the brush alone.
-template <class Path> int WithBrush(HDC handle, const RECT* rect, HBRUSH brushHandle, Path path)
+template <class Path>
+int WithBrush(HDC handle, const RECT* rect, HBRUSH brushHandle, Path path)
 {
     auto brush = ResolveBrush(brushHandle);
     if (!rect || !brush)

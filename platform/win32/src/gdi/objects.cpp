@@ -120,7 +120,8 @@ CairoCanvas::CairoCanvas(DeviceContext& dc)
     const int height = bitmap_->height;
     if (bitmap_->bitsPerPixel == 32) {
         // Bottom-up rows are drawn through a flipped user space, without a copy.
-        surface = cairo_image_surface_create_for_data(bitmap_->bits, CAIRO_FORMAT_ARGB32, width, height, bitmap_->stride);
+        surface =
+            cairo_image_surface_create_for_data(bitmap_->bits, CAIRO_FORMAT_ARGB32, width, height, bitmap_->stride);
     } else {
         const int stride = width * 4;
         converted_.resize(static_cast<std::size_t>(stride) * height);

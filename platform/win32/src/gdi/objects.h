@@ -138,7 +138,8 @@ inline bool Remove(HGDIOBJ handle)
 {
     return Objects().Remove(static_cast<HANDLE>(handle));
 }
-template <class T> std::shared_ptr<T> FindAs(HGDIOBJ handle)
+template <class T>
+std::shared_ptr<T> FindAs(HGDIOBJ handle)
 {
     return Objects().Find<T>(static_cast<HANDLE>(handle));
 }

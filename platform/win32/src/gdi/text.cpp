@@ -96,8 +96,8 @@ PangoLayout* MakeLayout(const Fonts& fonts, const Font& font, const std::string&
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, kFamily);
     pango_font_description_set_absolute_size(description, emPixels * PANGO_SCALE);
-    pango_font_description_set_weight(description,
-                                      static_cast<PangoWeight>(lf.lfWeight == 0 ? FW_NORMAL : std::min<LONG>(lf.lfWeight, 1000)));
+    pango_font_description_set_weight(
+        description, static_cast<PangoWeight>(lf.lfWeight == 0 ? FW_NORMAL : std::min<LONG>(lf.lfWeight, 1000)));
     pango_font_description_set_style(description, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     PangoLayout* layout = pango_layout_new(fonts.context);
     pango_layout_set_font_description(layout, description);
@@ -225,7 +225,7 @@ int DrawTextW(HDC handle, LPCWSTR text, int length, LPRECT rect, UINT format)
         pango_layout_set_width(layout, std::max(width, 1) * PANGO_SCALE);
         pango_layout_set_ellipsize(layout, format & DT_PATH_ELLIPSIS ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
     }
-    pango_layout_set_alignment(layout, format & DT_CENTER ? PANGO_ALIGN_CENTER
+    pango_layout_set_alignment(layout, format & DT_CENTER  ? PANGO_ALIGN_CENTER
                                        : format & DT_RIGHT ? PANGO_ALIGN_RIGHT
                                                            : PANGO_ALIGN_LEFT);
     PangoRectangle logical;

@@ -30,7 +30,8 @@ class CRecordingSink : public CBaseFilter {
 public:
     class CPin : public CBaseInputPin {
     public:
-        explicit CPin(CRecordingSink* sink) : CBaseInputPin(L"sink pin", sink, &sink->lock_, nullptr, L"In"), sink_(sink)
+        explicit CPin(CRecordingSink* sink)
+            : CBaseInputPin(L"sink pin", sink, &sink->lock_, nullptr, L"In"), sink_(sink)
         {
         }
         HRESULT CheckMediaType(const CMediaType* type) override
@@ -137,13 +138,11 @@ class CPushSource : public CBaseFilter {
 public:
     class CPin : public CBaseOutputPin {
     public:
-        explicit CPin(CPushSource* source) : CBaseOutputPin(L"push pin", source, &source->lock_, nullptr, L"Out"), source_(source)
+        explicit CPin(CPushSource* source)
+            : CBaseOutputPin(L"push pin", source, &source->lock_, nullptr, L"Out"), source_(source)
         {
         }
-        HRESULT CheckMediaType(const CMediaType* type) override
-        {
-            return *type == source_->type ? S_OK : S_FALSE;
-        }
+        HRESULT CheckMediaType(const CMediaType* type) override { return *type == source_->type ? S_OK : S_FALSE; }
         HRESULT GetMediaType(int position, CMediaType* type) override
         {
             if (position < 0)
