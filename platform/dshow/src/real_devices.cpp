@@ -2,7 +2,10 @@
 
 #include "capture_device.h"
 #include "device_monikers.h"
+#include "packet.h"
 #include "sound_output.h"
+
+#include <win32/text.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,18 +23,6 @@ using testing::SCamera;
 using testing::SMicrophone;
 using testing::SVideoFormat;
 
-namespace {
-
-std::wstring Widen(const char* text)
-{
-    std::wstring wide;
-    for (const char* c = text ? text : ""; *c; ++c)
-        wide += static_cast<wchar_t>(static_cast<unsigned char>(*c));
-    return wide;
-}
-
-} // namespace
-
 std::vector<SRealDevice> ListRealDevices(bool video)
 {
     RegisterDeviceFormats();
@@ -48,9 +39,10 @@ std::vector<SRealDevice> ListRealDevices(bool video)
         }
         for (int i = 0; i < list->nb_devices; ++i) {
             const AVDeviceInfo* info = list->devices[i];
+            // FFmpeg reports UTF-8: a microphone's name may be in any language.
+            const char* description = info->device_description ? info->device_description : info->device_name;
             SRealDevice device{video, name, info->device_name ? info->device_name : "",
-                               Widen(info->device_description ? info->device_description : info->device_name),
-                               static_cast<LONG>(devices.size())};
+                               win32::Utf8ToWide(description ? description : ""), static_cast<LONG>(devices.size())};
             devices.push_back(device);
         }
         avdevice_free_list_devices(&list);
@@ -87,24 +79,20 @@ public:
 
     HRESULT FillBuffer(IMediaSample* sample) override
     {
-        AVPacket* packet = av_packet_alloc();
+        const PacketPtr packet = NewPacket();
         if (!packet)
             return E_OUTOFMEMORY;
         for (;;) {
-            if (device_->stopping_) {
-                av_packet_free(&packet);
+            if (device_->stopping_)
                 return S_FALSE;
-            }
-            const int read = av_read_frame(input_, packet);
+            const int read = av_read_frame(input_, packet.get());
             if (read == AVERROR(EAGAIN))
                 continue;
-            if (read < 0) {
-                av_packet_free(&packet);
+            if (read < 0)
                 return device_->stopping_ ? S_FALSE : E_FAIL;
-            }
             // Only what arrives while the graph runs is captured.
             if (!device_->running_) {
-                av_packet_unref(packet);
+                av_packet_unref(packet.get());
                 continue;
             }
             break;
@@ -114,7 +102,6 @@ public:
         const LONG size = std::min<LONG>(packet->size, sample->GetSize());
         std::memcpy(data, packet->data, static_cast<size_t>(size));
         sample->SetActualDataLength(size);
-        av_packet_free(&packet);
         CRefTime now;
         if (SUCCEEDED(device_->StreamTime(now))) {
             REFERENCE_TIME start = now.m_time, stop = now.m_time + 1;
@@ -216,14 +203,15 @@ public:
     {
         if (!object)
             return E_POINTER;
-        return DeviceProperties(device_.name, device_.video, Widen(device_.url.c_str()), device_.waveInId)
+        return DeviceProperties(device_.name, device_.video, win32::Utf8ToWide(device_.url), device_.waveInId)
             ->QueryInterface(iid, object);
     }
     HRESULT GetDisplayName(IBindCtx*, IMoniker*, LPOLESTR* name) override
     {
         if (!name)
             return E_POINTER;
-        const std::wstring text = L"@device:" + Widen(device_.format.c_str()) + L":" + Widen(device_.url.c_str());
+        const std::wstring text =
+            L"@device:" + win32::Utf8ToWide(device_.format) + L":" + win32::Utf8ToWide(device_.url);
         return TaskString(text, name);
     }
 
