@@ -55,6 +55,8 @@ class CHyperlinks;
 class CHyperlink;
 class CCustomLayout;
 class CPackage;
+class CDocumentWindows;
+class CDocumentWindow;
 
 /// What all objects of one application share.
 struct SState {
@@ -181,7 +183,9 @@ public:
     HRESULT put_Visible(PowerPoint::MsoTriState value) override;
     HRESULT get_WindowState(PowerPoint::PpWindowState* state) override;
     HRESULT put_WindowState(PowerPoint::PpWindowState state) override;
+    /// Closes every presentation; the application object stays usable.
     HRESULT Quit() override;
+    HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
 
     CApplication();
     ~CApplication() override;
@@ -210,6 +214,8 @@ public:
                  PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation) override;
 
 private:
+    friend class CDocumentWindow;
+
     std::vector<CComPtr<CPresentation>> items_;
     int untitled_ = 0;
 
@@ -238,6 +244,10 @@ public:
     CMaster& SlideMaster() { return *slideMaster_; }
     CMaster& NotesMaster() { return *notesMaster_; }
     const std::wstring& FullName() const { return fullName_; }
+    /// Gives the presentation its window (Open and Add with a window do); once is enough.
+    void OpenWindow();
+    /// Null while the presentation has no window.
+    CDocumentWindow* Window() const { return window_.p; }
     const std::wstring& LastError() const { return State()->lastError; }
     void SetLastError(const std::wstring& message) { State()->lastError = message; }
 
@@ -266,10 +276,14 @@ public:
     /// Writes the changes back into the .pptx package the presentation was read
     /// from; without one, succeeds unless a test made "Save" fail.
     HRESULT Save() override;
+    HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
 
 private:
+    friend class CDocumentWindow;
+
     CComPtr<CSlide> NewSlide();
 
+    CComPtr<CDocumentWindow> window_;
     std::shared_ptr<CPackage> package_;
     std::wstring fullName_;
     bool saved_;
@@ -688,6 +702,35 @@ private:
     CComPtr<CTimeLine> timeLine_;
     CComPtr<CHyperlinks> hyperlinks_;
     CComPtr<CShapeRange> background_;
+};
+
+/// A snapshot of windows: those of one presentation, or of the whole application.
+class CDocumentWindows : public CObject<PowerPoint::DocumentWindows> {
+public:
+    explicit CDocumentWindows(StatePtr state) : CObject(std::move(state)) {}
+
+    HRESULT get_Count(LONG* count) override;
+    HRESULT Item(LONG index, PowerPoint::DocumentWindow** window) override;
+
+    std::vector<CComPtr<CDocumentWindow>> items;
+};
+
+/// The one window of a presentation. Closing it closes the presentation
+/// (without saving); a window whose presentation is gone answers E_FAIL.
+class CDocumentWindow : public CObject<PowerPoint::DocumentWindow> {
+public:
+    CDocumentWindow(StatePtr state, CPresentation* presentation) : CObject(std::move(state)), presentation_(presentation)
+    {
+    }
+
+    /// Called by the presentation when it goes.
+    void Orphan() { presentation_ = nullptr; }
+
+    HRESULT get_Application(PowerPoint::_Application** application) override;
+    HRESULT Close() override;
+
+private:
+    CPresentation* presentation_;
 };
 
 /// Puts "PowerPoint.Application" and its class object into the class table
