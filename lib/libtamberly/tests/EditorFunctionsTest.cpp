@@ -51,9 +51,8 @@ TEST_F(CEditorFunctionsTest, SlideAtATimeTakesTheEarlierSlideForwardAndTheLaterF
         bool fromEnd;
         int slide;
     } const cases[] = {
-        {0, false, 0},      {5000, true, 0},      {10000, false, 0}, {10000, true, 1},
-        {30000, false, 1},  {30000, true, 2},     {35000, false, 2}, {35001, false, -1},
-        {35001, true, -1},
+        {0, false, 0},    {5000, true, 0},   {10000, false, 0},  {10000, true, 1},  {30000, false, 1},
+        {30000, true, 2}, {35000, false, 2}, {35001, false, -1}, {35001, true, -1},
     };
     for (const SCase& row : cases)
         EXPECT_EQ(FindSlideIndexAtTime(row.time, row.fromEnd), row.slide) << row.time << " " << row.fromEnd;
@@ -92,9 +91,9 @@ TEST_F(CEditorFunctionsTest, NearestSlideMarkStaysWithinTheSlideAtTheTime)
         bool backward;
         int mark;
     } const cases[] = {
-        {0, false, 10000},     // the first slide's one step starts at its start: its end is next
+        {0, false, 10000}, // the first slide's one step starts at its start: its end is next
         {10000, false, 11000}, // the slide that begins here: its transition's end
-        {11000, false, 20000}, {25000, false, 30000}, {35000, false, -1}, {40000, false, -1},
+        {11000, false, 20000}, {25000, false, 30000}, {35000, false, -1},   {40000, false, -1},
         {25000, true, 20000},  {20000, true, 11000},  {11000, true, 10000}, {10000, true, 0},
         {0, true, -1},         {40000, true, 35000}, // beyond the last slide: its end
     };
@@ -112,7 +111,7 @@ TEST_F(CEditorFunctionsTest, NearestTrackEdgeLooksAtBothTrackLists)
         bool backward;
         int edge;
     } const cases[] = {
-        {0, false, 2000}, {2000, false, 7000},  {7000, false, 30000}, {40000, false, -1},
+        {0, false, 2000},     {2000, false, 7000}, {7000, false, 30000}, {40000, false, -1},
         {35000, true, 30000}, {30000, true, 7000}, {2000, true, -1},
     };
     for (const SCase& row : cases)
