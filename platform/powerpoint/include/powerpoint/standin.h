@@ -55,6 +55,7 @@ class CHyperlinks;
 class CHyperlink;
 class CCustomLayout;
 class CPackage;
+class CSlidePages;
 
 /// What all objects of one application share.
 struct SState {
@@ -251,6 +252,9 @@ public:
     /// Appends a slide of id `id` on that master and layout; later new slides get higher ids.
     CComPtr<CSlide> AddSlide(LONG id, CMaster& slideMaster, CCustomLayout& layout);
     void AttachPackage(std::shared_ptr<CPackage> package) { package_ = std::move(package); }
+    /// The file's pages as LibreOffice draws them, which Export shows; null for none.
+    void AttachPages(std::shared_ptr<CSlidePages> pages) { pages_ = std::move(pages); }
+    CSlidePages* Pages() const { return pages_.get(); }
     /// The file name without its folder.
     std::wstring Name() const;
 
@@ -271,6 +275,7 @@ private:
     CComPtr<CSlide> NewSlide();
 
     std::shared_ptr<CPackage> package_;
+    std::shared_ptr<CSlidePages> pages_;
     std::wstring fullName_;
     bool saved_;
     CComPtr<CSlides> slides_;
@@ -318,11 +323,12 @@ public:
     HRESULT get_SlideShowTransition(PowerPoint::SlideShowTransition** transition) override;
     HRESULT get_Parent(IDispatch** parent) override;
     HRESULT get_DisplayMasterShapes(PowerPoint::MsoTriState* display) override;
-    /// Draws the slide (background, then the titles and texts of its visible
-    /// shapes from the top) into a PNG file; the filter must be "PNG" in any
-    /// case. A size of 0 follows the slide's shape (96 pixels an inch when both
-    /// are 0). E_INVALIDARG for another filter, E_FAIL when the file cannot be
-    /// written (a missing folder).
+    /// Draws the slide into a PNG file: a slide read from a file as its page
+    /// drawn by LibreOffice, else (and where LibreOffice cannot) a sketch of
+    /// the background, then the titles and texts of its visible shapes from the
+    /// top. The filter must be "PNG" in any case. A size of 0 follows the
+    /// slide's shape (96 pixels an inch when both are 0). E_INVALIDARG for
+    /// another filter, E_FAIL when the file cannot be written (a missing folder).
     HRESULT Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight) override;
     HRESULT Select() override;
     HRESULT get_TimeLine(PowerPoint2003::TimeLine** timeLine) override;
