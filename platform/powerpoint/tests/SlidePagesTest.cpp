@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -265,7 +266,9 @@ TEST_F(SlidePagesTest, ExportDrawsTheFilesOwnPagesAndTheNextOpenTakesThemFromThe
     const std::string started = bin.LinuxPath() + "/started";
     WriteScript(bin.LinuxPath() + "/soffice", ": > '" + started + "'\nexit 1\n");
     ScopedEnvironment path("PATH", bin.LinuxPath().c_str());
-    const std::string copy = Write(Deck(), "copy.pptx");
+    // A byte copy: a zip written again differs in its entries' times.
+    const std::string copy = scratch_.LinuxPath() + "/copy.pptx";
+    std::filesystem::copy_file(deck, copy);
     EXPECT_TRUE(Near(CPicture(Export(Open(copy).Slide(0), "cached")).At(4, 4), kBlue));
     EXPECT_NE(access(started.c_str(), F_OK), 0) << "LibreOffice ran for a file in the cache";
 
