@@ -49,16 +49,6 @@ std::string TestFolder()
     return folder && *folder ? folder : "/tmp";
 }
 
-void Replace(fixture::Entries& entries, const std::string& name, const std::string& from, const std::string& to)
-{
-    for (auto& entry : entries)
-        if (entry.first == name) {
-            const std::size_t at = entry.second.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            entry.second.replace(at, from.size(), to);
-        }
-}
-
 std::string SolidPng(int width, int height, std::uint32_t colour)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -91,17 +81,18 @@ std::string Background(std::uint32_t colour)
 fixture::Entries Deck()
 {
     fixture::Entries parts = fixture::Parts();
-    Replace(parts, "ppt/slides/slide1.xml", "<p:cSld>", Background(kBlue));
-    Replace(parts, "ppt/slides/slide1.xml", "<p:blipFill>", "<p:blipFill><a:blip r:embed=\"rId9\"/>");
-    Replace(parts, "ppt/slides/slide1.xml", "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"100000\" cy=\"100000\"/>",
-            "<a:off x=\"8000000\" y=\"4000000\"/><a:ext cx=\"3000000\" cy=\"2000000\"/>");
-    Replace(parts, "ppt/slides/_rels/slide1.xml.rels", "</Relationships>",
-            "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-            "image\" Target=\"../media/image1.png\"/></Relationships>");
-    Replace(parts, "[Content_Types].xml", "<Default Extension=\"xml\"",
-            "<Default Extension=\"png\" ContentType=\"image/png\"/><Default Extension=\"xml\"");
+    fixture::Replace(parts, "ppt/slides/slide1.xml", "<p:cSld>", Background(kBlue));
+    fixture::Replace(parts, "ppt/slides/slide1.xml", "<p:blipFill>", "<p:blipFill><a:blip r:embed=\"rId9\"/>");
+    fixture::Replace(parts, "ppt/slides/slide1.xml", "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"100000\" cy=\"100000\"/>",
+                     "<a:off x=\"8000000\" y=\"4000000\"/><a:ext cx=\"3000000\" cy=\"2000000\"/>");
+    fixture::Replace(
+        parts, "ppt/slides/_rels/slide1.xml.rels", "</Relationships>",
+        "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "image\" Target=\"../media/image1.png\"/></Relationships>");
+    fixture::Replace(parts, "[Content_Types].xml", "<Default Extension=\"xml\"",
+                     "<Default Extension=\"png\" ContentType=\"image/png\"/><Default Extension=\"xml\"");
     fixture::Put(parts, "ppt/media/image1.png", SolidPng(60, 40, kGreen));
-    Replace(parts, "ppt/slides/slide3.xml", "<p:cSld>", Background(kOrange));
+    fixture::Replace(parts, "ppt/slides/slide3.xml", "<p:cSld>", Background(kOrange));
     return parts;
 }
 
@@ -274,7 +265,7 @@ TEST_F(SlidePagesTest, ExportDrawsTheFilesOwnPagesAndTheNextOpenTakesThemFromThe
 
     // Changed bytes get a new key: LibreOffice is asked, and here fails.
     fixture::Entries changed = Deck();
-    Replace(changed, "ppt/slides/slide1.xml", "1F6FB5", "1F6FB6");
+    fixture::Replace(changed, "ppt/slides/slide1.xml", "1F6FB5", "1F6FB6");
     testing::internal::CaptureStderr();
     const std::string sketched = Export(Open(Write(changed, "changed.pptx")).Slide(0), "changed");
     testing::internal::GetCapturedStderr();
