@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -150,12 +151,18 @@ private:
     pid_t pid_ = 0;
 };
 
+/// The inherited environment with HOME and TMPDIR in the private folder, and
+/// without the XDG folders, which would otherwise take LibreOffice's settings
+/// and caches out of it.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& inherited, const std::string& home,
                                           const std::string& temporary)
 {
+    static const char* const replaced[] = {"HOME=",          "TMPDIR=",         "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=",
+                                           "XDG_DATA_HOME=", "XDG_STATE_HOME=", "XDG_RUNTIME_DIR="};
     std::vector<std::string> environment;
     for (const std::string& entry : inherited)
-        if (entry.rfind("HOME=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
+        if (std::none_of(std::begin(replaced), std::end(replaced),
+                         [&](const char* name) { return entry.rfind(name, 0) == 0; }))
             environment.push_back(entry);
     environment.push_back("HOME=" + home);
     environment.push_back("TMPDIR=" + temporary);

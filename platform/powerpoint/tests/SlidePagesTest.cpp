@@ -19,6 +19,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -262,6 +263,14 @@ TEST_F(SlidePagesTest, ExportDrawsTheFilesOwnPagesAndTheNextOpenTakesThemFromThe
     std::filesystem::copy_file(deck, copy);
     EXPECT_TRUE(Near(CPicture(Export(Open(copy).Slide(0), "cached")).At(4, 4), kBlue));
     EXPECT_NE(access(started.c_str(), F_OK), 0) << "LibreOffice ran for a file in the cache";
+    std::vector<std::string> cached;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache_.LinuxPath()))
+        cached.push_back(std::filesystem::relative(entry.path(), cache_.LinuxPath()).string());
+    std::sort(cached.begin(), cached.end());
+    ASSERT_EQ(cached.size(), 2u) << "one PDF, and nothing of LibreOffice's in the user's cache";
+    EXPECT_EQ(cached[0], "ppt-slide-pages");
+    EXPECT_EQ(cached[1].size(), std::string("ppt-slide-pages/").size() + 40 + 4);
+    EXPECT_EQ(cached[1].substr(cached[1].size() - 4), ".pdf");
 
     // Changed bytes get a new key: LibreOffice is asked, and here fails.
     fixture::Entries changed = Deck();
