@@ -18,7 +18,7 @@ namespace ppt {
 
 namespace {
 
-std::atomic<long long> timeLimitMs{60000};
+std::atomic<long long> timeLimitMs{std::chrono::milliseconds(CSlidePages::kTimeLimit).count()};
 // Draw waits this much past the deadline for the thread to kill LibreOffice and finish.
 constexpr auto kGrace = std::chrono::seconds(2);
 

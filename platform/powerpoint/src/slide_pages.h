@@ -34,8 +34,10 @@ public:
     /// variable PPT_SLIDE_PAGES is "none" (the tests' default), which keeps
     /// every picture a sketch.
     static std::shared_ptr<CSlidePages> Start(const std::string& path, std::vector<LONG> slideIds);
-    /// How long LibreOffice may take before it is killed and the sketches
-    /// stay (60 s unless a test sets it); applies to pages started later.
+    /// How long LibreOffice may take, from the open, before it is killed and
+    /// the sketches stay.
+    static constexpr std::chrono::seconds kTimeLimit{60};
+    /// For tests: another limit for the pages started from now on.
     static void SetTimeLimit(std::chrono::milliseconds limit);
 
     CSlidePages(const std::string& path, std::vector<LONG> slideIds);

@@ -156,6 +156,7 @@ void WriteScript(const std::string& path, const std::string& body)
 class SlidePagesTest : public ::testing::Test {
 protected:
     void SetUp() override { application_ = ppt::CApplication::Create(); }
+    void TearDown() override { ppt::CSlidePages::SetTimeLimit(ppt::CSlidePages::kTimeLimit); }
 
     std::string Write(const fixture::Entries& entries, const std::string& name = "deck.pptx")
     {
@@ -287,6 +288,8 @@ struct SFailure {
     /// The fake soffice's script; null: none on the PATH.
     const char* script;
     const char* says;
+    /// LibreOffice's time: short only where it hangs, so that a slow machine fails no other case.
+    std::chrono::milliseconds limit = std::chrono::seconds(30);
 };
 
 TEST_F(SlidePagesTest, WithoutAWorkingLibreOfficeExportDrawsTheSketchAndSaysWhyOnce)
@@ -296,14 +299,15 @@ TEST_F(SlidePagesTest, WithoutAWorkingLibreOfficeExportDrawsTheSketchAndSaysWhyO
         {"makes-nothing", "exit 0\n", "LibreOffice made no PDF"},
         {"crashes", "kill -SEGV $$\n", "LibreOffice ended on signal 11"},
         // Killed with the helper it started, which would otherwise outlive it.
-        {"hangs", "sleep 600 &\necho $! > \"$(dirname \"$0\")/helper\"\nwait\n", "LibreOffice did not finish in time"},
+        {"hangs", "sleep 600 &\necho $! > \"$(dirname \"$0\")/helper\"\nwait\n", "LibreOffice did not finish in time",
+         std::chrono::seconds(1)},
         {"missing", nullptr, "LibreOffice (soffice) is not on the PATH"},
     };
-    ppt::CSlidePages::SetTimeLimit(std::chrono::milliseconds(1500));
     const std::string deck = Write(Deck());
     const std::string sketch = Sketch(deck, 0, "sketch");
     for (const SFailure& failure : failures) {
         SCOPED_TRACE(failure.name);
+        ppt::CSlidePages::SetTimeLimit(failure.limit);
         ScratchFolder bin;
         if (failure.script)
             WriteScript(bin.LinuxPath() + "/soffice", failure.script);
@@ -330,7 +334,6 @@ TEST_F(SlidePagesTest, WithoutAWorkingLibreOfficeExportDrawsTheSketchAndSaysWhyO
             EXPECT_FALSE((status >> pid >> command >> state) && state != "Z") << "the helper still runs";
         }
     }
-    ppt::CSlidePages::SetTimeLimit(std::chrono::seconds(60));
 }
 
 /// A PDF made with cairo: one page of `width` x `height` points per colour.
