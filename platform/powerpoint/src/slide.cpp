@@ -1,3 +1,5 @@
+#include <powerpoint/standin/slide.h>
+
 #include "slide_picture.h"
 #include "standin_util.h"
 

@@ -7,6 +7,9 @@
 
 #include "slide_pages.h"
 
+#include <powerpoint/standin/presentation.h>
+#include <powerpoint/standin/shapes.h>
+#include <powerpoint/standin/slide.h>
 #include <win32/gdi_surface.h>
 #include <win32/path.h>
 

@@ -2,7 +2,7 @@
 
 // Slide pictures, for Slide.Export and the slide show.
 
-#include <powerpoint/standin.h>
+#include <powerpoint/standin/object.h>
 #include <win32/user_types.h>
 
 namespace ppt {
