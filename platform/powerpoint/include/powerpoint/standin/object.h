@@ -43,6 +43,7 @@ class CCustomLayout;
 class CPackage;
 class CDocumentWindows;
 class CDocumentWindow;
+class CSlidePages;
 
 /// What all objects of one application share.
 struct SState {
