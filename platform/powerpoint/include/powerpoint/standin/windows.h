@@ -23,7 +23,8 @@ public:
 /// (without saving); a window whose presentation is gone answers E_FAIL.
 class CDocumentWindow : public CObject<PowerPoint::DocumentWindow> {
 public:
-    CDocumentWindow(StatePtr state, CPresentation* presentation) : CObject(std::move(state)), presentation_(presentation)
+    CDocumentWindow(StatePtr state, CPresentation* presentation)
+        : CObject(std::move(state)), presentation_(presentation)
     {
     }
 
