@@ -64,6 +64,8 @@ public:
                  PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation) override;
 
 private:
+    friend class CDocumentWindow;
+
     std::vector<CComPtr<CPresentation>> items_;
     int untitled_ = 0;
 

@@ -72,6 +72,7 @@ private:
     CComPtr<CSlide> NewSlide();
 
     CComPtr<CDocumentWindow> window_;
+
     std::shared_ptr<CPackage> package_;
     std::wstring fullName_;
     bool saved_;

@@ -1,7 +1,5 @@
 #pragma once
 
-// The document windows of presentations.
-
 #include <powerpoint/standin/object.h>
 
 #include <vector>
