@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace libtamberly {
 
 class IMediaRecorder;
+class ITracksRecordComplete;
 
 /// Records audio or video from the capture devices. Its full set of
 /// operations comes with the record controller itself.
@@ -15,6 +18,13 @@ public:
     static constexpr int kRecordAny = 3;
 
     virtual ~IRecordController() = default;
+    /// Records `type` (kRecordVideo or kRecordAudio) for a track that starts at
+    /// `startTime` ms.
+    virtual void Start(int type, std::uint32_t startTime) = 0;
+    virtual void Resume() = 0;
+    virtual void Pause() = 0;
+    /// Completes the recording into a track; nothing without a recording.
+    virtual void Stop(ITracksRecordComplete* sink) = 0;
     /// The current recorder when it is of that type (or any, for 3); else null.
     virtual IMediaRecorder* GetRecorder(int recordType) = 0;
     /// Lets go of the recorder and its capture.

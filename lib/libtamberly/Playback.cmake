@@ -1,0 +1,19 @@
+# Playback: the media players, the multi player, the playback and media
+# controllers and the lazy cursor mover. Kept in its own list so that the
+# library's other areas grow their lists without meeting this one.
+target_sources(libtamberly PRIVATE
+  src/LazyPresentationCursorMover.cpp
+  src/MainWindowLink.cpp
+  src/MediaController.cpp
+  src/MediaPlayerException.cpp
+  src/MediaPlayerImpl.cpp
+  src/MultiPlayer.cpp
+  src/PlaybackController.cpp
+  src/PlayerFactory.cpp
+  src/VideoPlayer.cpp
+)
+target_link_libraries(libtamberly PUBLIC libmedia platform_dshow platform_com)
+
+target_sources(libtamberly_tests PRIVATE
+)
+target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)
