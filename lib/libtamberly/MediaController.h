@@ -76,6 +76,7 @@ private:
     DeviceCheck hasAudioDevice_;
     DeviceCheck hasVideoDevice_;
     std::uint32_t startPosition_ = IMediaController::kNoPosition;
+    bool stopping_ = false;
 };
 
 } // namespace libtamberly

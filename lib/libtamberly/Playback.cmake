@@ -15,6 +15,7 @@ target_sources(libtamberly PRIVATE
 target_link_libraries(libtamberly PUBLIC libmedia platform_dshow platform_com)
 
 target_sources(libtamberly_tests PRIVATE
+  tests/MediaControllerTest.cpp
   tests/MultiPlayerTest.cpp
 )
 target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)

@@ -114,8 +114,14 @@ void CMediaController::Stop(bool syncArgument)
 void CMediaController::StopInternal(bool restore, bool syncArgument)
 {
     const unsigned int state = State();
-    if (state == kIdle)
+    if (state == kIdle || stopping_)
         return;
+    // The cursor's return below must not be taken for playback reaching the end.
+    struct SGuard {
+        bool& flag;
+        ~SGuard() { flag = false; }
+    } guard{stopping_};
+    stopping_ = true;
     FollowOn();
     StopUpdates();
     controller::CEditor& editor = Editor();
@@ -137,7 +143,7 @@ void CMediaController::StopInternal(bool restore, bool syncArgument)
 
 void CMediaController::OnCursorChanged(unsigned int position)
 {
-    if (State() != kPlaying)
+    if (State() != kPlaying || stopping_)
         return;
     const std::uint32_t end = controller::GetTimelineDuration();
     if (position < end)

@@ -116,6 +116,8 @@ public:
     void Start(int type, std::uint32_t startTime) override
     {
         calls_.Add("record.Start " + std::to_string(type) + " " + std::to_string(startTime));
+        if (failStart)
+            throw std::runtime_error("start capture");
         recorder = &started;
     }
     void Resume() override { calls_.Add("record.Resume"); }
@@ -129,6 +131,7 @@ public:
     void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
     IMediaRecorder* recorder = nullptr;
     CFakeRecorder started;
+    bool failStart = false;
 
 private:
     SCalls& calls_;
@@ -176,6 +179,7 @@ protected:
             return made;
         };
         factory.sync = [this] { return std::make_unique<CFakeSyncController>(calls); };
+        AdjustFactory(factory);
         controller::CEditor::SetModeControllerFactory(std::move(factory));
     }
 
@@ -192,6 +196,9 @@ protected:
         ppt::RevokeApplicationClass(cookie_);
         CoUninitialize();
     }
+
+    /// Where a test puts a real controller in place of a double.
+    virtual void AdjustFactory(controller::SModeControllerFactory&) {}
 
     controller::CEditor& Editor() { return controller::CEditor::Instance(); }
 
