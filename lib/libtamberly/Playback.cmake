@@ -15,7 +15,9 @@ target_sources(libtamberly PRIVATE
 target_link_libraries(libtamberly PUBLIC libmedia platform_dshow platform_com)
 
 target_sources(libtamberly_tests PRIVATE
+  tests/LazyCursorMoverTest.cpp
   tests/MediaControllerTest.cpp
   tests/MultiPlayerTest.cpp
+  tests/PlaybackControllerTest.cpp
 )
 target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)
