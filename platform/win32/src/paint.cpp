@@ -182,6 +182,8 @@ void Compose(Window& window, std::vector<BYTE>& target, int width, int height, i
 {
     EnsureSurface(window);
     const BYTE* pixels = window.pixels->data();
+    // A WS_EX_TRANSPARENT window (a group box) shows what lies under the pixels it left clear.
+    const bool transparent = (window.exStyle & WS_EX_TRANSPARENT) != 0;
     for (int row = 0; row < window.surfaceHeight; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height)
@@ -190,9 +192,15 @@ void Compose(Window& window, std::vector<BYTE>& target, int width, int height, i
         const int to = std::min(window.surfaceWidth, width - x);
         if (from >= to)
             continue;
-        std::memcpy(&target[(static_cast<size_t>(ty) * width + static_cast<size_t>(x + from)) * 4],
-                    pixels + (static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4,
-                    static_cast<size_t>(to - from) * 4);
+        BYTE* into = &target[(static_cast<size_t>(ty) * width + static_cast<size_t>(x + from)) * 4];
+        const BYTE* source = pixels + (static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4;
+        if (!transparent) {
+            std::memcpy(into, source, static_cast<size_t>(to - from) * 4);
+            continue;
+        }
+        for (int i = 0; i < to - from; ++i)
+            if (source[i * 4 + 3])
+                std::memcpy(into + i * 4, source + i * 4, 4);
     }
     // Bottom of the z-order first, so the topmost child ends up on top.
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
