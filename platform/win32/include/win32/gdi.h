@@ -109,6 +109,28 @@ struct LOGFONTW {
 };
 using LOGFONT = LOGFONTW;
 
+/// What SystemParametersInfoW(SPI_GETNONCLIENTMETRICS) fills (<win32/monitor.h>).
+/// With 4-byte WCHARs it is larger than Windows' 504 bytes; cbSize may give
+/// either size, or either less the last field.
+struct NONCLIENTMETRICSW {
+    UINT cbSize;
+    int iBorderWidth;
+    int iScrollWidth;
+    int iScrollHeight;
+    int iCaptionWidth;
+    int iCaptionHeight;
+    LOGFONTW lfCaptionFont;
+    int iSmCaptionWidth;
+    int iSmCaptionHeight;
+    LOGFONTW lfSmCaptionFont;
+    int iMenuWidth;
+    int iMenuHeight;
+    LOGFONTW lfMenuFont;
+    LOGFONTW lfStatusFont;
+    LOGFONTW lfMessageFont;
+    int iPaddedBorderWidth;
+};
+
 struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
