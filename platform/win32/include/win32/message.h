@@ -161,3 +161,8 @@ inline UINT RegisterWindowMessage(LPCWSTR name)
 {
     return RegisterWindowMessageW(name);
 }
+
+// WM_ACTIVATE's low word.
+constexpr WPARAM WA_INACTIVE = 0;
+constexpr WPARAM WA_ACTIVE = 1;
+constexpr WPARAM WA_CLICKACTIVE = 2;
