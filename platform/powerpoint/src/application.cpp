@@ -5,6 +5,7 @@
 #include "pptx_package.h"
 
 #include <com/combase.h>
+#include <win32/text.h>
 
 #include <algorithm>
 #include <mutex>
@@ -164,9 +165,9 @@ HRESULT CPresentations::Item(VARIANT index, PowerPoint::_Presentation** presenta
     PPT_ENTER("Item");
     LONG number = 0;
     if (index.vt == VT_BSTR) {
-        const std::wstring wanted = Fold(TextOf(index.bstrVal));
+        const std::wstring wanted = win32::FoldCase(TextOf(index.bstrVal));
         for (auto& item : items_) {
-            if (Fold(item->Name()) == wanted)
+            if (win32::FoldCase(item->Name()) == wanted)
                 return Give(item.p, presentation);
         }
         return E_INVALIDARG;

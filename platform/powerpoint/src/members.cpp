@@ -3,8 +3,7 @@
 #include "standin_util.h"
 
 #include <crt/numbers.h>
-
-#include <cwctype>
+#include <win32/text.h>
 
 namespace ppt {
 
@@ -46,22 +45,6 @@ bool IndexOf(const VARIANT& index, LONG& value)
     default:
         return false;
     }
-}
-
-std::wstring Fold(const std::wstring& text)
-{
-    std::wstring folded(text);
-    for (wchar_t& c : folded)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return folded;
-}
-
-std::wstring Upper(const std::wstring& text)
-{
-    std::wstring upper(text);
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return upper;
 }
 
 void CMembers::Fail(const std::string& member, HRESULT hr)
@@ -116,10 +99,10 @@ HRESULT CDispatchTable::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
     HRESULT result = S_OK;
     for (UINT i = 0; i < count; ++i) {
         ids[i] = DISPID_UNKNOWN;
-        const std::wstring wanted = Fold(names[i] ? names[i] : L"");
+        const std::wstring wanted = win32::FoldCase(names[i] ? names[i] : L"");
         for (std::size_t p = 0; p < properties_.size(); ++p) {
             // A version that lacks the property does not know its name either.
-            if (Fold(properties_[p].name) == wanted && State()->Major() >= properties_[p].sinceMajor)
+            if (win32::FoldCase(properties_[p].name) == wanted && State()->Major() >= properties_[p].sinceMajor)
                 ids[i] = static_cast<DISPID>(p + 1);
         }
         if (ids[i] == DISPID_UNKNOWN)

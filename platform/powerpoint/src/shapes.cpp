@@ -2,6 +2,8 @@
 
 #include "standin_util.h"
 
+#include <win32/text.h>
+
 #include <algorithm>
 #include <cwctype>
 #include <utility>
@@ -194,9 +196,9 @@ HRESULT CShapes::Item(VARIANT index, PowerPoint::Shape** shape)
 {
     PPT_ENTER("Item");
     if (index.vt == VT_BSTR) {
-        const std::wstring wanted = Fold(TextOf(index.bstrVal));
+        const std::wstring wanted = win32::FoldCase(TextOf(index.bstrVal));
         for (const auto& item : items) {
-            if (Fold(item->name) == wanted)
+            if (win32::FoldCase(item->name) == wanted)
                 return Give(item.p, shape);
         }
         return E_INVALIDARG;

@@ -51,8 +51,4 @@ std::wstring TextOf(BSTR text);
 /// The number in an index VARIANT (VT_I2, VT_I4, VT_INT and their unsigned forms).
 bool IndexOf(const VARIANT& index, LONG& value);
 
-/// The text folded for comparisons without regard to case.
-std::wstring Fold(const std::wstring& text);
-std::wstring Upper(const std::wstring& text);
-
 } // namespace ppt

@@ -2,13 +2,15 @@
 
 #include "standin_util.h"
 
+#include <win32/text.h>
+
 #include <algorithm>
 
 namespace ppt {
 
 void CTags::Set(const std::wstring& name, const std::wstring& value)
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     for (auto& item : items_) {
         if (item.first == key) {
             item.second = value;
@@ -20,7 +22,7 @@ void CTags::Set(const std::wstring& name, const std::wstring& value)
 
 std::wstring CTags::Get(const std::wstring& name) const
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     for (const auto& item : items_) {
         if (item.first == key)
             return item.second;
@@ -30,7 +32,7 @@ std::wstring CTags::Get(const std::wstring& name) const
 
 bool CTags::Has(const std::wstring& name) const
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; });
 }
 
@@ -59,7 +61,7 @@ HRESULT CTags::Add(BSTR name, BSTR value)
 HRESULT CTags::Delete(BSTR name)
 {
     PPT_ENTER("Delete");
-    const std::wstring key = Upper(TextOf(name));
+    const std::wstring key = win32::UpperCase(TextOf(name));
     items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; }),
                  items_.end());
     return S_OK;
