@@ -93,7 +93,7 @@ void CDispatchTable::AddProperty(const std::wstring& name, int sinceMajor, Gette
 
 HRESULT CDispatchTable::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 {
-    PPT_ENTER("GetIDsOfNames");
+    PPT_ENTER_AS("GetIDsOfNames");
     if (!names || !ids)
         return E_POINTER;
     HRESULT result = S_OK;
@@ -113,13 +113,13 @@ HRESULT CDispatchTable::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 
 HRESULT CDispatchTable::InvokeProperty(DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result)
 {
-    PPT_ENTER("Invoke");
+    PPT_ENTER_AS("Invoke");
     if (member < 1 || static_cast<std::size_t>(member) > properties_.size() || !(flags & DISPATCH_PROPERTYGET))
         return DISP_E_MEMBERNOTFOUND;
     if (params && params->cArgs > 0)
         return DISP_E_BADPARAMCOUNT;
     const SProperty& property = properties_[static_cast<std::size_t>(member - 1)];
-    PPT_ENTER(property.member.c_str(), property.sinceMajor);
+    PPT_ENTER_AS(property.member.c_str(), property.sinceMajor);
     VARIANT ignored;
     VARIANT* out = result ? result : &ignored;
     VariantInit(out);
