@@ -15,22 +15,6 @@ namespace {
 
 using dshow::testing::CPushSource;
 
-CMediaType Pcm()
-{
-    CMediaType type(&MEDIATYPE_Audio);
-    type.SetSubtype(&MEDIASUBTYPE_PCM);
-    type.SetFormatType(&FORMAT_WaveFormatEx);
-    WAVEFORMATEX wave{};
-    wave.wFormatTag = WAVE_FORMAT_PCM;
-    wave.nChannels = 1;
-    wave.nSamplesPerSec = 8000;
-    wave.wBitsPerSample = 16;
-    wave.nBlockAlign = 2;
-    wave.nAvgBytesPerSec = 16000;
-    type.SetFormat(reinterpret_cast<BYTE*>(&wave), sizeof(wave));
-    return type;
-}
-
 class AudioRendererTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,7 +28,7 @@ protected:
         ASSERT_EQ(CoCreateInstance(CLSID_DSoundRender, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
                                    reinterpret_cast<void**>(&renderer_)),
                   S_OK);
-        holdSource_ = CPushSource::Make(&source_, Pcm(), 1600);
+        holdSource_ = CPushSource::Make(&source_, dshow::testing::PcmType(), 1600);
         ASSERT_EQ(graph_->AddFilter(holdSource_, L"source"), S_OK);
         ASSERT_EQ(graph_->AddFilter(renderer_, L"renderer"), S_OK);
         ASSERT_EQ(graph_->Render(source_->Pin()), S_OK);

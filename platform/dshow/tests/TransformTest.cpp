@@ -2,7 +2,6 @@
 // that passes through it to the source's pin.
 
 #include <dshow/graph.h>
-#include <dshow/seeking.h>
 #include <dshow/testing/filters.h>
 #include <dshow/testing/scopes.h>
 #include <dshow/transform.h>
@@ -16,22 +15,7 @@ namespace {
 using dshow::testing::CConnection;
 using dshow::testing::CPushSource;
 using dshow::testing::CRecordingSink;
-
-CMediaType PcmType(WORD bits)
-{
-    CMediaType type(&MEDIATYPE_Audio);
-    type.SetSubtype(&MEDIASUBTYPE_PCM);
-    type.SetFormatType(&FORMAT_WaveFormatEx);
-    WAVEFORMATEX wave{};
-    wave.wFormatTag = WAVE_FORMAT_PCM;
-    wave.nChannels = 1;
-    wave.nSamplesPerSec = 8000;
-    wave.wBitsPerSample = bits;
-    wave.nBlockAlign = static_cast<WORD>(bits / 8);
-    wave.nAvgBytesPerSec = wave.nSamplesPerSec * wave.nBlockAlign;
-    type.SetFormat(reinterpret_cast<BYTE*>(&wave), sizeof(wave));
-    return type;
-}
+using dshow::testing::PcmType;
 
 // Takes sound only, inverts every byte, and drops empty samples.
 class CInvert : public CTransInPlaceFilter {
@@ -65,73 +49,6 @@ CComPtr<IBaseFilter> MakeInvert(CInvert** invert)
     EXPECT_EQ(hr, S_OK);
     return CComPtr<IBaseFilter>(static_cast<IBaseFilter*>(*invert));
 }
-
-// A source whose pin seeks as a file source's does, counting what it is told.
-class CSeekableSource : public CBaseFilter {
-public:
-    class CPin : public CBaseOutputPin, public CSourceSeeking {
-    public:
-        explicit CPin(CSeekableSource* source)
-            : CBaseOutputPin(L"seekable pin", source, &source->lock_, nullptr, L"Out"),
-              CSourceSeeking(L"seekable pin", nullptr, nullptr, &source->lock_), source_(source)
-        {
-            m_rtDuration = m_rtStop = 10 * UNITS;
-        }
-
-        DECLARE_IUNKNOWN
-        HRESULT NonDelegatingQueryInterface(REFIID iid, void** object) override
-        {
-            if (object && IsEqualGUID(iid, IID_IMediaSeeking))
-                return CSourceSeeking::NonDelegatingQueryInterface(iid, object);
-            return CBaseOutputPin::NonDelegatingQueryInterface(iid, object);
-        }
-        HRESULT CheckMediaType(const CMediaType* type) override { return *type == source_->type ? S_OK : S_FALSE; }
-        HRESULT GetMediaType(int position, CMediaType* type) override
-        {
-            if (position < 0)
-                return E_INVALIDARG;
-            if (position > 0)
-                return VFW_S_NO_MORE_ITEMS;
-            *type = source_->type;
-            return S_OK;
-        }
-        HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override
-        {
-            request->cBuffers = 1;
-            request->cbBuffer = 1024;
-            request->cbAlign = 1;
-            ALLOCATOR_PROPERTIES actual{};
-            return allocator->SetProperties(request, &actual);
-        }
-
-        REFERENCE_TIME Start() const { return m_rtStart; }
-        int starts = 0;
-
-    protected:
-        HRESULT ChangeStart() override
-        {
-            ++starts;
-            return S_OK;
-        }
-        HRESULT ChangeStop() override { return S_OK; }
-        HRESULT ChangeRate() override { return S_OK; }
-
-    private:
-        CSeekableSource* source_;
-    };
-
-    CSeekableSource() : CBaseFilter(L"seekable source", nullptr, &lock_, GUID_NULL), type(PcmType(16)), pin_(this) {}
-
-    int GetPinCount() override { return 1; }
-    CBasePin* GetPin(int index) override { return index == 0 ? &pin_ : nullptr; }
-    CPin* Pin() { return &pin_; }
-
-    CMediaType type;
-
-private:
-    CCritSec lock_;
-    CPin pin_;
-};
 
 TEST(TransInPlaceTest, SamplesAreChangedInPlaceAndGoOnWithTheInputsType)
 {
@@ -198,8 +115,8 @@ TEST(TransInPlaceTest, TheGraphSeeksThroughTheTransformAtTheSourcesPin)
     ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                reinterpret_cast<void**>(&graph)),
               S_OK);
-    auto* source = new CSeekableSource;
-    CComPtr<IBaseFilter> holdSource(static_cast<IBaseFilter*>(source));
+    CPushSource* source = nullptr;
+    CComPtr<IBaseFilter> holdSource = CPushSource::Make(&source, PcmType());
     CInvert* invert = nullptr;
     CComPtr<IBaseFilter> holdInvert = MakeInvert(&invert);
     CRecordingSink* sink = nullptr;
@@ -228,7 +145,7 @@ TEST(TransInPlaceTest, TheGraphSeeksThroughTheTransformAtTheSourcesPin)
     ASSERT_EQ(seeking->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning),
               S_OK);
     EXPECT_EQ(source->Pin()->starts, 1);
-    EXPECT_EQ(source->Pin()->Start(), 3 * UNITS);
+    EXPECT_EQ(source->Pin()->SeekStart(), 3 * UNITS);
 }
 
 } // namespace
