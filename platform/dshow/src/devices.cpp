@@ -139,10 +139,10 @@ CMediaType VideoType(const SVideoFormat& format)
     return type;
 }
 
-CMediaType AudioType(const SAudioFormat& format)
+CMediaType AudioType(const SAudioFormat& format, bool pcm = true)
 {
     CMediaType type(&MEDIATYPE_Audio);
-    type.SetSubtype(&MEDIASUBTYPE_PCM);
+    type.SetSubtype(pcm ? &MEDIASUBTYPE_PCM : &MEDIASUBTYPE_IEEE_FLOAT);
     type.SetFormatType(&FORMAT_WaveFormatEx);
     WAVEFORMATEX wave{};
     wave.wFormatTag = WAVE_FORMAT_PCM;
@@ -548,7 +548,7 @@ private:
     {
         std::vector<CMediaType> types;
         for (const SAudioFormat& format : microphone.formats)
-            types.push_back(AudioType(format));
+            types.push_back(AudioType(format, !microphone.noPcm));
         return types;
     }
 
@@ -605,9 +605,9 @@ public:
             return E_FAIL;
         auto* filter = new CDeviceFilter(video_ ? CLSID_SimulatedCamera : CLSID_SimulatedMicrophone);
         CComPtr<IBaseFilter> hold(static_cast<IBaseFilter*>(filter));
-        if (video_)
+        if (video_ && !camera_.noCapturePin)
             new CCameraPin(filter, camera_);
-        else
+        else if (!video_ && !microphone_.noCapturePin)
             new CMicrophonePin(filter, microphone_);
         return hold->QueryInterface(iid, object);
     }

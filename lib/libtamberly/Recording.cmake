@@ -1,0 +1,17 @@
+# Recording from capture devices: devices, the capture engine, the recorders
+# and the record controller. Kept in its own list so that the library's other
+# areas grow their lists without meeting this one.
+target_sources(libtamberly PRIVATE
+  src/AudioDevice.cpp
+  src/MediaDeviceEnum.cpp
+  src/MediaRecorderException.cpp
+  src/VideoDevice.cpp
+  src/VideoFormat.cpp
+)
+target_link_libraries(libtamberly PUBLIC dvkutils libmedia libpresentation platform_dshow platform_com)
+
+target_sources(libtamberly_tests PRIVATE
+  tests/CaptureDevicesTest.cpp
+  tests/SimulatedDevices.cpp
+)
+target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)
