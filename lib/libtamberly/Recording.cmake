@@ -3,6 +3,7 @@
 # areas grow their lists without meeting this one.
 target_sources(libtamberly PRIVATE
   src/AudioDevice.cpp
+  src/MediaCapture.cpp
   src/MediaDeviceEnum.cpp
   src/MediaRecorderException.cpp
   src/VideoDevice.cpp
@@ -12,6 +13,8 @@ target_link_libraries(libtamberly PUBLIC dvkutils libmedia libpresentation platf
 
 target_sources(libtamberly_tests PRIVATE
   tests/CaptureDevicesTest.cpp
+  tests/CaptureEngineTest.cpp
+  tests/CaptureListener.cpp
   tests/SimulatedDevices.cpp
 )
 target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)
