@@ -120,6 +120,10 @@ private:
     void OnAudioFrame(const libmedia::SFrameInfo& frame);
     void HandOverSamples(const libmedia::SFrameInfo& frame);
     void HandOverPicture(const libmedia::SFrameInfo& frame);
+    void TellPicture(const libmedia::SFrameInfo& frame);
+    /// Runs a listener call; its failure is dropped.
+    template <class TCall>
+    void Tell(TCall call);
     /// Runs a push into the file; a failure is kept and ends writing.
     template <class TPush>
     void Write(TPush push);

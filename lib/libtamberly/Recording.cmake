@@ -3,18 +3,28 @@
 # areas grow their lists without meeting this one.
 target_sources(libtamberly PRIVATE
   src/AudioDevice.cpp
+  src/AudioRecorder.cpp
+  src/CaptureInitializer.cpp
+  src/LivePeakBlocks.cpp
+  src/MediaRecorderImpl.cpp
+  src/RecordController.cpp
+  src/VideoRecorder.cpp
   src/MediaCapture.cpp
   src/MediaDeviceEnum.cpp
   src/MediaRecorderException.cpp
   src/VideoDevice.cpp
   src/VideoFormat.cpp
 )
-target_link_libraries(libtamberly PUBLIC dvkutils libmedia libpresentation platform_dshow platform_com)
+target_link_libraries(libtamberly PUBLIC dvkutils libi18n libmedia libpresentation platform_dshow platform_com)
 
 target_sources(libtamberly_tests PRIVATE
   tests/CaptureDevicesTest.cpp
   tests/CaptureEngineTest.cpp
   tests/CaptureListener.cpp
+  tests/FakeNarration.cpp
+  tests/LivePeakBlocksTest.cpp
+  tests/RecordControllerTest.cpp
+  tests/TracksRecordUpdaterTest.cpp
   tests/SimulatedDevices.cpp
 )
 target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)

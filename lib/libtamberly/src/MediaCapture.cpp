@@ -542,14 +542,26 @@ void CMediaCapture::Write(TPush push)
     }
 }
 
+template <class TCall>
+void CMediaCapture::Tell(TCall call)
+{
+    // What the listener does with a frame never costs the recording.
+    try {
+        call();
+    } catch (const std::exception&) {
+    }
+}
+
 void CMediaCapture::OnAudioFrame(const SFrameInfo& frame)
 {
     std::lock_guard<std::mutex> lock(frameLock_);
     if (listener_) {
-        if (sampleConverter_)
-            sampleConverter_->Push(&frame, 0);
-        else
-            HandOverSamples(frame);
+        Tell([&] {
+            if (sampleConverter_)
+                sampleConverter_->Push(&frame, 0);
+            else
+                HandOverSamples(frame);
+        });
     }
     if (audioEncoder_) {
         const std::int32_t number = videoGrabber_ ? 1 : 0;
@@ -571,21 +583,7 @@ void CMediaCapture::OnVideoFrame(const SFrameInfo& frame)
 {
     std::lock_guard<std::mutex> lock(frameLock_);
     if (listener_) {
-        const double time = frame.time.ToSeconds();
-        if (listener_->WantsVideoFrame(time)) {
-            if (pictureDecoder_) {
-                libmedia::SPacketInfo packet;
-                packet.pts = frame.time;
-                packet.data = frame.data;
-                packet.size = frame.size;
-                packet.key = true;
-                pictureDecoder_->Push(&packet, 0);
-            } else if (pictureConverter_) {
-                pictureConverter_->Push(&frame, 0);
-            } else {
-                listener_->OnVideoFrame(time, frame.data);
-            }
-        }
+        Tell([&] { TellPicture(frame); });
     }
     if (videoCompressed_) {
         libmedia::SPacketInfo packet;
@@ -600,6 +598,25 @@ void CMediaCapture::OnVideoFrame(const SFrameInfo& frame)
         videoConverter_ ? static_cast<libmedia::IGraphFilter*>(videoConverter_.get()) : videoEncoder_.get();
     if (first)
         Write([&] { first->Push(&frame, 0); });
+}
+
+void CMediaCapture::TellPicture(const SFrameInfo& frame)
+{
+    const double time = frame.time.ToSeconds();
+    if (!listener_->WantsVideoFrame(time))
+        return;
+    if (pictureDecoder_) {
+        libmedia::SPacketInfo packet;
+        packet.pts = frame.time;
+        packet.data = frame.data;
+        packet.size = frame.size;
+        packet.key = true;
+        pictureDecoder_->Push(&packet, 0);
+    } else if (pictureConverter_) {
+        pictureConverter_->Push(&frame, 0);
+    } else {
+        listener_->OnVideoFrame(time, frame.data);
+    }
 }
 
 void CMediaCapture::HandOverPicture(const SFrameInfo& frame)

@@ -1,0 +1,142 @@
+#include <libtamberly/RecordController.h>
+
+#include <libtamberly/AudioRecorder.h>
+#include <libtamberly/CaptureInitializer.h>
+#include <libtamberly/MediaRecorderException.h>
+#include <libtamberly/VideoRecorder.h>
+
+#include <stdexcept>
+
+namespace libtamberly {
+
+CRecordController::CRecordController(IRecordContext& context) : context_(context) {}
+
+CRecordController::~CRecordController()
+{
+    try {
+        ReleaseRecording();
+    } catch (...) {
+        // A destructor cannot report; the capture has been stopped regardless.
+    }
+}
+
+void CRecordController::PlacePreview()
+{
+    const auto capture = initializer_->GetCapture();
+    capture->SetPreviewWindow(previewWindow_);
+    capture->SetPreviewRect(previewRect_.left, previewRect_.top, previewRect_.right - previewRect_.left,
+                            previewRect_.bottom - previewRect_.top);
+}
+
+void CRecordController::Start(int type, std::uint32_t startTime)
+{
+    recordType_ = type;
+    if (type != kVideo && type != kAudio)
+        throw std::logic_error("invalid record type");
+    // The old initializer goes first: its capture stops before the new one opens the devices.
+    initializer_.reset();
+    initializer_ = std::make_unique<CCaptureInitializer>(*this, type, context_);
+    PlacePreview();
+    if (recorder_) {
+        RemoveCaptureListener(recorder_.get());
+        recorder_.reset();
+    }
+    const std::wstring path = initializer_->GetOutputPath();
+    if (type == kVideo)
+        recorder_ = std::make_unique<CVideoRecorder>(path, stopwatch_, startTime, context_);
+    else
+        recorder_ = std::make_unique<CAudioRecorder>(path, stopwatch_, startTime, context_);
+    AddCaptureListener(recorder_.get());
+    Resume();
+}
+
+void CRecordController::Resume()
+{
+    if (!initializer_)
+        return;
+    if (!initializer_->StartCapture()) {
+        // A capture that did not start must not look like a recording.
+        const std::wstring failure = initializer_->GetFailure();
+        stopwatch_.Reset();
+        ReleaseRecording();
+        throw recorder::CMediaRecorderException(failure);
+    }
+    stopwatch_.Start();
+}
+
+void CRecordController::Pause()
+{
+    if (!initializer_)
+        return;
+    stopwatch_.Stop();
+    initializer_->PauseCapture();
+}
+
+void CRecordController::Stop(ITracksRecordComplete* sink)
+{
+    if (!recorder_)
+        return;
+    stopwatch_.Reset();
+    if (initializer_)
+        initializer_->StopCapture();
+    try {
+        recorder_->Complete(sink);
+    } catch (...) {
+        // A failed completion must not leave recording wedged.
+        ReleaseRecording();
+        throw;
+    }
+    ReleaseRecording();
+}
+
+void CRecordController::ReleaseRecording()
+{
+    if (recorder_)
+        RemoveCaptureListener(recorder_.get());
+    recordType_ = kNone;
+    recorder_.reset();
+    initializer_.reset();
+}
+
+void CRecordController::StartVideoPreview()
+{
+    recordType_ = kVideo;
+    initializer_.reset();
+    initializer_ = std::make_unique<CCaptureInitializer>(*this, kVideo, context_);
+    PlacePreview();
+    initializer_->StartPreview();
+}
+
+void CRecordController::Cancel()
+{
+    if (initializer_) {
+        initializer_->StopCapture();
+        initializer_.reset();
+    }
+    recordType_ = kNone;
+}
+
+IMediaRecorder* CRecordController::GetRecorder(int type) const
+{
+    if (type == kAny || type == recordType_)
+        return recorder_.get();
+    return nullptr;
+}
+
+void CRecordController::SetVideoWindow(HWND window)
+{
+    previewWindow_ = window;
+    if (initializer_)
+        initializer_->GetCapture()->SetPreviewWindow(window);
+}
+
+void CRecordController::SetVideoRect(int left, int top, int width, int height)
+{
+    if (initializer_) {
+        initializer_->GetCapture()->SetPreviewRect(left, top, width, height);
+        return;
+    }
+    previewRect_ = RECT{left, top, left + width, top + height};
+}
+
+} // namespace libtamberly
