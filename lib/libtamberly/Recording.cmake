@@ -22,6 +22,7 @@ target_sources(libtamberly_tests PRIVATE
   tests/CaptureEngineTest.cpp
   tests/CaptureListener.cpp
   tests/FakeNarration.cpp
+  tests/KilledRecordingTest.cpp
   tests/LivePeakBlocksTest.cpp
   tests/RecordControllerTest.cpp
   tests/TracksRecordUpdaterTest.cpp
