@@ -148,8 +148,11 @@ TEST_F(RecordControllerTest, MissingDevicesAndFormatsFallBackToTheFirst)
     ASSERT_TRUE(recorder);
     EXPECT_EQ(recorder->GetVideoWidth(), 32);
     EXPECT_EQ(recorder->GetAudioChannels(), 1);
+    // Cancel ends the capture only; the recorder stays until released.
     controller.Cancel();
-    controller.Stop(nullptr);
+    EXPECT_EQ(controller.GetRecorder(IRecordController::kAny), recorder);
+    controller.ReleaseRecording();
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAny));
 }
 
 TEST_F(RecordControllerTest, VideoWithoutMicrophoneHasNoSound)
