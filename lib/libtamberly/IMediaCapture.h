@@ -4,6 +4,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
 #include <string>
 
 namespace libtamberly::recorder {
@@ -49,6 +50,10 @@ public:
     virtual void SetAudioDevice(const boost::shared_ptr<IAudioDevice>& device) = 0;
     /// Not owned; set before a start.
     virtual void SetListener(IListener* listener) = 0;
+    /// Called once, on a streaming thread, when writing the file fails while
+    /// capturing (a full disk): nothing more is written from then on, and what
+    /// was written is kept. Set before a start.
+    virtual void SetWriteFailureHandler(std::function<void(const std::wstring& message)> handler) = 0;
 };
 
 boost::shared_ptr<IMediaCapture> CreateMediaCapture();

@@ -26,8 +26,8 @@ struct SRecordDevices {
 
 /// What recording needs of the open editor: the presentation and its
 /// resource folder, the chosen devices, the undoable track edits and the
-/// application's repaint. The editor controller provides it; all of it is
-/// used on the application thread.
+/// application's repaint. The editor controller provides it; all of it but
+/// OnRecordFailure is used on the application thread.
 class IRecordContext {
 public:
     virtual ~IRecordContext() = default;
@@ -41,6 +41,10 @@ public:
     virtual std::uint32_t GetMinTrackWidth() = 0;
     /// A recorder was made: the application repaints the timeline while it grows.
     virtual void OnRecordProgress() = 0;
+    /// Writing the recording failed (a full disk): nothing more is recorded
+    /// and what was written is kept. Called on a streaming thread, at once;
+    /// the editor stops the recording and tells the user on its own thread.
+    virtual void OnRecordFailure(const std::wstring& message) = 0;
 };
 
 } // namespace libtamberly

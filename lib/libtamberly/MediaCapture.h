@@ -59,6 +59,7 @@ public:
     void SetVideoDevice(const boost::shared_ptr<IVideoDevice>& device) override;
     void SetAudioDevice(const boost::shared_ptr<IAudioDevice>& device) override;
     void SetListener(IListener* listener) override;
+    void SetWriteFailureHandler(std::function<void(const std::wstring& message)> handler) override;
 
     int GetState() const { return state_; }
     /// Where the preview picture stands in the preview window; empty without a preview.
@@ -167,6 +168,7 @@ private:
     std::set<IBaseFilter*> keptFilters_;
     /// Guarded by the frame lock.
     std::wstring writeFailure_;
+    std::function<void(const std::wstring&)> writeFailureHandler_;
 };
 
 } // namespace libtamberly::recorder

@@ -60,7 +60,7 @@ public:
     const CTimer& GetStopwatch() const { return stopwatch_; }
 
 private:
-    void PlacePreview();
+    void PrepareCapture();
 
     IRecordContext& context_;
     int recordType_ = kNone;

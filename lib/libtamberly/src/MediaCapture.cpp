@@ -130,6 +130,11 @@ void CMediaCapture::SetListener(IListener* listener)
     listener_ = listener;
 }
 
+void CMediaCapture::SetWriteFailureHandler(std::function<void(const std::wstring& message)> handler)
+{
+    writeFailureHandler_ = std::move(handler);
+}
+
 std::wstring CMediaCapture::GetWriteFailure() const
 {
     std::lock_guard<std::mutex> lock(frameLock_);
@@ -538,6 +543,8 @@ void CMediaCapture::Write(TPush push)
         push();
     } catch (const std::exception& failure) {
         writeFailure_ = MessageOf(failure);
+        if (writeFailureHandler_)
+            writeFailureHandler_(writeFailure_);
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <libtamberly/AudioRecorder.h>
 #include <libtamberly/CaptureInitializer.h>
+#include <libtamberly/IRecordContext.h>
 #include <libtamberly/MediaRecorderException.h>
 #include <libtamberly/VideoRecorder.h>
 
@@ -20,9 +21,11 @@ CRecordController::~CRecordController()
     }
 }
 
-void CRecordController::PlacePreview()
+void CRecordController::PrepareCapture()
 {
     const auto capture = initializer_->GetCapture();
+    IRecordContext& context = context_;
+    capture->SetWriteFailureHandler([&context](const std::wstring& message) { context.OnRecordFailure(message); });
     capture->SetPreviewWindow(previewWindow_);
     capture->SetPreviewRect(previewRect_.left, previewRect_.top, previewRect_.right - previewRect_.left,
                             previewRect_.bottom - previewRect_.top);
@@ -36,7 +39,7 @@ void CRecordController::Start(int type, std::uint32_t startTime)
     // The old initializer goes first: its capture stops before the new one opens the devices.
     initializer_.reset();
     initializer_ = std::make_unique<CCaptureInitializer>(*this, type, context_);
-    PlacePreview();
+    PrepareCapture();
     if (recorder_) {
         RemoveCaptureListener(recorder_.get());
         recorder_.reset();
@@ -103,7 +106,7 @@ void CRecordController::StartVideoPreview()
     recordType_ = kVideo;
     initializer_.reset();
     initializer_ = std::make_unique<CCaptureInitializer>(*this, kVideo, context_);
-    PlacePreview();
+    PrepareCapture();
     initializer_->StartPreview();
 }
 

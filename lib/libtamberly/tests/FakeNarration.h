@@ -11,6 +11,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <mutex>
+
 #include <string>
 #include <vector>
 
@@ -101,11 +103,18 @@ public:
     IRecordTrackEditor& GetTrackEditor() override { return editor; }
     std::uint32_t GetMinTrackWidth() override { return 2; }
     void OnRecordProgress() override { ++progress; }
+    void OnRecordFailure(const std::wstring& message) override
+    {
+        std::lock_guard<std::mutex> guard(failureLock);
+        failures.push_back(message);
+    }
 
     boost::shared_ptr<CFakePresentation> presentation = boost::make_shared<CFakePresentation>();
     CFakeTrackEditor editor{*presentation};
     SRecordDevices devices;
     int progress = 0;
+    std::mutex failureLock;
+    std::vector<std::wstring> failures;
 
 private:
     std::wstring folder_;

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 using namespace libtamberly;
 using libtamberly::testing::CameraFormat;
@@ -41,6 +43,29 @@ dshow::testing::SCamera Camera(const std::wstring& path, LONG width)
                       CameraFormat(MEDIASUBTYPE_YUY2, width * 2, width * 3 / 2, 25.0)};
     return camera;
 }
+
+// Files of this process may not grow beyond `bytes` while it lives, as on a full disk.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*signal_)(int);
+};
 
 class CTrackSink : public ITracksRecordComplete {
 public:
@@ -200,6 +225,29 @@ TEST_F(RecordControllerTest, PreviewTakesTheStoredRectangleAndStopLeavesIt)
     controller.Pause();
     controller.Resume();
     controller.Stop(nullptr);
+}
+
+TEST_F(RecordControllerTest, WriteFailureIsToldAtOnceAndKeepsWhatWasWritten)
+{
+    CSimulatedDevices devices({}, {Microphone(0)});
+    controller.AddCaptureListener(&listener);
+    {
+        // Room for about a second and a half of 8 kHz mono.
+        CFileSizeLimit limit(24000);
+        controller.Start(IRecordController::kAudio, 0);
+        RecordUntil(3 * 8000);
+        {
+            std::lock_guard<std::mutex> guard(context.failureLock);
+            ASSERT_EQ(context.failures.size(), 1u);
+            EXPECT_FALSE(context.failures[0].empty());
+        }
+        controller.RemoveCaptureListener(&listener);
+        controller.Stop(nullptr);
+    }
+    ASSERT_EQ(context.presentation->audio->tracks.size(), 1u);
+    const std::uint32_t kept = context.presentation->audio->tracks[0]->GetMediaDuration();
+    EXPECT_GE(kept, 1000u);
+    EXPECT_LE(kept, 1500u);
 }
 
 TEST_F(RecordControllerTest, RemovedListenersAreNotCalledAgain)
