@@ -11,11 +11,12 @@ class ITracksRecordComplete;
 class IMediaRecorder {
 public:
     virtual ~IMediaRecorder() = default;
+    /// The file the recording writes.
     virtual std::wstring GetOutputPath() const = 0;
     /// Where the new track starts on the presentation timeline, in ms.
     virtual std::uint32_t GetStartTime() const = 0;
-    /// The recording's elapsed time so far, pauses left out.
-    virtual std::uint64_t GetElapsedMs() const = 0;
+    /// How long it has recorded, in ms, pauses left out.
+    virtual std::uint32_t GetElapsedMs() const = 0;
     /// The captured formats: 0 until the capture reports them.
     virtual int GetAudioChannels() const = 0;
     virtual int GetAudioSampleRate() const = 0;

@@ -23,9 +23,13 @@ public:
 /// application thread.
 class IRecordController : public IMediaCaptureListener {
 public:
-    enum ERecordType { kNone = 0, kVideo = 1, kAudio = 2, kAny = 3 };
+    /// Record types: 0 none, 1 video, 2 audio; GetRecorder also takes 3, any.
+    static constexpr int kRecordNone = 0;
+    static constexpr int kRecordVideo = 1;
+    static constexpr int kRecordAudio = 2;
+    static constexpr int kRecordAny = 3;
 
-    /// Records `type` (kVideo or kAudio) for a track that starts at
+    /// Records `type` (kRecordVideo or kRecordAudio) for a track that starts at
     /// `startTime` ms. Throws std::logic_error "invalid record type" for
     /// another type, and CMediaRecorderException when the capture cannot
     /// start (nothing is then recording).
@@ -40,8 +44,10 @@ public:
     /// Ends the capture (the preview) without completing anything.
     virtual void Cancel() = 0;
     virtual bool HasPreviewWindow() const = 0;
-    /// The running recorder when it is of `type` (kAny for either); null otherwise.
-    virtual IMediaRecorder* GetRecorder(int type) const = 0;
+    /// The current recorder when it is of `type` (kRecordAny for either); null otherwise.
+    virtual IMediaRecorder* GetRecorder(int type) = 0;
+    /// Lets go of the recorder and its capture.
+    virtual void ReleaseRecording() = 0;
 };
 
 /// A controller that shows video in a window of a view.

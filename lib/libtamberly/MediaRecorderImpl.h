@@ -22,7 +22,7 @@ public:
 
     std::wstring GetOutputPath() const override { return outputPath_; }
     std::uint32_t GetStartTime() const override { return startTime_; }
-    std::uint64_t GetElapsedMs() const override;
+    std::uint32_t GetElapsedMs() const override;
     int GetAudioChannels() const override { return audioChannels_; }
     int GetAudioSampleRate() const override { return audioSampleRate_; }
     int GetVideoWidth() const override { return videoWidth_; }

@@ -50,9 +50,9 @@ public:
     void StartVideoPreview() override;
     void Cancel() override;
     bool HasPreviewWindow() const override { return previewWindow_ != nullptr; }
-    IMediaRecorder* GetRecorder(int type) const override;
+    IMediaRecorder* GetRecorder(int type) override;
     /// Removes the recorder from the listeners and deletes it and the initializer.
-    virtual void ReleaseRecording();
+    void ReleaseRecording() override;
 
     void SetVideoWindow(HWND window) override;
     void SetVideoRect(int left, int top, int width, int height) override;
@@ -63,7 +63,7 @@ private:
     void PrepareCapture();
 
     IRecordContext& context_;
-    int recordType_ = kNone;
+    int recordType_ = kRecordNone;
     CTimer stopwatch_;
     std::unique_ptr<CMediaRecorderImpl> recorder_;
     std::unique_ptr<ICaptureInitializer> initializer_;

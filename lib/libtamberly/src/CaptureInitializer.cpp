@@ -46,14 +46,14 @@ CCaptureInitializer::CCaptureInitializer(recorder::IMediaCapture::IListener& lis
         devices->GetAudioDeviceCount(), [&] { return devices->GetAudioDeviceById(chosen.audioDevice); },
         [&] { return devices->GetAudioDevice(0); });
     boost::shared_ptr<recorder::IVideoDevice> camera;
-    if (recordType == IRecordController::kVideo) {
+    if (recordType == IRecordController::kRecordVideo) {
         camera = Choose<recorder::IVideoDevice>(
             devices->GetVideoDeviceCount(), [&] { return devices->GetVideoDeviceById(chosen.videoDevice); },
             [&] { return devices->GetVideoDevice(0); });
         if (camera)
             camera->SelectFormat(camera->FindFormat(chosen.videoFormat));
         outputPath_ = folder->GenerateResourcePath(libpresentation::CResourceFolder::kVideo, L"mkv", L"");
-    } else if (recordType == IRecordController::kAudio) {
+    } else if (recordType == IRecordController::kRecordAudio) {
         outputPath_ = folder->GenerateResourcePath(libpresentation::CResourceFolder::kAudio, L"wav", L"");
     } else {
         throw std::logic_error("invalid record type");

@@ -23,7 +23,7 @@ CMediaRecorderImpl::CMediaRecorderImpl(const std::wstring& outputPath, const CTi
 
 std::uint64_t CMediaRecorderImpl::GetElapsedMs() const
 {
-    return stopwatch_.GetElapsedMs();
+    return static_cast<std::uint32_t>(stopwatch_.GetElapsedMs());
 }
 
 void CMediaRecorderImpl::OnVideoFormat(int width, int height, double framesPerSecond)

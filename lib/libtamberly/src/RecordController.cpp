@@ -34,7 +34,7 @@ void CRecordController::PrepareCapture()
 void CRecordController::Start(int type, std::uint32_t startTime)
 {
     recordType_ = type;
-    if (type != kVideo && type != kAudio)
+    if (type != kRecordVideo && type != kRecordAudio)
         throw std::logic_error("invalid record type");
     // The old initializer goes first: its capture stops before the new one opens the devices.
     initializer_.reset();
@@ -45,7 +45,7 @@ void CRecordController::Start(int type, std::uint32_t startTime)
         recorder_.reset();
     }
     const std::wstring path = initializer_->GetOutputPath();
-    if (type == kVideo)
+    if (type == kRecordVideo)
         recorder_ = std::make_unique<CVideoRecorder>(path, stopwatch_, startTime, context_);
     else
         recorder_ = std::make_unique<CAudioRecorder>(path, stopwatch_, startTime, context_);
@@ -96,16 +96,16 @@ void CRecordController::ReleaseRecording()
 {
     if (recorder_)
         RemoveCaptureListener(recorder_.get());
-    recordType_ = kNone;
+    recordType_ = kRecordNone;
     recorder_.reset();
     initializer_.reset();
 }
 
 void CRecordController::StartVideoPreview()
 {
-    recordType_ = kVideo;
+    recordType_ = kRecordVideo;
     initializer_.reset();
-    initializer_ = std::make_unique<CCaptureInitializer>(*this, kVideo, context_);
+    initializer_ = std::make_unique<CCaptureInitializer>(*this, kRecordVideo, context_);
     PrepareCapture();
     initializer_->StartPreview();
 }
@@ -116,12 +116,12 @@ void CRecordController::Cancel()
         initializer_->StopCapture();
         initializer_.reset();
     }
-    recordType_ = kNone;
+    recordType_ = kRecordNone;
 }
 
-IMediaRecorder* CRecordController::GetRecorder(int type) const
+IMediaRecorder* CRecordController::GetRecorder(int type)
 {
-    if (type == kAny || type == recordType_)
+    if (type == kRecordAny || type == recordType_)
         return recorder_.get();
     return nullptr;
 }

@@ -102,12 +102,12 @@ TEST_F(RecordControllerTest, AudioRecordingBecomesATrackInTheNarration)
     CSimulatedDevices devices({}, {Microphone(0), Microphone(3, 2)});
     context.devices.audioDevice = L"3";
     controller.AddCaptureListener(&listener);
-    controller.Start(IRecordController::kAudio, 2500);
+    controller.Start(IRecordController::kRecordAudio, 2500);
     EXPECT_EQ(context.progress, 1);
-    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kAny);
+    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kRecordAny);
     ASSERT_TRUE(recorder);
-    EXPECT_EQ(controller.GetRecorder(IRecordController::kAudio), recorder);
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kVideo));
+    EXPECT_EQ(controller.GetRecorder(IRecordController::kRecordAudio), recorder);
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordVideo));
     EXPECT_EQ(recorder->GetAudioChannels(), 2);
     EXPECT_EQ(recorder->GetStartTime(), 2500u);
     const std::wstring path = recorder->GetOutputPath();
@@ -117,7 +117,7 @@ TEST_F(RecordControllerTest, AudioRecordingBecomesATrackInTheNarration)
     clock.AdvanceMilliseconds(300);
     RecordUntil(4000);
     controller.Pause();
-    const std::uint64_t paused = recorder->GetElapsedMs();
+    const std::uint32_t paused = recorder->GetElapsedMs();
     clock.AdvanceMilliseconds(5000);
     EXPECT_EQ(recorder->GetElapsedMs(), paused);
     controller.Resume();
@@ -127,7 +127,7 @@ TEST_F(RecordControllerTest, AudioRecordingBecomesATrackInTheNarration)
     controller.RemoveCaptureListener(&listener);
     controller.Stop(nullptr);
 
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAny));
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordAny));
     EXPECT_EQ(controller.GetStopwatch().GetElapsedMs(), 0u);
     ASSERT_EQ(context.presentation->audio->tracks.size(), 1u);
     const auto& track = context.presentation->audio->tracks[0];
@@ -145,10 +145,10 @@ TEST_F(RecordControllerTest, VideoRecordingGoesToTheSinkInTheChosenCamerasFormat
     context.devices.videoDevice = L"second";
     context.devices.videoFormat = {64, 48, 25.0};
     controller.AddCaptureListener(&listener);
-    controller.Start(IRecordController::kVideo, 0);
-    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kVideo);
+    controller.Start(IRecordController::kRecordVideo, 0);
+    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kRecordVideo);
     ASSERT_TRUE(recorder);
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAudio));
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordAudio));
     EXPECT_EQ(recorder->GetVideoWidth(), 64);
     EXPECT_EQ(recorder->GetOutputPath().rfind(folder.Path(L"video\\"), 0), 0u);
     RecordUntil(8000);
@@ -168,23 +168,23 @@ TEST_F(RecordControllerTest, MissingDevicesAndFormatsFallBackToTheFirst)
 {
     CSimulatedDevices devices({Camera(L"first", 32), Camera(L"second", 64)}, {Microphone(5)});
     context.devices = {L"gone", L"unplugged", {1920, 1080, 30.0}};
-    controller.Start(IRecordController::kVideo, 0);
-    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kAny);
+    controller.Start(IRecordController::kRecordVideo, 0);
+    IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kRecordAny);
     ASSERT_TRUE(recorder);
     EXPECT_EQ(recorder->GetVideoWidth(), 32);
     EXPECT_EQ(recorder->GetAudioChannels(), 1);
     // Cancel ends the capture only; the recorder stays until released.
     controller.Cancel();
-    EXPECT_EQ(controller.GetRecorder(IRecordController::kAny), recorder);
+    EXPECT_EQ(controller.GetRecorder(IRecordController::kRecordAny), recorder);
     controller.ReleaseRecording();
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAny));
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordAny));
 }
 
 TEST_F(RecordControllerTest, VideoWithoutMicrophoneHasNoSound)
 {
     CSimulatedDevices devices({Camera(L"cam", 32)}, {});
     controller.AddCaptureListener(&listener);
-    controller.Start(IRecordController::kVideo, 0);
+    controller.Start(IRecordController::kRecordVideo, 0);
     ASSERT_TRUE(listener.AdvanceUntil(clock, kTenthOfASecond, [&] { return listener.asked >= 10; }));
     controller.RemoveCaptureListener(&listener);
     CTrackSink sink;
@@ -199,12 +199,12 @@ TEST_F(RecordControllerTest, CaptureThatCannotStartIsNoRecording)
     pinless.noCapturePin = true;
     CSimulatedDevices devices({}, {pinless});
     try {
-        controller.Start(IRecordController::kAudio, 0);
+        controller.Start(IRecordController::kRecordAudio, 0);
         ADD_FAILURE() << "no exception";
     } catch (const recorder::CMediaRecorderException& failure) {
         EXPECT_EQ(failure.message(), L"find audio capture pin");
     }
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAny));
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordAny));
     EXPECT_EQ(controller.GetStopwatch().GetElapsedMs(), 0u);
     controller.Stop(nullptr);
     EXPECT_TRUE(context.presentation->audio->tracks.empty());
@@ -221,7 +221,7 @@ TEST_F(RecordControllerTest, PreviewTakesTheStoredRectangleAndStopLeavesIt)
     controller.Stop(nullptr);
     controller.SetVideoRect(0, 0, 200, 150);
     controller.Cancel();
-    EXPECT_FALSE(controller.GetRecorder(IRecordController::kAny));
+    EXPECT_FALSE(controller.GetRecorder(IRecordController::kRecordAny));
     controller.Pause();
     controller.Resume();
     controller.Stop(nullptr);
@@ -234,7 +234,7 @@ TEST_F(RecordControllerTest, WriteFailureIsToldAtOnceAndKeepsWhatWasWritten)
     {
         // Room for about a second and a half of 8 kHz mono.
         CFileSizeLimit limit(24000);
-        controller.Start(IRecordController::kAudio, 0);
+        controller.Start(IRecordController::kRecordAudio, 0);
         RecordUntil(3 * 8000);
         {
             std::lock_guard<std::mutex> guard(context.failureLock);
@@ -257,7 +257,7 @@ TEST_F(RecordControllerTest, RemovedListenersAreNotCalledAgain)
     controller.AddCaptureListener(&listener);
     controller.AddCaptureListener(&other);
     controller.AddCaptureListener(&other);
-    controller.Start(IRecordController::kAudio, 0);
+    controller.Start(IRecordController::kRecordAudio, 0);
     RecordUntil(800);
     controller.RemoveCaptureListener(&other);
     unsigned long long heard = 0;
