@@ -21,7 +21,7 @@ CMediaRecorderImpl::CMediaRecorderImpl(const std::wstring& outputPath, const CTi
 {
 }
 
-std::uint64_t CMediaRecorderImpl::GetElapsedMs() const
+std::uint32_t CMediaRecorderImpl::GetElapsedMs() const
 {
     return static_cast<std::uint32_t>(stopwatch_.GetElapsedMs());
 }
