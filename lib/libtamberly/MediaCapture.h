@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libtamberly/CaptureWriter.h>
 #include <libtamberly/IMediaCapture.h>
 
 #include <com/com_ptr.h>
@@ -17,13 +18,9 @@
 
 namespace libmedia {
 class CGraphDecoderVideo;
-class CGraphEncoderAudio;
-class CGraphEncoderVideo;
 class CGraphFilterAudio;
 class CGraphFilterVideo;
-class CGraphMux;
 class IGraphFilter;
-class IStreamWrite;
 } // namespace libmedia
 
 namespace libtamberly::recorder {
@@ -129,11 +126,7 @@ private:
     template <class TPush>
     void Write(TPush push);
 
-    boost::shared_ptr<libmedia::IStreamWrite> output_;
-    std::unique_ptr<libmedia::CGraphMux> mux_;
-    std::unique_ptr<libmedia::CGraphEncoderVideo> videoEncoder_;
-    std::unique_ptr<libmedia::CGraphEncoderAudio> audioEncoder_;
-    std::unique_ptr<libmedia::CGraphFilterVideo> videoConverter_;
+    std::unique_ptr<CCaptureWriter> writer_;
     std::unique_ptr<libmedia::CGraphFilterAudio> sampleConverter_;
     std::unique_ptr<libmedia::CGraphFilterVideo> pictureConverter_;
     std::unique_ptr<libmedia::CGraphDecoderVideo> pictureDecoder_;

@@ -5,6 +5,7 @@ target_sources(libtamberly PRIVATE
   src/AudioDevice.cpp
   src/AudioRecorder.cpp
   src/CaptureInitializer.cpp
+  src/CaptureWriter.cpp
   src/LivePeakBlocks.cpp
   src/MediaRecorderImpl.cpp
   src/RecordController.cpp

@@ -9,13 +9,9 @@
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/EncoderOptions.h>
 #include <libmedia/GraphDecoderVideo.h>
-#include <libmedia/GraphEncoderAudio.h>
-#include <libmedia/GraphEncoderVideo.h>
 #include <libmedia/GraphFilterAudio.h>
 #include <libmedia/GraphFilterVideo.h>
-#include <libmedia/GraphMux.h>
 #include <libmedia/GraphParameters.h>
-#include <libmedia/IStreamWrite.h>
 #include <win32/window.h>
 
 #include <algorithm>
@@ -321,8 +317,7 @@ void CMediaCapture::StartCapture()
     BuildGraph();
     if (FAILED(graph_->QueryInterface(&control_)) || !control_)
         throw CMediaRecorderException(L"get media control");
-    output_ = libmedia::CreateStreamFileWrite(outputPath_);
-    mux_ = std::make_unique<libmedia::CGraphMux>(*output_, videoDevice_ ? L"matroska" : L"wav");
+    writer_ = std::make_unique<CCaptureWriter>(outputPath_, videoDevice_ != nullptr);
     if (videoDevice_) {
         videoSource_ = AddDeviceFilter(videoDevice_->GetMoniker(), L"video source", L"add video to graph");
         keptFilters_.insert(videoSource_);
@@ -348,25 +343,7 @@ void CMediaCapture::BuildVideoChain()
 {
     using namespace libmedia;
     const CGraphParameters<CVideoParameters> parameters(videoParameters_);
-    if (videoCompressed_) {
-        CVideoParametersCoded coded;
-        static_cast<CVideoParameters&>(coded) = videoParameters_;
-        coded.codecId = kCodecIdMjpeg;
-        mux_->Configure(CGraphParameters<CVideoParametersCoded>(coded), 0);
-    } else {
-        const std::int32_t captured = videoParameters_.pixelFormat;
-        const std::int32_t wanted = CGraphEncoderVideo::SelectInputPixelFormat(kCodecIdMjpeg, captured);
-        videoEncoder_ = std::make_unique<CGraphEncoderVideo>(SVideoEncoderOptions{0, 1, 0, true, kCodecIdMjpeg});
-        if (wanted != captured) {
-            videoConverter_ =
-                std::make_unique<CGraphFilterVideo>(videoParameters_.width, videoParameters_.height, wanted);
-            videoConverter_->Configure(parameters, 0);
-            videoConverter_->Connect(videoEncoder_.get(), 0, 0);
-        } else {
-            videoEncoder_->Configure(parameters, 0);
-        }
-        videoEncoder_->Connect(mux_.get(), 0, 0);
-    }
+    writer_->AddVideo(videoParameters_, videoCompressed_);
     if (!listener_)
         return;
     listener_->OnVideoFormat(videoParameters_.width, videoParameters_.height,
@@ -447,11 +424,7 @@ void CMediaCapture::BuildAudioChain()
             sampleConverter_->Connect(samplesSink_.get(), 0, 0);
         }
     }
-    const bool s16 = audioParameters_.sampleFormat == kSampleFormatS16;
-    audioEncoder_ =
-        std::make_unique<CGraphEncoderAudio>(SAudioEncoderOptions{0, true, -1, s16 ? kCodecIdPcmS16le : kCodecIdPcmU8});
-    audioEncoder_->Configure(parameters, 0);
-    audioEncoder_->Connect(mux_.get(), 0, videoGrabber_ ? 1 : 0);
+    writer_->AddAudio(audioParameters_);
 }
 
 void CMediaCapture::Pause()
@@ -476,8 +449,7 @@ void CMediaCapture::Stop()
         failure = std::current_exception();
     }
     // The file is finished (or as finished as it can be) before anything is reported.
-    mux_.reset();
-    output_.reset();
+    writer_.reset();
     keptFilters_.clear();
     state_ = kStopped;
     if (!stopped)
@@ -505,33 +477,12 @@ void CMediaCapture::ReleaseGraph()
 
 void CMediaCapture::EndNodes()
 {
-    // Every stream is ended even when one fails, so the trailer is written
-    // whenever the file can still take it.
-    std::exception_ptr failure;
-    const auto end = [&](libmedia::IGraphFilter* node, std::int32_t number) {
-        if (!node)
-            return;
-        try {
-            node->End(number);
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
+    // After a failed write the file is left as far as it was written.
     const bool writing = writeFailure_.empty();
-    if (writing)
-        end(videoConverter_ ? static_cast<libmedia::IGraphFilter*>(videoConverter_.get()) : videoEncoder_.get(), 0);
-    videoConverter_.reset();
-    videoEncoder_.reset();
-    if (writing)
-        end(audioEncoder_.get(), 0);
-    audioEncoder_.reset();
-    if (writing && videoDevice_ && videoCompressed_ && mux_)
-        end(mux_.get(), 0);
-    videoCompressed_ = false;
     writeFailure_.clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    videoCompressed_ = false;
+    if (writer_ && writing)
+        writer_->Finish();
 }
 
 template <class TPush>
@@ -570,10 +521,8 @@ void CMediaCapture::OnAudioFrame(const SFrameInfo& frame)
                 HandOverSamples(frame);
         });
     }
-    if (audioEncoder_) {
-        const std::int32_t number = videoGrabber_ ? 1 : 0;
-        Write([&] { audioEncoder_->Push(&frame, number); });
-    }
+    if (writer_)
+        Write([&] { writer_->PushAudio(frame); });
 }
 
 void CMediaCapture::HandOverSamples(const SFrameInfo& frame)
@@ -592,19 +541,8 @@ void CMediaCapture::OnVideoFrame(const SFrameInfo& frame)
     if (listener_) {
         Tell([&] { TellPicture(frame); });
     }
-    if (videoCompressed_) {
-        libmedia::SPacketInfo packet;
-        packet.pts = frame.time;
-        packet.data = frame.data;
-        packet.size = frame.size;
-        packet.key = true;
-        Write([&] { mux_->Push(&packet, 0); });
-        return;
-    }
-    libmedia::IGraphFilter* first =
-        videoConverter_ ? static_cast<libmedia::IGraphFilter*>(videoConverter_.get()) : videoEncoder_.get();
-    if (first)
-        Write([&] { first->Push(&frame, 0); });
+    if (writer_)
+        Write([&] { writer_->PushVideo(frame); });
 }
 
 void CMediaCapture::TellPicture(const SFrameInfo& frame)
