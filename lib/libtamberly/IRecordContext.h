@@ -5,6 +5,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace libpresentation {
@@ -22,6 +23,8 @@ struct SRecordDevices {
     std::wstring audioDevice;
     std::wstring videoDevice;
     recorder::VideoFormat videoFormat;
+    /// Whether a camera format is the chosen one; without it, equality with `videoFormat`.
+    std::function<bool(const recorder::VideoFormat&)> matchesVideoFormat;
 };
 
 /// What recording needs of the open editor: the presentation and its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libtamberly/IRecordController.h>
+#include <libtamberly/IViewable.h>
 #include <libtamberly/MediaCaptureListener.h>
 #include <libtamberly/Timer.h>
 
@@ -39,6 +40,8 @@ public:
 
     /// The context outlives the controller.
     explicit CRecordController(IRecordContext& context);
+    /// The controller owns the context.
+    explicit CRecordController(std::unique_ptr<IRecordContext> context);
     ~CRecordController() override;
     CRecordController(const CRecordController&) = delete;
     CRecordController& operator=(const CRecordController&) = delete;
@@ -62,6 +65,7 @@ public:
 private:
     void PrepareCapture();
 
+    std::unique_ptr<IRecordContext> ownedContext_;
     IRecordContext& context_;
     int recordType_ = kRecordNone;
     CTimer stopwatch_;

@@ -6,6 +6,7 @@ target_sources(libtamberly PRIVATE
   src/AudioRecorder.cpp
   src/CaptureInitializer.cpp
   src/CaptureWriter.cpp
+  src/EditorRecordContext.cpp
   src/LivePeakBlocks.cpp
   src/MediaRecorderImpl.cpp
   src/RecordController.cpp

@@ -24,6 +24,18 @@ boost::shared_ptr<TDevice> Choose(int count, TGetById byId, TGetFirst first)
     return device;
 }
 
+// The chosen format's index, else the first format's.
+int ChooseFormat(const recorder::IVideoDevice& camera, const SRecordDevices& chosen)
+{
+    if (!chosen.matchesVideoFormat)
+        return camera.FindFormat(chosen.videoFormat);
+    for (int index = 0; index < camera.GetFormatCount(); ++index) {
+        if (chosen.matchesVideoFormat(camera.GetFormat(index)))
+            return index;
+    }
+    return 0;
+}
+
 std::wstring MessageOf(const std::exception& failure)
 {
     if (const auto* own = dynamic_cast<const dvkutils::error*>(&failure))
@@ -51,7 +63,7 @@ CCaptureInitializer::CCaptureInitializer(recorder::IMediaCapture::IListener& lis
             devices->GetVideoDeviceCount(), [&] { return devices->GetVideoDeviceById(chosen.videoDevice); },
             [&] { return devices->GetVideoDevice(0); });
         if (camera)
-            camera->SelectFormat(camera->FindFormat(chosen.videoFormat));
+            camera->SelectFormat(ChooseFormat(*camera, chosen));
         outputPath_ = folder->GenerateResourcePath(libpresentation::CResourceFolder::kVideo, L"mkv", L"");
     } else if (recordType == IRecordController::kRecordAudio) {
         outputPath_ = folder->GenerateResourcePath(libpresentation::CResourceFolder::kAudio, L"wav", L"");

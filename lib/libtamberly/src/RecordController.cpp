@@ -12,6 +12,11 @@ namespace libtamberly {
 
 CRecordController::CRecordController(IRecordContext& context) : context_(context) {}
 
+CRecordController::CRecordController(std::unique_ptr<IRecordContext> context)
+    : ownedContext_(std::move(context)), context_(*ownedContext_)
+{
+}
+
 CRecordController::~CRecordController()
 {
     try {

@@ -167,7 +167,9 @@ TEST_F(RecordControllerTest, VideoRecordingGoesToTheSinkInTheChosenCamerasFormat
 TEST_F(RecordControllerTest, MissingDevicesAndFormatsFallBackToTheFirst)
 {
     CSimulatedDevices devices({Camera(L"first", 32), Camera(L"second", 64)}, {Microphone(5)});
-    context.devices = {L"gone", L"unplugged", {1920, 1080, 30.0}};
+    context.devices.audioDevice = L"gone";
+    context.devices.videoDevice = L"unplugged";
+    context.devices.videoFormat = {1920, 1080, 30.0};
     controller.Start(IRecordController::kRecordVideo, 0);
     IMediaRecorder* recorder = controller.GetRecorder(IRecordController::kRecordAny);
     ASSERT_TRUE(recorder);

@@ -23,6 +23,8 @@ CPresentation::CPresentation(StatePtr state, std::wstring fullName, bool saved)
 
 CPresentation::~CPresentation()
 {
+    if (window_)
+        window_->Orphan();
     for (auto& slide : slides_->items)
         slide->Orphan();
 }
@@ -177,6 +179,58 @@ HRESULT CPresentation::Save()
     PPT_ENTER("Save");
     if (package_)
         return SavePackage(*package_, *this);
+    return S_OK;
+}
+
+void CPresentation::OpenWindow()
+{
+    if (!window_)
+        window_ = com::Make<CDocumentWindow>(State(), this);
+}
+
+HRESULT CPresentation::get_Windows(PowerPoint::DocumentWindows** windows)
+{
+    PPT_ENTER("get_Windows");
+    CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
+    if (window_)
+        result->items.push_back(window_);
+    return Give(result.p, windows);
+}
+
+HRESULT CDocumentWindows::get_Count(LONG* count)
+{
+    PPT_ENTER("get_Count");
+    return GiveValue(static_cast<LONG>(items.size()), count);
+}
+
+HRESULT CDocumentWindows::Item(LONG index, PowerPoint::DocumentWindow** window)
+{
+    PPT_ENTER("Item");
+    if (index < 1 || static_cast<std::size_t>(index) > items.size())
+        return E_INVALIDARG;
+    return Give(items[static_cast<std::size_t>(index - 1)].p, window);
+}
+
+HRESULT CDocumentWindow::get_Application(PowerPoint::_Application** application)
+{
+    PPT_ENTER("get_Application");
+    if (!presentation_ || !State()->application)
+        return E_FAIL;
+    return Give(State()->application, application);
+}
+
+HRESULT CDocumentWindow::Close()
+{
+    PPT_ENTER("Close");
+    if (!presentation_)
+        return E_FAIL;
+    CPresentation* presentation = presentation_;
+    presentation_ = nullptr;
+    // Keeps this window alive while its presentation lets go of it.
+    CComPtr<CDocumentWindow> self(this);
+    presentation->window_.Release();
+    if (State()->application)
+        State()->application->Presentations().Remove(presentation);
     return S_OK;
 }
 

@@ -41,6 +41,8 @@ class CHyperlinks;
 class CHyperlink;
 class CCustomLayout;
 class CPackage;
+class CDocumentWindows;
+class CDocumentWindow;
 
 /// What all objects of one application share.
 struct SState {

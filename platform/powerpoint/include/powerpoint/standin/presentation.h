@@ -32,6 +32,10 @@ public:
     CMaster& SlideMaster() { return *slideMaster_; }
     CMaster& NotesMaster() { return *notesMaster_; }
     const std::wstring& FullName() const { return fullName_; }
+    /// Gives the presentation its window (Open and Add with a window do); once is enough.
+    void OpenWindow();
+    /// Null while the presentation has no window.
+    CDocumentWindow* Window() const { return window_.p; }
     const std::wstring& LastError() const { return State()->lastError; }
     void SetLastError(const std::wstring& message) { State()->lastError = message; }
 
@@ -60,9 +64,14 @@ public:
     /// Writes the changes back into the .pptx package the presentation was read
     /// from; without one, succeeds unless a test made "Save" fail.
     HRESULT Save() override;
+    HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
 
 private:
+    friend class CDocumentWindow;
+
     CComPtr<CSlide> NewSlide();
+
+    CComPtr<CDocumentWindow> window_;
 
     std::shared_ptr<CPackage> package_;
     std::wstring fullName_;
