@@ -23,6 +23,7 @@ target_sources(libtamberly_tests PRIVATE
   tests/CaptureDevicesTest.cpp
   tests/CaptureEngineTest.cpp
   tests/CaptureListener.cpp
+  tests/EditorRecordingTest.cpp
   tests/FakeNarration.cpp
   tests/KilledRecordingTest.cpp
   tests/LivePeakBlocksTest.cpp
