@@ -2,6 +2,7 @@
 
 #include <dvkutils/error.h>
 
+#include <exception>
 #include <string>
 
 namespace libtamberly::recorder {
@@ -12,5 +13,9 @@ class CMediaRecorderException : public dvkutils::error {
 public:
     explicit CMediaRecorderException(const std::wstring& message);
 };
+
+/// The message of any failure: the wide message of the program's own
+/// errors, the UTF-8 text of others (the media engine's).
+std::wstring FailureMessage(const std::exception& failure);
 
 } // namespace libtamberly::recorder

@@ -3,6 +3,7 @@
 #include <libtamberly/IMediaDeviceEnum.h>
 #include <libtamberly/IRecordContext.h>
 #include <libtamberly/IVideoDevice.h>
+#include <libtamberly/MediaRecorderException.h>
 
 #include <libpresentation/ResourceFolder.h>
 
@@ -34,14 +35,6 @@ int ChooseFormat(const recorder::IVideoDevice& camera, const SRecordDevices& cho
             return index;
     }
     return 0;
-}
-
-std::wstring MessageOf(const std::exception& failure)
-{
-    if (const auto* own = dynamic_cast<const dvkutils::error*>(&failure))
-        return own->message();
-    const std::string narrow = failure.what();
-    return std::wstring(narrow.begin(), narrow.end());
 }
 
 } // namespace
@@ -88,7 +81,7 @@ bool CCaptureInitializer::Run(TCall call)
         failure_.clear();
         return true;
     } catch (const std::exception& failure) {
-        failure_ = MessageOf(failure);
+        failure_ = recorder::FailureMessage(failure);
         return false;
     }
 }

@@ -46,14 +46,6 @@ CComPtr<T> CreateObject(REFCLSID clsid)
     return made;
 }
 
-std::wstring MessageOf(const std::exception& failure)
-{
-    if (const auto* own = dynamic_cast<const dvkutils::error*>(&failure))
-        return own->message();
-    const std::string narrow = failure.what();
-    return std::wstring(narrow.begin(), narrow.end());
-}
-
 } // namespace
 
 boost::shared_ptr<IMediaCapture> CreateMediaCapture()
@@ -493,7 +485,7 @@ void CMediaCapture::Write(TPush push)
     try {
         push();
     } catch (const std::exception& failure) {
-        writeFailure_ = MessageOf(failure);
+        writeFailure_ = FailureMessage(failure);
         if (writeFailureHandler_)
             writeFailureHandler_(writeFailure_);
         throw;
