@@ -14,21 +14,10 @@ namespace {
 // picture format with a complete header.
 bool DescribeFormat(const AM_MEDIA_TYPE& type, VideoFormat& format)
 {
-    if (!type.pbFormat)
-        return false;
-    const BITMAPINFOHEADER* bitmap = nullptr;
     REFERENCE_TIME perFrame = 0;
-    if (IsEqualGUID(type.formattype, FORMAT_VideoInfo) && type.cbFormat >= sizeof(VIDEOINFOHEADER)) {
-        const auto* header = reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat);
-        bitmap = &header->bmiHeader;
-        perFrame = header->AvgTimePerFrame;
-    } else if (IsEqualGUID(type.formattype, FORMAT_VideoInfo2) && type.cbFormat >= sizeof(VIDEOINFOHEADER2)) {
-        const auto* header = reinterpret_cast<const VIDEOINFOHEADER2*>(type.pbFormat);
-        bitmap = &header->bmiHeader;
-        perFrame = header->AvgTimePerFrame;
-    } else {
+    const BITMAPINFOHEADER* bitmap = PictureHeader(type, &perFrame);
+    if (!bitmap)
         return false;
-    }
     format.width = bitmap->biWidth;
     format.height = std::abs(bitmap->biHeight);
     format.frameRate = perFrame > 0 ? 10000000.0 / static_cast<double>(perFrame) : 0.0;
