@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libmedia/FfmpegInitializer.h>
+
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
@@ -44,6 +46,7 @@ public:
     void Finish();
 
 private:
+    libmedia::CFfmpegInitializer ffmpeg_;
     boost::shared_ptr<libmedia::IStreamWrite> output_;
     std::unique_ptr<libmedia::CGraphMux> mux_;
     std::unique_ptr<libmedia::CGraphFilterVideo> videoConverter_;
