@@ -238,6 +238,10 @@ TEST(GdiplusBitmapTest, PicturesClaimingHugeSizesFailWithOutOfMemory)
         {"png 2^29 pixels", PngClaiming(1u << 15, 1u << 14)},
         {"jpeg 65500 x 65500", JpegClaiming(65500, 65500)},
         {"gif screen 65535 x 65535", Gif(65535, 65535)},
+        // Within the old bound of 2^29 pixels, yet past what the program can use:
+        {"jpeg 32 x 65496, taller than cairo draws", JpegClaiming(32, 65496)},
+        {"jpeg 17976 x 18249, 1.3 GB of pixels", JpegClaiming(17976, 18249)},
+        {"gif screen 65520 x 1780, seconds to decode", Gif(65520, 1780)},
     };
     for (const auto& c : cases) {
         IStream* stream = StreamOf(c.bytes);
@@ -251,6 +255,26 @@ TEST(GdiplusBitmapTest, PicturesClaimingHugeSizesFailWithOutOfMemory)
     Bitmap bitmap(stream);
     stream->Release();
     EXPECT_EQ(bitmap.GetLastStatus(), UnknownImageFormat);
+}
+
+TEST(GdiplusBitmapTest, NewBitmapsPastTheBoundsAreInvalidParameters)
+{
+    GdiplusSession session;
+    const struct {
+        INT width;
+        INT height;
+        Status status;
+    } cases[] = {
+        {16384, 1, Ok},               // the widest that cairo draws at any scale
+        {16385, 1, InvalidParameter}, // one more
+        {1, 40000, InvalidParameter},
+        {4096, 4096, Ok},             // the pixel budget
+        {4097, 4096, InvalidParameter},
+    };
+    for (const auto& c : cases) {
+        Bitmap bitmap(c.width, c.height);
+        EXPECT_EQ(bitmap.GetLastStatus(), c.status) << c.width << " x " << c.height;
+    }
 }
 
 TEST(GdiplusStartupTest, NestedStartUpsCountAndObjectsNeedOne)
