@@ -15,6 +15,18 @@ if(TAMBERLY_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The fuzz build (fuzz/): clang's libFuzzer with coverage for every target and
+# the same sanitizers; only the fuzz targets and what they link are built in it.
+option(TAMBERLY_FUZZ "Build the libFuzzer targets of fuzz/ (clang only)" OFF)
+if(TAMBERLY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TAMBERLY_FUZZ needs clang (CC=clang-14 CXX=clang++-14)")
+  endif()
+  set(fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link ${fuzz_sanitizers} -O1 -g)
+  add_link_options(${fuzz_sanitizers})
+endif()
+
 include(GoogleTest)
 
 # Folders the tests use in place of the user's temporary folder and registry,
