@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const win32_testing::ScratchFolder* folder = new win32_testing::ScratchFolder();
     const std::string path = folder->LinuxPath() + "/language.xml";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     libi18n::CLanguageSimpleFile file;
     try {
         file.Load(win32::FromLinuxPath(path));

@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     SFixture& fixture = Fixture();
     const std::string path = fixture.folder.LinuxPath() + "/input.pptx";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     CComPtr<PowerPoint::_Presentation> opened;
     ppt::CPresentations& presentations = fixture.application->Presentations();
     BSTR name = SysAllocString(win32::FromLinuxPath(path).c_str());
-    const HRESULT hr = presentations.Open(name, PowerPoint::msoFalse, PowerPoint::msoFalse, PowerPoint::msoFalse,
-                                          &opened);
+    const HRESULT hr =
+        presentations.Open(name, PowerPoint::msoFalse, PowerPoint::msoFalse, PowerPoint::msoFalse, &opened);
     SysFreeString(name);
     if (SUCCEEDED(hr)) {
         // The failures the editor reports for a presentation it cannot read.

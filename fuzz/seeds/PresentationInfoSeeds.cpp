@@ -32,8 +32,8 @@ std::string StoredByTheStore()
     CComPtr<ppt::CPresentation> presentation = application->AddPresentation();
     for (int i = 0; i < 3; ++i)
         presentation->AddSlide();
-    const auto serializer = boost::make_shared<libpresentation::CSerializerPresentation>(
-        genswf::CPptPresentation::Create(presentation));
+    const auto serializer =
+        boost::make_shared<libpresentation::CSerializerPresentation>(genswf::CPptPresentation::Create(presentation));
     const auto model = libpresentation::CPresentationInfoStore::Load(serializer);
     libpresentation::CPresentationInfoStore::Save(serializer.get(), *model);
     return dvkutils::wide_to_utf8(presentation->Tags().Get(L"CORVALE_PRESENTATION_INFO"));

@@ -220,8 +220,8 @@ Status ReadGifFirstFrame(GifFileType* gif, Decoded& out)
             for (int y = d.Interlace ? offsets[pass] : 0; y < d.Height; y += d.Interlace ? steps[pass] : 1)
                 if (DGifGetLine(gif, &raster[static_cast<std::size_t>(y) * d.Width], d.Width) != GIF_OK)
                     return UnknownImageFormat;
-        if (const Status status = Allocate(static_cast<std::uint32_t>(gif->SWidth),
-                                           static_cast<std::uint32_t>(gif->SHeight), out);
+        if (const Status status =
+                Allocate(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight), out);
             status != Ok)
             return status;
         for (int y = 0; y < d.Height; ++y)

@@ -265,10 +265,10 @@ TEST(GdiplusBitmapTest, NewBitmapsPastTheBoundsAreInvalidParameters)
         INT height;
         Status status;
     } cases[] = {
-        {16384, 1, Ok},               // the widest that cairo draws at any scale
+        {16384, 1, Ok}, // the widest that cairo draws at any scale
         {16385, 1, InvalidParameter}, // one more
         {1, 40000, InvalidParameter},
-        {4096, 4096, Ok},             // the pixel budget
+        {4096, 4096, Ok}, // the pixel budget
         {4097, 4096, InvalidParameter},
     };
     for (const auto& c : cases) {
