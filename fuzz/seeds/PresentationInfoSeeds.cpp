@@ -1,9 +1,9 @@
 // What the store writes into the presentation tag for a presentation of three
-// slides, and a record with every member the writer knows, tracks included.
+// slides, and the tests' record with every member the writer knows, tracks included.
 
 #include "Seeds.h"
 
-#include "PresentationInfoXml.h"
+#include "PresentationInfoRecords.h"
 
 #include <libpresentation/CPresentationInfoStore.h>
 #include <libpresentation/CSerializerPresentation.h>
@@ -41,43 +41,8 @@ std::string StoredByTheStore()
 
 std::string FullRecord()
 {
-    xml::presentationCT record;
-    xml::slidesCT slides;
-    slides.slide().push_back(xml::slideCT(L"{S1}", L"256", 3000));
-    xml::slideCT second(L"{S2}", L"257", 1500);
-    second.transitionDuration(700);
-    slides.slide().push_back(second);
-    slides.slide().push_back(xml::slideCT(L"{S3}", L"258", 2000));
-    record.slides(slides);
-
-    xml::pathCT path(L"Z:\\p\\Talk\\audio\\a.wav");
-    path.relative(L"Talk\\audio\\a.wav");
-    path.resource(L"a.wav");
-    xml::audioTrackCT audio(xml::fileCT(path, 1234, L"2010-05-01T12:00:00"), L"{S1}", 10, 5000, xml::audioCT(2, 44100));
-    audio.stepIndex(1);
-    audio.volume(0.5);
-    xml::trimCT trim;
-    trim.end(250);
-    audio.trim(trim);
-
-    xml::videoTrackCT video(xml::fileCT(xml::pathCT(L"Z:\\p\\Talk\\video\\a.mkv"), 5000, L"2010-05-01T12:00:00"),
-                            L"{S2}", 40, 9000, xml::videoCT(640, 480));
-    video.video().par(4.0 / 3.0);
-    video.audio(xml::audioCT(1, 22050));
-    xml::cropCT crop;
-    crop.left(8);
-    crop.bottom(6);
-    video.crop(crop);
-
-    xml::narrationCT narration;
-    narration.audioTracks(xml::audioTracksCT());
-    narration.audioTracks()->audioTrack().push_back(audio);
-    narration.videoTracks(xml::videoTracksCT());
-    narration.videoTracks()->videoTrack().push_back(video);
-    record.narration(narration);
-
     std::ostringstream text;
-    xml::presentationWrite(text, record);
+    xml::presentationWrite(text, libpresentation::test::FullRecord());
     return text.str();
 }
 
