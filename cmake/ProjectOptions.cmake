@@ -9,8 +9,8 @@ option(TAMBERLY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 
 add_compile_options(-Wall -Wextra -Werror)
 
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(TAMBERLY_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${sanitizers} -O1)
   add_link_options(${sanitizers})
 endif()
@@ -22,9 +22,8 @@ if(TAMBERLY_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TAMBERLY_FUZZ needs clang (CC=clang-14 CXX=clang++-14)")
   endif()
-  set(fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(-fsanitize=fuzzer-no-link ${fuzz_sanitizers} -O1 -g)
-  add_link_options(${fuzz_sanitizers})
+  add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -O1 -g)
+  add_link_options(${sanitizers})
 endif()
 
 include(GoogleTest)
