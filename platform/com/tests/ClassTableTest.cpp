@@ -59,6 +59,8 @@ TEST(CoInitializeTest, ClassTableNeedsComOnTheCallingThread)
 
 TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
 {
+    // Before the pointers: the last counter's destructor counts it down.
+    int live = 0;
     CLSID clsid{};
     EXPECT_EQ(CLSIDFromProgID(L"Tests.Counter", &clsid), CO_E_CLASSSTRING);
 
@@ -70,7 +72,6 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
         CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter), reinterpret_cast<void**>(&counter)),
         REGDB_E_CLASSNOTREG);
 
-    int live = 0;
     DWORD cookie = 0;
     {
         CComPtr<CCounterFactory> factory = com::Make<CCounterFactory>(&live);
