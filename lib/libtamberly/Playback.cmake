@@ -1,6 +1,7 @@
 # Playback: the media players, the multi player, the playback and media
 # controllers and the lazy cursor mover. Kept in its own list so that the
-# library's other areas grow their lists without meeting this one.
+# library's other areas grow their lists without meeting this one. Its
+# libraries (the media engine, DirectShow) are linked with the recording's.
 target_sources(libtamberly PRIVATE
   src/LazyPresentationCursorMover.cpp
   src/MainWindowLink.cpp
@@ -12,7 +13,6 @@ target_sources(libtamberly PRIVATE
   src/PlayerFactory.cpp
   src/VideoPlayer.cpp
 )
-target_link_libraries(libtamberly PUBLIC libmedia platform_dshow platform_com)
 
 target_sources(libtamberly_tests PRIVATE
   tests/LazyCursorMoverTest.cpp
@@ -20,4 +20,3 @@ target_sources(libtamberly_tests PRIVATE
   tests/MultiPlayerTest.cpp
   tests/PlaybackControllerTest.cpp
 )
-target_link_libraries(libtamberly_tests PRIVATE libmedia_testing platform_dshow_testing)

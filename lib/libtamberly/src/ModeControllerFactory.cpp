@@ -1,31 +1,20 @@
 #include <libtamberly/ModeControllerFactory.h>
 
+#include <libtamberly/EditorRecordContext.h>
 #include <libtamberly/IMediaController.h>
+#include <libtamberly/IMediaDeviceEnum.h>
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
 #include <libtamberly/MediaController.h>
 #include <libtamberly/PlaybackController.h>
 #include <libtamberly/PlayerFactory.h>
-
-#include <com/combase.h>
-#include <com/com_ptr.h>
-#include <dshow/interfaces.h>
+#include <libtamberly/RecordController.h>
 
 namespace libtamberly::controller {
 namespace {
 
-// Stand-ins for the mode controllers not built yet: nothing records.
-class CIdleRecordController : public IRecordController {
-public:
-    void Start(int, std::uint32_t) override {}
-    void Resume() override {}
-    void Pause() override {}
-    void Stop(ITracksRecordComplete*) override {}
-    IMediaRecorder* GetRecorder(int) override { return nullptr; }
-    void ReleaseRecording() override {}
-};
-
+// Stand-in for the mode controller not built yet: no synchronised runs.
 class CIdleSyncController : public ISyncController {
 public:
     void Start(int, int) override {}
@@ -33,32 +22,14 @@ public:
     void Toggle() override {}
 };
 
-// Whether DirectShow lists a device of the category; enumerated afresh each time.
-bool HasCaptureDevice(REFCLSID category)
-{
-    CComPtr<ICreateDevEnum> devices;
-    if (FAILED(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                                reinterpret_cast<void**>(&devices))))
-        return false;
-    CComPtr<IEnumMoniker> monikers;
-    if (devices->CreateClassEnumerator(category, &monikers, 0) != S_OK || !monikers)
-        return false;
-    CComPtr<IMoniker> first;
-    ULONG fetched = 0;
-    return monikers->Next(1, &first, &fetched) == S_OK && fetched == 1;
-}
-
 } // namespace
 
 SModeControllerFactory DefaultModeControllerFactory()
 {
     SModeControllerFactory factory;
-    factory.media = [] {
-        return std::make_unique<CMediaController>([] { return HasCaptureDevice(CLSID_AudioInputDeviceCategory); },
-                                                  [] { return HasCaptureDevice(CLSID_VideoInputDeviceCategory); });
-    };
+    factory.media = [] { return std::make_unique<CMediaController>(&HasAudioCaptureDevice, &HasVideoCaptureDevice); };
     factory.playback = [] { return std::make_unique<CPlaybackController>(&player::CreateMultiPlayer); };
-    factory.record = [] { return std::make_unique<CIdleRecordController>(); };
+    factory.record = [] { return std::make_unique<CRecordController>(std::make_unique<CEditorRecordContext>()); };
     factory.sync = [] { return std::make_unique<CIdleSyncController>(); };
     return factory;
 }
