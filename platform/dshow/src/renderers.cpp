@@ -156,9 +156,9 @@ private:
     REFERENCE_TIME lastStop_ = 0;
 };
 
-// Sound is consumed at the pace of the clock it provides. It is played only
-// when the environment asks for a sound card (see CSoundOutput): by default
-// the layer is silent.
+// Sound is consumed at the pace of the clock it provides, and played on the
+// machine's sound output when there is one (see CSoundOutput); the clock stays
+// the graph's either way, so a slow or missing sound card never changes timing.
 class CAudioRenderer : public CRendererBase, public IReferenceClock, public IBasicAudio {
 public:
     CAudioRenderer() : CRendererBase(L"audio renderer", CLSID_DSoundRender) {}
