@@ -17,6 +17,7 @@ target_sources(libtamberly PRIVATE
 target_sources(libtamberly_tests PRIVATE
   tests/LazyCursorMoverTest.cpp
   tests/MediaControllerTest.cpp
+  tests/MediaPlayerTest.cpp
   tests/MultiPlayerTest.cpp
   tests/PlaybackControllerTest.cpp
 )

@@ -449,6 +449,7 @@ protected:
         uint8_t* out[4] = {surface.pixels + target.top * surface.stride + target.left * 4};
         int outStrides[4] = {surface.stride};
         sws_scale(scaler_, planes, strides, 0, layout_.height, out, outStrides);
+        win32::NotifySurfaceChanged(reinterpret_cast<HWND>(owner_), target);
     }
 
 private:
