@@ -62,6 +62,16 @@ public:
     void OnCursorChanged(unsigned int position) override;
 
 private:
+    /// The editor states of one kind of recording.
+    struct SRecordKind {
+        int type;
+        unsigned int recording;
+        unsigned int paused;
+        unsigned int runRecording;
+        unsigned int runPaused;
+    };
+
+    void ToggleRecord(const SRecordKind& kind, const DeviceCheck& hasDevice);
     void StopInternal(bool restore, bool syncArgument);
     void StartRecording(int recordType);
     void StartSyncSession(int kind, unsigned int state);

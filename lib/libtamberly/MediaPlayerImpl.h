@@ -65,6 +65,8 @@ protected:
 
 private:
     void CheckOpen() const;
+    /// Runs, pauses or stops the graph; `failure` names a refusal.
+    void Control(HRESULT (IMediaControl::*action)(), const wchar_t* failure);
     void CheckSeeking() const;
 
     boost::shared_ptr<libmedia::IStream> stream_;

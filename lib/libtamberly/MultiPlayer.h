@@ -97,6 +97,8 @@ private:
     /// Opens the track in the player; a failure is remembered before it passes on.
     void OpenIn(SKind& kind, IBasePlayer& player, const libpresentation::media::IMediaTrack* track);
     void ApplyState(IBasePlayer& player);
+    /// The call on each current player that holds a track, video first.
+    void ForCurrentPlayers(void (IMediaPlayer::*call)());
     std::uint32_t Elapsed() const;
 
     SKind video_;

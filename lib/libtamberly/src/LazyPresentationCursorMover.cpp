@@ -148,7 +148,7 @@ std::uint32_t CLazyPresentationCursorMover::GetNavigationTarget(unsigned int com
         if (index < 0)
             return p;
         return static_cast<unsigned int>(index) + 1 < count ? slides.GetSlide(index + 1).GetStartTime()
-                                                             : last.GetEndTime();
+                                                            : last.GetEndTime();
     default:
         return p;
     }

@@ -168,66 +168,40 @@ void CMediaController::StartRecording(int recordType)
 
 void CMediaController::ToggleRecordAudio()
 {
-    if (!HasDevice(hasAudioDevice_))
-        return;
-    FollowOn();
-    switch (State()) {
-    case kIdle:
-    case kAudioPaused:
-        StartRecording(IRecordController::kRecordAudio);
-        break;
-    case kPlaying:
-    case kPlaybackPaused:
-        StopInternal(false, false);
-        StartRecording(IRecordController::kRecordAudio);
-        break;
-    case kRecordingAudio:
-        Editor().GetRecordController().Pause();
-        SetState(kAudioPaused);
-        StopUpdates();
-        break;
-    case kRunRecordingAudio:
-    case kRunAudioPaused:
-        // The run's own recording pauses and resumes through the sync manager.
-        Editor().GetSyncController().Toggle();
-        StopUpdates();
-        break;
-    default:
-        Stop(false);
-        StartRecording(IRecordController::kRecordAudio);
-        break;
-    }
+    ToggleRecord({IRecordController::kRecordAudio, kRecordingAudio, kAudioPaused, kRunRecordingAudio, kRunAudioPaused},
+                 hasAudioDevice_);
 }
 
 void CMediaController::ToggleRecordVideo()
 {
-    if (!HasDevice(hasVideoDevice_))
+    ToggleRecord({IRecordController::kRecordVideo, kRecordingVideo, kVideoPaused, kRunRecordingVideo, kRunVideoPaused},
+                 hasVideoDevice_);
+}
+
+void CMediaController::ToggleRecord(const SRecordKind& kind, const DeviceCheck& hasDevice)
+{
+    if (!HasDevice(hasDevice))
         return;
     FollowOn();
-    switch (State()) {
-    case kIdle:
-    case kVideoPaused:
-        StartRecording(IRecordController::kRecordVideo);
-        break;
-    case kPlaying:
-    case kPlaybackPaused:
+    const unsigned int state = State();
+    if (state == kIdle || state == kind.paused) {
+        // From the paused state this resumes the paused recorder.
+        StartRecording(kind.type);
+    } else if (state == kPlaying || state == kPlaybackPaused) {
         StopInternal(false, false);
-        StartRecording(IRecordController::kRecordVideo);
-        break;
-    case kRecordingVideo:
+        StartRecording(kind.type);
+    } else if (state == kind.recording) {
         Editor().GetRecordController().Pause();
-        SetState(kVideoPaused);
+        SetState(kind.paused);
         StopUpdates();
-        break;
-    case kRunRecordingVideo:
-    case kRunVideoPaused:
+    } else if (state == kind.runRecording || state == kind.runPaused) {
+        // A record run's own recording pauses and resumes through the sync
+        // manager, which moves the state itself.
         Editor().GetSyncController().Toggle();
         StopUpdates();
-        break;
-    default:
+    } else {
         Stop(false);
-        StartRecording(IRecordController::kRecordVideo);
-        break;
+        StartRecording(kind.type);
     }
 }
 

@@ -49,27 +49,29 @@ void CMediaPlayerImpl<T>::CheckSeeking() const
 }
 
 template <class T>
-void CMediaPlayerImpl<T>::Stop()
+void CMediaPlayerImpl<T>::Control(HRESULT (IMediaControl::*action)(), const wchar_t* failure)
 {
     CheckOpen();
-    if (FAILED(control_->Stop()))
-        Fail(L"stop graph");
+    if (FAILED((control_.p->*action)()))
+        Fail(failure);
+}
+
+template <class T>
+void CMediaPlayerImpl<T>::Stop()
+{
+    Control(&IMediaControl::Stop, L"stop graph");
 }
 
 template <class T>
 void CMediaPlayerImpl<T>::Play()
 {
-    CheckOpen();
-    if (FAILED(control_->Run()))
-        Fail(L"run graph");
+    Control(&IMediaControl::Run, L"run graph");
 }
 
 template <class T>
 void CMediaPlayerImpl<T>::Pause()
 {
-    CheckOpen();
-    if (FAILED(control_->Pause()))
-        Fail(L"pause graph");
+    Control(&IMediaControl::Pause, L"pause graph");
 }
 
 template <class T>

@@ -87,30 +87,28 @@ void CMultiPlayer::Stop()
 {
     clock_.Pause();
     state_ = kStopped;
-    if (video_.currentTrack)
-        video_.current->Stop();
-    if (audio_.currentTrack)
-        audio_.current->Stop();
+    ForCurrentPlayers(&IMediaPlayer::Stop);
 }
 
 void CMultiPlayer::Play()
 {
     clock_.Start();
     state_ = kPlaying;
-    if (video_.currentTrack)
-        video_.current->Play();
-    if (audio_.currentTrack)
-        audio_.current->Play();
+    ForCurrentPlayers(&IMediaPlayer::Play);
 }
 
 void CMultiPlayer::Pause()
 {
     clock_.Pause();
     state_ = kPaused;
-    if (video_.currentTrack)
-        video_.current->Pause();
-    if (audio_.currentTrack)
-        audio_.current->Pause();
+    ForCurrentPlayers(&IMediaPlayer::Pause);
+}
+
+void CMultiPlayer::ForCurrentPlayers(void (IMediaPlayer::*call)())
+{
+    for (SKind* kind : {&video_, &audio_})
+        if (kind->currentTrack)
+            ((*kind->current).*call)();
 }
 
 void CMultiPlayer::Seek(std::uint32_t position)

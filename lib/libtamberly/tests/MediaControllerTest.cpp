@@ -19,8 +19,8 @@ protected:
     void AdjustFactory(controller::SModeControllerFactory& factory) override
     {
         factory.media = [this] {
-            auto made = std::make_unique<CMediaController>([this] { return hasMicrophone; },
-                                                           [this] { return hasCamera; });
+            auto made =
+                std::make_unique<CMediaController>([this] { return hasMicrophone; }, [this] { return hasCamera; });
             controller = made.get();
             return made;
         };

@@ -192,8 +192,8 @@ TEST_F(CMediaPlayerTest, AClosedPlayerRefusesToPlay)
 
 TEST_F(CMediaPlayerTest, AVideoPlaysInItsOwnersWindowWithItsSoundThroughTheVolumeFilter)
 {
-    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 160, 120, nullptr, nullptr, nullptr,
-                                 nullptr);
+    HWND owner =
+        CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 160, 120, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
     CVideoTrack silent(Video(false), 0, 2000, 0, 0, 64, 48, 1.0);
     CVideoTrack talking(Video(true), 0, 2000, 0, 0, 64, 48, 1.0);

@@ -170,8 +170,8 @@ TEST_F(CPlaybackControllerTest, TheTrackModeChoosesWhatReloadPasses)
         std::uint32_t mode;
         Calls calls;
     } rows[] = {
-        {0, {"UpdateTracks 1 0"}},     {1, {"UpdateVideoTracks 0"}}, {2, {"UpdateAudioTracks 1"}},
-        {3, {}},                       {7, {"UpdateTracks 1 0"}},
+        {0, {"UpdateTracks 1 0"}}, {1, {"UpdateVideoTracks 0"}}, {2, {"UpdateAudioTracks 1"}}, {3, {}},
+        {7, {"UpdateTracks 1 0"}},
     };
     std::uint32_t previous = 0;
     for (const auto& row : rows) {

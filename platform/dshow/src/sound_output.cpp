@@ -34,7 +34,8 @@ std::unique_ptr<CSoundOutput> CSoundOutput::Open(const WAVEFORMATEX& format)
             return output;
     }
     static std::once_flag told;
-    std::call_once(told, [] { std::fputs("dshow: no sound output answers (PulseAudio, ALSA): playing silently\n", stderr); });
+    std::call_once(told,
+                   [] { std::fputs("dshow: no sound output answers (PulseAudio, ALSA): playing silently\n", stderr); });
     return nullptr;
 }
 
