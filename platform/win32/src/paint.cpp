@@ -19,7 +19,9 @@ struct Locked {
 
 RECT ClientArea(const Window& window)
 {
-    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    RECT client{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    ExcludeScrollBars(window, client);
+    return client;
 }
 
 // Which children an invalidation or validation reaches.
@@ -181,6 +183,7 @@ bool CloseDC(HDC dc)
 void Compose(Window& window, std::vector<BYTE>& target, int width, int height, int x, int y)
 {
     EnsureSurface(window);
+    PaintScrollBars(window);
     const BYTE* pixels = window.pixels->data();
     for (int row = 0; row < window.surfaceHeight; ++row) {
         const int ty = y + row;
@@ -289,9 +292,13 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
     return paint->hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {
-    return paint && CloseDC(paint->hdc) ? TRUE : FALSE;
+    const BOOL closed = paint && CloseDC(paint->hdc) ? TRUE : FALSE;
+    Locked locked;
+    if (Window* window = LookUpWindow(hwnd))
+        PaintScrollBars(*window);
+    return closed;
 }
 
 HDC GetDC(HWND hwnd)

@@ -4,6 +4,7 @@
 // kernel lock like everything in kernel.h.
 
 #include "kernel.h"
+#include "scroll_bar_state.h"
 
 #include <win32/window.h>
 
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<std::vector<BYTE>> pixels;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
+    WindowScrollBars scrollBars;
 };
 
 /// Needs the lock. Null for an unknown handle.
