@@ -1,3 +1,5 @@
+#include <powerpoint/standin/application.h>
+
 #include "standin_util.h"
 
 #include "pptx_package.h"
