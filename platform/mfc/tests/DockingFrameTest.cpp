@@ -2,11 +2,14 @@
 
 #include <mfc/dockable_pane.h>
 #include <mfc/frame_wnd_ex.h>
+#include <mfc/mfc_tooltip_ctrl.h>
 #include <mfc/msg_map.h>
 #include <mfc/ribbon_status_bar.h>
 #include <mfc/wnd_dc.h>
 
+#include <win32/clock.h>
 #include <win32/input.h>
+#include <win32/message_loop.h>
 #include <win32/surface.h>
 
 #include <gtest/gtest.h>
@@ -272,8 +275,22 @@ TEST_F(DockingFrameTest, StatusBarPanesSitLeftAndExtendedOnesRight)
     EXPECT_STREQ(scale->GetText(), L"Scale 250%");
 }
 
-TEST_F(DockingFrameTest, LeavesAPictureOfTheFrame)
+TEST_F(DockingFrameTest, LeavesAPictureOfTheFrameWithATooltip)
 {
+    win32::ManualClock clock;
+    win32::ScopedClock scopedClock(clock);
+    CMFCToolTipInfo params;
+    CMFCToolTipCtrl tooltip(&params);
+    ASSERT_TRUE(tooltip.Create(&frame->centre, TTS_ALWAYSTIP | TTS_NOPREFIX));
+    CRect tool(0, 0, 300, 100);
+    ASSERT_TRUE(tooltip.AddTool(&frame->centre, L"Slide 2", &tool, 1));
+    tooltip.SetDescription(L"Recording the narration, slide by slide");
+    SetCursorPos(220, 40);
+    MSG move{frame->centre.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(220 - 144, 40), 0, {}};
+    tooltip.RelayEvent(&move);
+    win32::AdvanceAndPump(clock, 600);
+    ASSERT_TRUE(tooltip.IsWindowVisible());
+
     win32::PumpUntilIdle();
     EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "docking-frame.png"));
 }

@@ -367,6 +367,13 @@ bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
             return false;
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         Compose(*window, pixels, width, height, 0, 0);
+        // Popups the window owns (tooltips, drop-downs) show over it where they are on the screen.
+        const POINT origin = ClientOrigin(*window);
+        for (HWND handle : VisibleOwnedWindows(hwnd))
+            if (Window* owned = LookUpWindow(handle)) {
+                const POINT at = ClientOrigin(*owned);
+                Compose(*owned, pixels, width, height, at.x - origin.x, at.y - origin.y);
+            }
     }
     return SavePixelsAsPng(path, pixels.data(), width, height, width * 4, true);
 }

@@ -53,6 +53,8 @@ public:
 Window* LookUpWindow(HWND window);
 /// Needs the lock. The window's client origin in screen coordinates.
 POINT ClientOrigin(const Window& window);
+/// Needs the lock. The visible top-level windows that `owner` owns, bottom of the z-order first.
+std::vector<HWND> VisibleOwnedWindows(HWND owner);
 /// Needs the lock. The window and all its ancestors are visible.
 bool Visible(const Window& window);
 

@@ -349,6 +349,16 @@ POINT ClientOrigin(const Window& window)
     return origin;
 }
 
+std::vector<HWND> VisibleOwnedWindows(HWND owner)
+{
+    std::vector<HWND> owned;
+    const auto& list = W().topLevels;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (Window* window = LookUpWindow(*it); window && window->owner == owner && (window->style & WS_VISIBLE))
+            owned.push_back(*it);
+    return owned;
+}
+
 bool Visible(const Window& window)
 {
     for (const Window* w = &window; w; w = LookUpWindow(w->parent))
