@@ -23,6 +23,8 @@ CPresentation::CPresentation(StatePtr state, std::wstring fullName, bool saved)
 
 CPresentation::~CPresentation()
 {
+    if (window_)
+        window_->Orphan();
     for (auto& slide : slides_->items)
         slide->Orphan();
 }
@@ -178,6 +180,21 @@ HRESULT CPresentation::Save()
     if (package_)
         return SavePackage(*package_, *this);
     return S_OK;
+}
+
+void CPresentation::OpenWindow()
+{
+    if (!window_)
+        window_ = com::Make<CDocumentWindow>(State(), this);
+}
+
+HRESULT CPresentation::get_Windows(PowerPoint::DocumentWindows** windows)
+{
+    PPT_ENTER("get_Windows");
+    CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
+    if (window_)
+        result->items.push_back(window_);
+    return Give(result.p, windows);
 }
 
 HRESULT CSlides::get_Count(LONG* count)

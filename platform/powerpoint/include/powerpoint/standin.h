@@ -28,3 +28,4 @@
 #include <powerpoint/standin/shapes.h>
 #include <powerpoint/standin/slide.h>
 #include <powerpoint/standin/tags.h>
+#include <powerpoint/standin/windows.h>

@@ -33,7 +33,9 @@ public:
     HRESULT put_Visible(PowerPoint::MsoTriState value) override;
     HRESULT get_WindowState(PowerPoint::PpWindowState* state) override;
     HRESULT put_WindowState(PowerPoint::PpWindowState state) override;
+    /// Closes every presentation; the application object stays usable.
     HRESULT Quit() override;
+    HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
 
     CApplication();
     ~CApplication() override;
@@ -62,8 +64,12 @@ public:
                  PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation) override;
 
 private:
+    friend class CDocumentWindow;
+
     std::vector<CComPtr<CPresentation>> items_;
     int untitled_ = 0;
+
+    friend class CDocumentWindow;
 
     void Remove(CPresentation* presentation);
 };

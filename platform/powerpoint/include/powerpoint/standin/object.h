@@ -41,6 +41,9 @@ class CHyperlinks;
 class CHyperlink;
 class CCustomLayout;
 class CPackage;
+class CDocumentWindows;
+class CDocumentWindow;
+class CSlidePages;
 
 /// What all objects of one application share.
 struct SState {

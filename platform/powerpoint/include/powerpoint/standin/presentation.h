@@ -32,6 +32,10 @@ public:
     CMaster& SlideMaster() { return *slideMaster_; }
     CMaster& NotesMaster() { return *notesMaster_; }
     const std::wstring& FullName() const { return fullName_; }
+    /// Gives the presentation its window (Open and Add with a window do); once is enough.
+    void OpenWindow();
+    /// Null while the presentation has no window.
+    CDocumentWindow* Window() const { return window_.p; }
     const std::wstring& LastError() const { return State()->lastError; }
     void SetLastError(const std::wstring& message) { State()->lastError = message; }
 
@@ -45,6 +49,9 @@ public:
     /// Appends a slide of id `id` on that master and layout; later new slides get higher ids.
     CComPtr<CSlide> AddSlide(LONG id, CMaster& slideMaster, CCustomLayout& layout);
     void AttachPackage(std::shared_ptr<CPackage> package) { package_ = std::move(package); }
+    /// The file's pages as LibreOffice draws them, which Export shows; null for none.
+    void AttachPages(std::shared_ptr<CSlidePages> pages) { pages_ = std::move(pages); }
+    CSlidePages* Pages() const { return pages_.get(); }
     /// The file name without its folder.
     std::wstring Name() const;
 
@@ -60,11 +67,17 @@ public:
     /// Writes the changes back into the .pptx package the presentation was read
     /// from; without one, succeeds unless a test made "Save" fail.
     HRESULT Save() override;
+    HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
 
 private:
+    friend class CDocumentWindow;
+
     CComPtr<CSlide> NewSlide();
 
+    CComPtr<CDocumentWindow> window_;
+
     std::shared_ptr<CPackage> package_;
+    std::shared_ptr<CSlidePages> pages_;
     std::wstring fullName_;
     bool saved_;
     CComPtr<CSlides> slides_;
