@@ -21,7 +21,6 @@ CToolTipCtrl::~CToolTipCtrl() = default;
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
-    win32::RegisterTooltipClass();
     return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr, WS_POPUP | style, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->GetSafeHwnd() : nullptr, nullptr);
 }

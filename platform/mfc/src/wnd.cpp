@@ -8,9 +8,9 @@
 #include <mfc/msg_map.h>
 #include <mfc/win_thread.h>
 
+#include <win32/common_controls.h>
 #include <win32/creation_hook.h>
 #include <win32/metrics.h>
-#include <win32/notify.h>
 #include <win32/timer.h>
 
 #include <cstdio>

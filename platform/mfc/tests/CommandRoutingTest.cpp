@@ -4,8 +4,8 @@
 #include <mfc/frame_wnd.h>
 #include <mfc/msg_map.h>
 
+#include <win32/common_controls.h>
 #include <win32/message_loop.h>
-#include <win32/notify.h>
 
 #include <gtest/gtest.h>
 

@@ -1,139 +1,173 @@
 #include <win32/accelerator.h>
 
+#include "handle_table.h"
+
 #include <win32/error.h>
 #include <win32/input.h>
 #include <win32/resource.h>
-#include <win32/text.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Tables {
-    std::mutex lock;
-    std::map<ULONG_PTR, std::vector<ACCEL>> tables;
-    std::map<std::pair<HMODULE, std::wstring>, HACCEL> loaded; // by module and resource name
-    ULONG_PTR next = 1;
+class Table : public win32::HandleObject {
+public:
+    std::vector<ACCEL> entries;
 };
 
-Tables& T()
+win32::HandleTable& Tables()
 {
-    static auto* tables = new Tables;
+    static win32::HandleTable* tables = new win32::HandleTable; // never destroyed, like the other tables
     return *tables;
+}
+
+const std::map<std::string, int>& KeyNames()
+{
+    static const std::map<std::string, int>* names = new std::map<std::string, int>{
+#define KEY(name) {#name, name}
+        KEY(VK_BACK),
+        KEY(VK_TAB),
+        KEY(VK_RETURN),
+        KEY(VK_ESCAPE),
+        KEY(VK_SPACE),
+        KEY(VK_PRIOR),
+        KEY(VK_NEXT),
+        KEY(VK_END),
+        KEY(VK_HOME),
+        KEY(VK_LEFT),
+        KEY(VK_UP),
+        KEY(VK_RIGHT),
+        KEY(VK_DOWN),
+        KEY(VK_INSERT),
+        KEY(VK_DELETE),
+        KEY(VK_PAUSE),
+        KEY(VK_F1),
+        KEY(VK_F2),
+        KEY(VK_F3),
+        KEY(VK_F4),
+        KEY(VK_F5),
+        KEY(VK_F6),
+        KEY(VK_F7),
+        KEY(VK_F8),
+        KEY(VK_F9),
+        KEY(VK_F10),
+        KEY(VK_F11),
+        KEY(VK_F12),
+        KEY(VK_VOLUME_MUTE),
+        KEY(VK_VOLUME_DOWN),
+        KEY(VK_VOLUME_UP),
+        KEY(VK_MEDIA_NEXT_TRACK),
+        KEY(VK_MEDIA_PREV_TRACK),
+        KEY(VK_MEDIA_STOP),
+        KEY(VK_MEDIA_PLAY_PAUSE),
+        KEY(VK_OEM_PLUS),
+        KEY(VK_OEM_MINUS),
+        KEY(VK_OEM_COMMA),
+        KEY(VK_OEM_PERIOD),
+#undef KEY
+    };
+    return *names;
+}
+
+bool ParseEntry(const std::string& line, ACCEL& entry, std::string& error)
+{
+    std::istringstream words(line);
+    std::string key;
+    if (!(words >> key))
+        return false;
+    entry = ACCEL{FVIRTKEY, 0, 0};
+    if (key.size() == 3 && key.front() == '"' && key.back() == '"') {
+        entry.fVirt = 0;
+        entry.key = static_cast<unsigned char>(key[1]);
+    } else if (key.size() == 1 &&
+               (std::isupper(static_cast<unsigned char>(key[0])) || std::isdigit(static_cast<unsigned char>(key[0])))) {
+        entry.key = static_cast<unsigned char>(key[0]);
+    } else if (auto found = KeyNames().find(key); found != KeyNames().end()) {
+        entry.key = static_cast<WORD>(found->second);
+    } else {
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(key.c_str(), &end, 0);
+        if (!end || *end || number > 0xFFFF) {
+            error = "unknown key " + key;
+            return false;
+        }
+        entry.key = static_cast<WORD>(number);
+    }
+    std::vector<std::string> rest;
+    for (std::string word; words >> word;)
+        rest.push_back(word);
+    char* end = nullptr;
+    const unsigned long command = rest.empty() ? 0 : std::strtoul(rest.back().c_str(), &end, 0);
+    if (rest.empty() || !end || *end || command > 0xFFFF) {
+        error = "no command for key " + key;
+        return false;
+    }
+    entry.cmd = static_cast<WORD>(command);
+    rest.pop_back();
+    for (const std::string& flag : rest) {
+        if (flag == "CONTROL")
+            entry.fVirt |= FCONTROL;
+        else if (flag == "SHIFT")
+            entry.fVirt |= FSHIFT;
+        else if (flag == "ALT")
+            entry.fVirt |= FALT;
+        else if (flag == "NOINVERT")
+            entry.fVirt |= FNOINVERT;
+        else if (flag == "VIRTKEY")
+            entry.fVirt |= FVIRTKEY;
+        else {
+            error = "unknown modifier " + flag;
+            return false;
+        }
+    }
+    return true;
 }
 
 HACCEL Insert(std::vector<ACCEL> entries)
 {
-    Tables& t = T();
-    std::lock_guard<std::mutex> guard(t.lock);
-    const ULONG_PTR value = t.next++;
-    t.tables[value] = std::move(entries);
-    return reinterpret_cast<HACCEL>(value);
+    auto table = std::make_shared<Table>();
+    table->entries = std::move(entries);
+    return reinterpret_cast<HACCEL>(Tables().Insert(table));
 }
 
-int KeyCode(const std::string& name)
+bool Held(int key)
 {
-    static const std::map<std::string, int> named = {
-        {"Backspace", 0x08}, {"Tab", 0x09},           {"Enter", 0x0D}, {"Esc", 0x1B},    {"Space", 0x20},
-        {"PgUp", 0x21},      {"PgDn", 0x22},          {"End", 0x23},   {"Home", 0x24},   {"Left", 0x25},
-        {"Up", 0x26},        {"Right", 0x27},         {"Down", 0x28},  {"Insert", 0x2D}, {"Delete", 0x2E},
-        {"MediaStop", 0xB2}, {"MediaPlayPause", 0xB3}};
-    if (auto found = named.find(name); found != named.end())
-        return found->second;
-    if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
-        return name[0];
-    if (name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
-        const int number = std::atoi(name.c_str() + 1);
-        if (number >= 1 && number <= 24)
-            return 0x70 + number - 1;
-    }
-    if (name.rfind("0x", 0) == 0 && name.size() > 2) {
-        char* end = nullptr;
-        const long code = std::strtol(name.c_str() + 2, &end, 16);
-        if (*end == '\0' && code > 0 && code < 256)
-            return static_cast<int>(code);
-    }
-    return -1;
-}
-
-bool ParseLine(const std::string& line, ACCEL& entry)
-{
-    std::istringstream in(line);
-    std::string key, command, rest;
-    if (!(in >> key >> command) || (in >> rest))
-        return false;
-    entry.fVirt = FVIRTKEY;
-    for (;;) {
-        const size_t plus = key.find('+');
-        if (plus == std::string::npos || plus == key.size() - 1)
-            break;
-        const std::string modifier = key.substr(0, plus);
-        if (modifier == "Ctrl")
-            entry.fVirt |= FCONTROL;
-        else if (modifier == "Shift")
-            entry.fVirt |= FSHIFT;
-        else if (modifier == "Alt")
-            entry.fVirt |= FALT;
-        else
-            return false;
-        key = key.substr(plus + 1);
-    }
-    const int code = KeyCode(key);
-    if (code < 0 || command.find_first_not_of("0123456789") != std::string::npos || command.size() > 5)
-        return false;
-    const long id = std::atol(command.c_str());
-    if (id > 0xFFFF)
-        return false;
-    entry.key = static_cast<WORD>(code);
-    entry.cmd = static_cast<WORD>(id);
-    return true;
-}
-
-std::wstring NameKey(LPCWSTR name)
-{
-    if (IS_INTRESOURCE(name))
-        return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
-    return name;
+    return (GetKeyState(key) & 0x8000) != 0;
 }
 
 } // namespace
 
-HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name)
+HACCEL LoadAcceleratorsW(HINSTANCE module, LPCWSTR name)
 {
-    HRSRC resource = FindResourceW(instance, name, RT_ACCELERATOR);
+    HRSRC resource = FindResourceW(module, name, RT_ACCELERATOR);
     if (!resource)
         return nullptr;
-    const auto key = std::make_pair(static_cast<HMODULE>(instance), NameKey(name));
-    {
-        Tables& t = T();
-        std::lock_guard<std::mutex> guard(t.lock);
-        if (auto found = t.loaded.find(key); found != t.loaded.end())
-            return found->second;
-    }
-    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(instance, resource)));
-    std::istringstream text(std::string(bytes, SizeofResource(instance, resource)));
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, resource)));
+    std::istringstream text(std::string(bytes, SizeofResource(module, resource)));
     std::vector<ACCEL> entries;
+    int number = 0;
     for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#')
-            continue;
+        ++number;
+        if (const size_t comment = line.find('#'); comment != std::string::npos && line.find('"') > comment)
+            line.resize(comment);
         ACCEL entry{};
-        if (!ParseLine(line, entry)) {
-            SetLastError(ERROR_INVALID_DATA);
+        std::string error;
+        if (ParseEntry(line, entry, error)) {
+            entries.push_back(entry);
+        } else if (!error.empty()) {
+            std::fprintf(stderr, "accelerator table, line %d: %s\n", number, error.c_str());
+            SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
             return nullptr;
         }
-        entries.push_back(entry);
     }
-    HACCEL table = Insert(std::move(entries));
-    Tables& t = T();
-    std::lock_guard<std::mutex> guard(t.lock);
-    return t.loaded.emplace(key, table).first->second;
+    return Insert(std::move(entries));
 }
 
 HACCEL CreateAcceleratorTableW(LPACCEL entries, int count)
@@ -147,58 +181,48 @@ HACCEL CreateAcceleratorTableW(LPACCEL entries, int count)
 
 BOOL DestroyAcceleratorTable(HACCEL table)
 {
-    Tables& t = T();
-    std::lock_guard<std::mutex> guard(t.lock);
-    for (const auto& entry : t.loaded)
-        if (entry.second == table)
-            return FALSE; // loaded tables live as long as the process, as resources do
-    return t.tables.erase(reinterpret_cast<ULONG_PTR>(table)) ? TRUE : FALSE;
+    return Tables().Remove(reinterpret_cast<HANDLE>(table)) ? TRUE : FALSE;
 }
 
-int CopyAcceleratorTableW(HACCEL table, LPACCEL entries, int count)
+int CopyAcceleratorTableW(HACCEL handle, LPACCEL entries, int count)
 {
-    Tables& t = T();
-    std::lock_guard<std::mutex> guard(t.lock);
-    auto found = t.tables.find(reinterpret_cast<ULONG_PTR>(table));
-    if (found == t.tables.end())
+    auto table = Tables().Find<Table>(reinterpret_cast<HANDLE>(handle));
+    if (!table)
         return 0;
     if (!entries)
-        return static_cast<int>(found->second.size());
-    const int copied = std::min<int>(count, static_cast<int>(found->second.size()));
-    for (int i = 0; i < copied; ++i)
-        entries[i] = found->second[static_cast<size_t>(i)];
+        return static_cast<int>(table->entries.size());
+    const int copied = std::min(count, static_cast<int>(table->entries.size()));
+    std::copy(table->entries.begin(), table->entries.begin() + std::max(copied, 0), entries);
     return copied;
 }
 
-int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message)
+int TranslateAcceleratorW(HWND window, HACCEL handle, LPMSG message)
 {
-    if (!window || !message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN))
+    if (!window || !message)
         return 0;
-    BYTE held = 0;
-    if (GetKeyState(VK_SHIFT) & 0x8000)
-        held |= FSHIFT;
-    if (GetKeyState(VK_CONTROL) & 0x8000)
-        held |= FCONTROL;
-    if (GetKeyState(VK_MENU) & 0x8000)
-        held |= FALT;
-    WORD command = 0;
-    bool found = false;
-    {
-        Tables& t = T();
-        std::lock_guard<std::mutex> guard(t.lock);
-        auto entries = t.tables.find(reinterpret_cast<ULONG_PTR>(table));
-        if (entries == t.tables.end())
-            return 0;
-        for (const ACCEL& entry : entries->second) {
-            if (entry.key == (message->wParam & 0xFF) && (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == held) {
-                command = entry.cmd;
-                found = true;
-                break;
-            }
+    auto table = Tables().Find<Table>(reinterpret_cast<HANDLE>(handle));
+    if (!table)
+        return 0;
+    const UINT kind = message->message;
+    const bool keyDown = kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN;
+    const bool character = kind == WM_CHAR || kind == WM_SYSCHAR;
+    if (!keyDown && !character)
+        return 0;
+    // Alt is down when the key state says so or the message carries its context bit (F10 comes as a
+    // system key without it).
+    const bool alt = Held(VK_MENU) || (message->lParam & (1 << 29)) != 0;
+    for (const ACCEL& entry : table->entries) {
+        if (entry.key != (message->wParam & 0xFFFF))
+            continue;
+        if (entry.fVirt & FVIRTKEY) {
+            if (!keyDown || Held(VK_SHIFT) != ((entry.fVirt & FSHIFT) != 0) ||
+                Held(VK_CONTROL) != ((entry.fVirt & FCONTROL) != 0) || alt != ((entry.fVirt & FALT) != 0))
+                continue;
+        } else if (!character || alt != ((entry.fVirt & FALT) != 0)) {
+            continue;
         }
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(entry.cmd, 1), 0);
+        return 1;
     }
-    if (!found)
-        return 0;
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 1), 0);
-    return 1;
+    return 0;
 }

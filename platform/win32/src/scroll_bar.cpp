@@ -15,6 +15,14 @@ namespace {
 constexpr int kMinThumb = 8;
 constexpr DWORD kBarStyle[2] = {WS_HSCROLL, WS_VSCROLL};
 
+// The bars the layer keeps for the window: those of its style, unless its class draws its own.
+DWORD Bars(const Window& window)
+{
+    if (window.windowClass && (window.windowClass->info.style & CS_OWNSCROLLBARS))
+        return 0;
+    return window.style & (WS_HSCROLL | WS_VSCROLL);
+}
+
 int Thickness(int bar)
 {
     return GetSystemMetrics(bar == SB_HORZ ? SM_CYHSCROLL : SM_CXVSCROLL);
@@ -34,7 +42,7 @@ int Height(const Window& window)
 RECT BarRect(const Window& window, int bar)
 {
     const int width = Width(window), height = Height(window);
-    const bool horizontal = window.style & WS_HSCROLL, vertical = window.style & WS_VSCROLL;
+    const bool horizontal = Bars(window) & WS_HSCROLL, vertical = Bars(window) & WS_VSCROLL;
     if (bar == SB_HORZ)
         return RECT{0, std::max(0, height - Thickness(SB_HORZ)),
                     std::max(0, width - (vertical ? Thickness(SB_VERT) : 0)), height};
@@ -134,16 +142,16 @@ struct ScrollMessage {
 
 void ExcludeScrollBars(const Window& window, RECT& client)
 {
-    if (window.style & WS_VSCROLL)
+    if (Bars(window) & WS_VSCROLL)
         client.right = std::max<LONG>(client.left, client.right - Thickness(SB_VERT));
-    if (window.style & WS_HSCROLL)
+    if (Bars(window) & WS_HSCROLL)
         client.bottom = std::max<LONG>(client.top, client.bottom - Thickness(SB_HORZ));
 }
 
 WORD ScrollBarHitTest(const Window& window, POINT point)
 {
     for (int bar : {SB_HORZ, SB_VERT}) {
-        if (!(window.style & kBarStyle[bar]))
+        if (!(Bars(window) & kBarStyle[bar]))
             continue;
         const RECT rect = BarRect(window, bar);
         if (PtInRect(&rect, point))
@@ -154,7 +162,7 @@ WORD ScrollBarHitTest(const Window& window, POINT point)
 
 void PaintScrollBars(Window& window)
 {
-    if (!(window.style & (WS_HSCROLL | WS_VSCROLL)) || !window.pixels || window.surfaceWidth != Width(window) ||
+    if (!Bars(window) || !window.pixels || window.surfaceWidth != Width(window) ||
         window.surfaceHeight != Height(window))
         return;
     BYTE* pixels = window.pixels->data();
@@ -162,7 +170,7 @@ void PaintScrollBars(Window& window)
     constexpr DWORD track = 0xF0F0F0, box = 0xE0E0E0, thumb = 0xC0C0C0, pressed = 0xA0A0A0, glyph = 0x606060,
                     grey = 0xB0B0B0;
     for (int bar : {SB_HORZ, SB_VERT}) {
-        if (!(window.style & kBarStyle[bar]))
+        if (!(Bars(window) & kBarStyle[bar]))
             continue;
         const bool horizontal = bar == SB_HORZ;
         const RECT rect = BarRect(window, bar);
@@ -191,7 +199,7 @@ void PaintScrollBars(Window& window)
             Fill(pixels, stride, width, height, thumbRect, dragging ? pressed : thumb);
         }
     }
-    if ((window.style & WS_HSCROLL) && (window.style & WS_VSCROLL))
+    if (Bars(window) == (WS_HSCROLL | WS_VSCROLL))
         Fill(pixels, stride, width, height,
              RECT{width - Thickness(SB_VERT), height - Thickness(SB_HORZ), width, height}, box);
 }
@@ -204,7 +212,7 @@ bool HandleScrollBarMouse(const MSG& message)
     {
         Locked locked;
         Window* window = LookUpWindow(message.hwnd);
-        if (!window || !(window->style & (WS_HSCROLL | WS_VSCROLL)))
+        if (!window || !Bars(*window))
             return false;
         WindowScrollBars& bars = window->scrollBars;
         const POINT point{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};

@@ -1,23 +1,27 @@
 #pragma once
 
-// Accelerator tables: keys that become WM_COMMAND. A table resource
-// (RT_ACCELERATOR) is UTF-8 text of our own, one entry per line:
+// Accelerator tables turn keys into commands. Tables come from RT_ACCELERATOR
+// resources: UTF-8 text, one entry a line, the key, its modifiers and the
+// command:
 //
-//     Ctrl+Z 57643
-//     Shift+F6 57681
-//     Alt+Backspace 57643
+//   # comment
+//   S CONTROL 32797          a letter or digit is its virtual key
+//   VK_F6 SHIFT 57681        virtual keys by their published names
+//   VK_BACK ALT 57643        Alt entries answer WM_SYSKEYDOWN
+//   VK_MEDIA_PLAY_PAUSE 32796
+//   "?" 100                  a quoted character answers WM_CHAR
+//   0x70 NOINVERT 32818      or the key's number
 //
-// Modifiers are Ctrl+, Shift+ and Alt+; keys are letters, digits, F1..F24,
-// Backspace, Tab, Enter, Esc, Space, PgUp, PgDn, End, Home, Left, Up, Right,
-// Down, Insert, Delete, MediaPlayPause, MediaStop, or a virtual-key code
-// written 0xNN. Blank lines and lines starting with '#' are skipped.
+// A virtual-key entry matches only with exactly its modifiers held.
 
 #include <win32/message.h>
+#include <win32/user_types.h>
 
 struct HACCEL__;
 using HACCEL = HACCEL__*;
 
 constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FNOINVERT = 0x02;
 constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
@@ -29,21 +33,20 @@ struct ACCEL {
 };
 using LPACCEL = ACCEL*;
 
-/// Null with ERROR_RESOURCE_NAME_NOT_FOUND, or ERROR_INVALID_DATA for a line
-/// that cannot be read. The same resource gives the same table.
-HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name);
+/// Null (ERROR_RESOURCE_NAME_NOT_FOUND) when the module lacks the table or it does not parse.
+HACCEL LoadAcceleratorsW(HINSTANCE module, LPCWSTR name);
 HACCEL CreateAcceleratorTableW(LPACCEL entries, int count);
 BOOL DestroyAcceleratorTable(HACCEL table);
-/// With null `entries` returns the number of entries.
+/// With null `entries` the number of entries.
 int CopyAcceleratorTableW(HACCEL table, LPACCEL entries, int count);
-/// For WM_KEYDOWN / WM_SYSKEYDOWN of a key in the table with exactly its
-/// modifiers held (the thread's key state): sends WM_COMMAND (code 1, the
-/// id in the low word) to `window` and returns TRUE.
+/// For a key message that matches an entry, sends WM_COMMAND with the command
+/// in the low word and 1 in the high word to `window` and returns 1: the
+/// caller then neither translates nor dispatches the message. 0 otherwise.
 int TranslateAcceleratorW(HWND window, HACCEL table, LPMSG message);
 
-inline HACCEL LoadAccelerators(HINSTANCE instance, LPCWSTR name)
+inline HACCEL LoadAccelerators(HINSTANCE module, LPCWSTR name)
 {
-    return LoadAcceleratorsW(instance, name);
+    return LoadAcceleratorsW(module, name);
 }
 inline int TranslateAccelerator(HWND window, HACCEL table, LPMSG message)
 {

@@ -10,28 +10,13 @@
 // action ends with SB_ENDSCROLL. The window's procedure never sees mouse
 // messages over its bars.
 
+#include <win32/scroll.h>
 #include <win32/user_types.h>
 
-constexpr int SB_HORZ = 0;
-constexpr int SB_VERT = 1;
-constexpr int SB_CTL = 2;
-constexpr int SB_BOTH = 3;
-
-constexpr UINT SB_LINEUP = 0;
-constexpr UINT SB_LINELEFT = 0;
-constexpr UINT SB_LINEDOWN = 1;
-constexpr UINT SB_LINERIGHT = 1;
-constexpr UINT SB_PAGEUP = 2;
-constexpr UINT SB_PAGELEFT = 2;
-constexpr UINT SB_PAGEDOWN = 3;
-constexpr UINT SB_PAGERIGHT = 3;
-constexpr UINT SB_THUMBPOSITION = 4;
-constexpr UINT SB_THUMBTRACK = 5;
-constexpr UINT SB_TOP = 6;
-constexpr UINT SB_LEFT = 6;
-constexpr UINT SB_BOTTOM = 7;
-constexpr UINT SB_RIGHT = 7;
-constexpr UINT SB_ENDSCROLL = 8;
+/// A class style of this layer's own: windows of the class draw the scroll bars
+/// their style asks for themselves, inside their client area (the standard
+/// controls do), so the layer adds no strips to them.
+constexpr UINT CS_OWNSCROLLBARS = 0x00800000;
 
 constexpr UINT SIF_RANGE = 0x0001;
 constexpr UINT SIF_PAGE = 0x0002;

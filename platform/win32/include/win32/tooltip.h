@@ -1,6 +1,7 @@
 #pragma once
 
-// The tooltip control ("tooltips_class32"): a topmost popup that shows the
+// The tooltip control ("tooltips_class32", one of the standard classes of the
+// controls library): a topmost popup that shows the
 // text of the tool under the pointer after the hover delay (TTDT_INITIAL, on
 // the process's clock, so a test advances a virtual clock past it). Tools are
 // rectangles of a window or whole windows (TTF_IDISHWND); the control learns
@@ -13,7 +14,7 @@
 // holds them on. A button press, leaving the tool or the autopop delay hides
 // the tip.
 
-#include <win32/notify.h>
+#include <win32/common_controls.h>
 #include <win32/user_types.h>
 
 inline const LPCWSTR TOOLTIPS_CLASSW = L"tooltips_class32";
@@ -87,8 +88,3 @@ struct NMTTDISPINFOW {
     LPARAM lParam;
 };
 using LPNMTTDISPINFOW = NMTTDISPINFOW*;
-
-namespace win32 {
-/// Registers the control's window class (once; later calls do nothing).
-void RegisterTooltipClass();
-} // namespace win32

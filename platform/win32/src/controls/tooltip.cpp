@@ -1,5 +1,7 @@
 #include <win32/tooltip.h>
 
+#include "standard_classes.h"
+
 #include <win32/cursor.h>
 #include <win32/gdi.h>
 #include <win32/input.h>
@@ -272,6 +274,10 @@ void Paint(HWND hwnd, const Tooltip& tip)
     EndPaint(hwnd, &paint);
 }
 
+} // namespace
+
+namespace win32::controls {
+
 LRESULT CALLBACK TooltipProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -468,17 +474,4 @@ LRESULT CALLBACK TooltipProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-} // namespace
-
-void win32::RegisterTooltipClass()
-{
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.style = CS_GLOBALCLASS;
-        windowClass.lpfnWndProc = TooltipProcedure;
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = TOOLTIPS_CLASSW;
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
+} // namespace win32::controls
