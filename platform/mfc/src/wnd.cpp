@@ -269,6 +269,16 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         *result = notifyResult;
         return TRUE;
     }
+    if ((message == WM_DRAWITEM || message == WM_MEASUREITEM) && lParam) {
+        // Owner-drawn controls draw and measure themselves.
+        HWND control =
+            message == WM_DRAWITEM
+                ? reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem
+                : ::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID));
+        CWnd* wnd = FromHandlePermanent(control);
+        if (wnd && wnd != this && wnd->OnChildNotify(message, wParam, lParam, result))
+            return TRUE;
+    }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
     if (!entry)
         return FALSE;

@@ -147,6 +147,10 @@ protected:                                                                      
     {WM_COMMAND, static_cast<int>(code), (id), (id), AFX_MSG_THUNK((t->*(memberFxn))()), nullptr},
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                                  \
     {WM_COMMAND, static_cast<int>(code), (id), (idLast), AFX_MSG_THUNK((t->*(memberFxn))(c.nID)), nullptr},
+#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
+#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 /// The handler takes (NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, memberFxn)                                                                                 \
     {WM_NOTIFY,                                                                                                        \
