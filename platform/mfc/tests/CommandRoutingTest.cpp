@@ -23,6 +23,7 @@ constexpr UINT kProgress = WM_USER + 3;
 constexpr UINT kStartModal = WM_USER + 100;
 constexpr int kButtonId = 7;
 constexpr UINT kNotifyCode = 0u - 900u;
+const UINT kRelayout = RegisterWindowMessageW(L"ROUTING_TEST_RELAYOUT");
 
 std::vector<std::string> calls;
 
@@ -66,6 +67,7 @@ public:
         *result = 42;
     }
     void OnButtonControl() { calls.push_back("control code 1"); }
+    LRESULT OnRelayout(WPARAM wParam, LPARAM) { return static_cast<LRESULT>(wParam) + 1; }
     LRESULT OnStartModal(WPARAM, LPARAM)
     {
         // The thread message posted after this one must be served inside the modal loop.
@@ -85,6 +87,7 @@ ON_UPDATE_COMMAND_UI(kFrameCommand, &CRoutingFrame::OnUpdateFrameCommand)
 ON_NOTIFY(kNotifyCode, kButtonId, &CRoutingFrame::OnButtonNotify)
 ON_CONTROL(2, kButtonId, &CRoutingFrame::OnButtonControl)
 ON_MESSAGE(kStartModal, &CRoutingFrame::OnStartModal)
+ON_REGISTERED_MESSAGE(kRelayout, &CRoutingFrame::OnRelayout)
 END_MESSAGE_MAP()
 
 class CommandRoutingTest : public testing::Test {
@@ -122,6 +125,7 @@ TEST_F(CommandRoutingTest, ACommandFromAChildReachesTheFrameAndThenTheApplicatio
     const LRESULT unhandled = frame->SendMessage(WM_COMMAND, kUnhandled, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"frame", "app", "ranged 32013"}));
     EXPECT_EQ(unhandled, 0);
+    EXPECT_EQ(frame->SendMessage(kRelayout, 41), 42); // a registered message reaches its entry
 }
 
 TEST_F(CommandRoutingTest, AControlSeesItsOwnNotificationFirstAndTheParentGetsTheRest)
