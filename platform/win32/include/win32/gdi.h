@@ -185,6 +185,15 @@ constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
+constexpr int PS_USERSTYLE = 7;
+constexpr int PS_ALTERNATE = 8;
+constexpr int PS_STYLE_MASK = 0x0000000F;
+constexpr int PS_ENDCAP_ROUND = 0x00000000;
+constexpr int PS_ENDCAP_SQUARE = 0x00000100;
+constexpr int PS_ENDCAP_FLAT = 0x00000200;
+constexpr int PS_JOIN_MITER = 0x00002000;
+constexpr int PS_COSMETIC = 0x00000000;
+constexpr int PS_GEOMETRIC = 0x00010000;
 
 // Brush styles (LOGBRUSH).
 constexpr UINT BS_SOLID = 0;
@@ -317,6 +326,13 @@ BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 
 // Pens, brushes, regions, fonts.
 HPEN CreatePen(int style, int width, COLORREF color);
+/// Solid-brush pens; PS_USERSTYLE takes `styleCount` on and off lengths (pixels
+/// for a cosmetic pen, units of the width for a geometric one).
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styleLengths);
+/// Moves the pixels of `scroll` (the whole surface for null) by dx, dy within
+/// `clip` (the surface for null) and gives in `update` the part left uncovered,
+/// which the caller repaints. The region argument is not used.
+BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT updateRect);
 HBRUSH CreateSolidBrush(COLORREF color);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);

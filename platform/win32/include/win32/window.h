@@ -161,6 +161,8 @@ struct CREATESTRUCTW {
     LPCWSTR lpszClass;
     DWORD dwExStyle;
 };
+using LPCREATESTRUCTW = CREATESTRUCTW*;
+using LPCREATESTRUCT = CREATESTRUCTW*;
 
 struct MINMAXINFO {
     POINT ptReserved;
