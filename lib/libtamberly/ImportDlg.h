@@ -1,0 +1,24 @@
+#pragma once
+
+#include <win32/user_types.h>
+
+#include <string>
+#include <vector>
+
+namespace libtamberly::import {
+
+/// The import file dialog as the import uses it; the application's audio and
+/// video dialogs implement it.
+class IImportDlg {
+public:
+    virtual ~IImportDlg() = default;
+    /// 1 (IDOK) for OK, anything else for a cancelled dialog.
+    virtual INT_PTR DoModal(HWND parent) = 0;
+    virtual std::vector<std::wstring> GetFileNames() const = 0;
+    /// The check box "Copy to the presentation resource folder".
+    virtual bool GetCopyToResourceFolder() const = 0;
+    /// 0 at the current slide, 1 at the cursor, 2 after the tracks.
+    virtual unsigned int GetInsertPosition() const = 0;
+};
+
+} // namespace libtamberly::import

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <win32/user_types.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+#include <vector>
+
+namespace libpresentation {
+class CResourceFolder;
+namespace media {
+class IAudioTrack;
+class IVideoTrack;
+} // namespace media
+} // namespace libpresentation
+
+namespace libtamberly {
+
+class IMediaImportHost;
+
+/// The Import Audio and Import Video commands: the user picks files, where they
+/// go and whether they are copied into the resource folder; each file that can
+/// be probed becomes a track placed without covering the tracks there, and all
+/// of them are added as one undo step. Made for one command on the interface
+/// thread; what it throws is the caller's to show.
+class CMediaImporter {
+public:
+    explicit CMediaImporter(IMediaImportHost& host);
+    CMediaImporter(const CMediaImporter&) = delete;
+    CMediaImporter& operator=(const CMediaImporter&) = delete;
+
+    /// Throw std::runtime_error "presentation not opened" when none is open,
+    /// before anything else happens.
+    void ImportAudio(HWND parent);
+    void ImportVideo(HWND parent);
+
+    /// Tracks for the files that can be probed, placed one after another.
+    std::vector<boost::shared_ptr<libpresentation::media::IAudioTrack>>
+    CreateAudioTracks(const std::vector<std::wstring>& paths, unsigned int mode);
+    std::vector<boost::shared_ptr<libpresentation::media::IVideoTrack>>
+    CreateVideoTracks(const std::vector<std::wstring>& paths, unsigned int mode);
+
+private:
+    void Import(HWND parent, bool video);
+    libpresentation::CResourceFolder& GetResourceFolder();
+
+    IMediaImportHost& host_;
+    boost::shared_ptr<libpresentation::CResourceFolder> resourceFolder_;
+};
+
+/// Copies each source to the destination at the same place in one shell
+/// operation (an existing destination is overwritten, missing folders are made)
+/// and makes every copy writable. False for empty or unequal lists, and when the
+/// copy failed or was cancelled.
+bool CopyFilesToResourceFolder(const std::vector<std::wstring>& sources, const std::vector<std::wstring>& targets);
+
+} // namespace libtamberly
