@@ -1,9 +1,9 @@
 #include "BenchTools.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace bench {
@@ -14,11 +14,27 @@ void Run(const std::string& command)
         throw std::runtime_error("command failed: " + command);
 }
 
+namespace {
+
+double ProcessorSeconds()
+{
+    double total = 0.0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total +=
+            usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    }
+    return total;
+}
+
+} // namespace
+
 double Seconds(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ProcessorSeconds() - start;
 }
 
 void MakeFixture(const std::string& path, const std::string& command)
@@ -40,8 +56,8 @@ double FfmpegSeconds(const std::string& path, const std::string& arguments)
 
 void Report(const std::string& what, double ours, double ffmpeg)
 {
-    std::printf("%-44s ours %8.3f s   ffmpeg %8.3f s   speed vs ffmpeg %.2f\n", what.c_str(), ours, ffmpeg,
-                ffmpeg / ours);
+    std::printf("%-44s ours %8.3f s   ffmpeg %8.3f s (processor time)   speed vs ffmpeg %.2f\n", what.c_str(), ours,
+                ffmpeg, ffmpeg / ours);
     std::fflush(stdout);
 }
 

@@ -10,7 +10,9 @@ namespace bench {
 
 /// Runs a shell command; throws when it fails.
 void Run(const std::string& command);
-/// Wall-clock seconds of one call.
+/// The processor seconds (user and system) of one call, its own threads' and
+/// its child processes' together: on a busy machine the wall clock measures the
+/// other users as well.
 double Seconds(const std::function<void()>& work);
 /// Makes `path` with `command` (which writes it) unless it exists already.
 void MakeFixture(const std::string& path, const std::string& command);

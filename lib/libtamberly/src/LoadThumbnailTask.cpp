@@ -11,7 +11,9 @@
 
 #include <mfc/gdi_object.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace libtamberly {
 
@@ -19,6 +21,9 @@ namespace {
 
 // Twice the machine epsilon of a double: the same time.
 constexpr double kSameTime = 4.440892098500626e-16;
+// Thumbnail decoders get keys of their own, one per worker slot, apart from the
+// other users' (the preview decodes under key 0, at full size).
+constexpr unsigned int kStreamKeyBase = 0x10000;
 
 } // namespace
 
@@ -47,10 +52,18 @@ void CLoadThumbnailTask::Execute(unsigned int slotIndex, CEvent&)
         time = cached;
     } else if (track_) {
         boost::shared_ptr<libpresentation::media::IVideoStream> stream;
-        track_->GetVideoStream(stream, slot_);
-        const unsigned int width = stream ? stream->GetWidth() : 0;
-        const unsigned int height = stream ? stream->GetHeight() : 0;
+        track_->GetVideoStream(stream, kStreamKeyBase + slot_);
+        unsigned int width = stream ? stream->GetWidth() : 0;
+        unsigned int height = stream ? stream->GetHeight() : 0;
         // A picture of no size has nothing to show; it is no division by zero either.
+        if (width > 0 && height > 0 && height != CVideoTrackThumbnail::kHeight) {
+            // Decoded straight at the thumbnail's size: scaled once, as it is converted.
+            const auto scaledWidth =
+                static_cast<unsigned int>(std::uint64_t{width} * CVideoTrackThumbnail::kHeight / height);
+            stream->SetOutputSize(std::max(scaledWidth, 1u), CVideoTrackThumbnail::kHeight);
+            width = stream->GetWidth();
+            height = stream->GetHeight();
+        }
         if (width > 0 && height > 0) {
             std::vector<unsigned char> pixels(std::size_t{width} * height * 3);
             double actual = time_;

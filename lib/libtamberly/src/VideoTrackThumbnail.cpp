@@ -18,7 +18,8 @@ CVideoTrackThumbnail::CVideoTrackThumbnail(const boost::shared_ptr<CBitmap>& sou
         SetLoading();
         return;
     }
-    const int width = static_cast<int>(static_cast<double>(size.cx) / size.cy * kHeight);
+    // In integers, so that a picture already 60 pixels high keeps its width.
+    const int width = std::max(1, static_cast<int>(static_cast<long long>(size.cx) * kHeight / size.cy));
     CDC sourceDC;
     sourceDC.CreateCompatibleDC(nullptr);
     CBitmap* previousSource = sourceDC.SelectObject(source.get());
