@@ -8,6 +8,16 @@
 
 namespace bench {
 
+std::string DataFolder()
+{
+    for (const char* name : {"BENCH_DATA", "TMPDIR"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return value;
+    }
+    return "/tmp";
+}
+
 void Run(const std::string& command)
 {
     if (std::system(command.c_str()) != 0)

@@ -8,6 +8,9 @@
 
 namespace bench {
 
+/// Where the media fixtures are kept between runs: $BENCH_DATA, else the
+/// temporary folder.
+std::string DataFolder();
 /// Runs a shell command; throws when it fails.
 void Run(const std::string& command);
 /// The processor seconds (user and system) of one call, its own threads' and

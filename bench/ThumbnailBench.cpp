@@ -1,7 +1,7 @@
 // Thumbnails every 1.5 s of a ten-minute 1280x720 30 fps Motion-JPEG Matroska,
 // at 106x60, decoded on one worker through the timeline's thumbnail store,
-// against the ffmpeg tool picking and scaling the same pictures. Usage:
-// thumbnail_bench <data folder>.
+// against the ffmpeg tool picking and scaling the same pictures, in the folder
+// $BENCH_DATA.
 
 #include "BenchTools.h"
 
@@ -49,14 +49,10 @@ double Thumbnails(const std::string& path, int& count)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: thumbnail_bench <data folder>\n");
-        return 2;
-    }
     try {
-        const std::string mkv = std::string(argv[1]) + "/ten-minutes-720p30-mjpeg.mkv";
+        const std::string mkv = bench::DataFolder() + "/ten-minutes-720p30-mjpeg.mkv";
         bench::MakeFixture(mkv, "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i "
                                 "testsrc2=size=1280x720:rate=30 -t 600 -c:v mjpeg -q:v 3 -pix_fmt yuvj420p '" +
                                     mkv + "'");
@@ -67,7 +63,7 @@ int main(int argc, char** argv)
         bench::Report("thumbnails, 10 min 720p MJPEG every 1.5 s", ours, ffmpeg);
         std::printf("%-44s %d thumbnails, %.0f per processor second on one worker\n", "", count, count / ours);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "thumbnail_bench: %s\n", error.what());
+        std::fprintf(stderr, "bench_thumbnails: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -1,6 +1,6 @@
 // Waveform peaks of a one-hour 44.1 kHz stereo WAV and of the same sound as a
 // 128 kb/s MP3, every level of the pyramid computed, against the ffmpeg tool
-// decoding the same files. Usage: waveform_bench <data folder>.
+// decoding the same files, in the folder $BENCH_DATA.
 
 #include "BenchTools.h"
 
@@ -37,14 +37,10 @@ double Peaks(const std::string& path)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: waveform_bench <data folder>\n");
-        return 2;
-    }
     try {
-        const std::string folder = argv[1];
+        const std::string folder = bench::DataFolder();
         const std::string wav = folder + "/hour-44100-stereo.wav";
         const std::string mp3 = folder + "/hour-44100-stereo-128k.mp3";
         // Two tones and some noise, so that the encoder has real work.
@@ -63,7 +59,7 @@ int main(int argc, char** argv)
             bench::Report(name, ours, ffmpeg);
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "waveform_bench: %s\n", error.what());
+        std::fprintf(stderr, "bench_waveform: %s\n", error.what());
         return 1;
     }
     return 0;

@@ -32,5 +32,5 @@ function(add_project_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT
-      "TMPDIR=${TAMBERLY_TEST_TMPDIR};WIN32_REGISTRY_DIR=${TAMBERLY_TEST_REGISTRY};ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+      "TMPDIR=${TAMBERLY_TEST_TMPDIR};WIN32_REGISTRY_DIR=${TAMBERLY_TEST_REGISTRY};PPT_SLIDE_PAGES=none;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <win32/user_types.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,12 @@ public:
     /// 0 at the current slide, 1 at the cursor, 2 after the tracks.
     virtual unsigned int GetInsertPosition() const = 0;
 };
+
+/// Makes the audio (video false) or video dialog; told whether a slide lies
+/// under the cursor. The application installs it: the editor core has no windows.
+using ImportDialogFactory = std::function<std::unique_ptr<IImportDlg>(bool video, bool slideAtCursor)>;
+void SetImportDialogFactory(ImportDialogFactory factory);
+/// Throws std::logic_error "no import dialog" when none is installed.
+std::unique_ptr<IImportDlg> CreateImportDialog(bool video, bool slideAtCursor);
 
 } // namespace libtamberly::import

@@ -4,6 +4,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,11 @@ class IMediaImportHost;
 /// thread; what it throws is the caller's to show.
 class CMediaImporter {
 public:
+    /// Over the editor controller.
+    CMediaImporter();
+    /// Over another host (tests).
     explicit CMediaImporter(IMediaImportHost& host);
+    ~CMediaImporter();
     CMediaImporter(const CMediaImporter&) = delete;
     CMediaImporter& operator=(const CMediaImporter&) = delete;
 
@@ -45,6 +51,7 @@ private:
     void Import(HWND parent, bool video);
     libpresentation::CResourceFolder& GetResourceFolder();
 
+    std::unique_ptr<IMediaImportHost> ownHost_;
     IMediaImportHost& host_;
     boost::shared_ptr<libpresentation::CResourceFolder> resourceFolder_;
 };

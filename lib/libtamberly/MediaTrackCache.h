@@ -52,7 +52,7 @@ public:
     /// current last-write time (missing bytes read as zero).
     virtual bool ValidateHeader();
     virtual bool IsOpen() const;
-    /// Whether the folder holds less than the cache size limit.
+    /// Whether the folder holds less than the settings' cache size limit.
     virtual bool HasRoom() const;
     virtual unsigned int GetHeaderSize() const;
     /// Closes and deletes the file.
@@ -76,12 +76,9 @@ private:
     std::wstring mediaPath_;
 };
 
-/// Bytes that one presentation's caches may take together.
-constexpr double kCacheSizeLimit = 52428800.0;
-
-/// The cache root: the user's temporary folder + "Corvale Tamberly\Cache\",
-/// made to exist.
-std::wstring GetTrackCacheRoot();
+/// The open presentation's cache folder in the settings' cache folder (the
+/// cache folder itself while none is open).
+std::wstring GetTrackCacheFolder();
 /// The cache folder of a presentation: the root + the SHA-1 digest of its full
 /// path (empty for a never-saved one), made to exist; the root itself when no
 /// presentation is open (null).

@@ -10,6 +10,7 @@ namespace libtamberly {
 class CTimer {
 public:
     CTimer() = default;
+    virtual ~CTimer() = default;
 
     /// Runs from the elapsed time accumulated so far; no effect while running.
     virtual void Start();

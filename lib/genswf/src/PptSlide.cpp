@@ -69,6 +69,9 @@ public:
     boost::shared_ptr<CPptDesign> design;
     SCached<int> displayMasterShapes;
     boost::shared_ptr<CPptCustomLayout> customLayout;
+    // The body placeholder SetNotesText added to the notes page. The page's
+    // shapes wrapper keeps the count it read first and never lists it.
+    boost::shared_ptr<CPptShape> addedNotesBody;
 };
 
 boost::shared_ptr<CPptSlide> CPptSlide::Create(PowerPoint::_Slide* slide)
@@ -104,8 +107,9 @@ std::wstring CPptSlide::GetNotesText()
 {
     boost::shared_ptr<CPptShapes> shapes = GetNotesPage()->GetShapes();
     const int count = shapes->GetCount();
-    for (int i = 0; i < count; ++i) {
-        boost::shared_ptr<CPptShape> shape = shapes->GetItem(i);
+    const int all = count + (impl_->addedNotesBody ? 1 : 0);
+    for (int i = 0; i < all; ++i) {
+        boost::shared_ptr<CPptShape> shape = i < count ? shapes->GetItem(i) : impl_->addedNotesBody;
         if (IsBodyPlaceholder(*shape) && shape->HasTextFrame() != 0 && shape->GetTextFrame()->HasText() != 0)
             return shape->GetTextFrame()->GetTextRange()->GetText();
     }
@@ -123,6 +127,8 @@ void CPptSlide::SetNotesText(const std::wstring& text)
         if (IsBodyPlaceholder(*shape))
             body = shape;
     }
+    if (!body)
+        body = impl_->addedNotesBody;
     if (!body) {
         CComPtr<PowerPoint::Shapes> pageShapes = notesPage->GetShapesInterface();
         CComPtr<PowerPoint::Shape> added = AddBodyPlaceholder(pageShapes);
@@ -136,7 +142,7 @@ void CPptSlide::SetNotesText(const std::wstring& text)
             added = AddBodyPlaceholder(pageShapes);
         }
         if (added)
-            body = CPptShape::Create(added);
+            body = impl_->addedNotesBody = CPptShape::Create(added);
     }
     if (!body)
         throw CPPTException(L"can't find/create notes shape" + SiteText(GENSWF_SITE));

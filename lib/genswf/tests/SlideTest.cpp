@@ -42,11 +42,20 @@ TEST_F(SlideTest, NotesOfAnEmptyBodyPlaceholderAreEmpty)
 TEST_F(SlideTest, SettingNotesAddsTheBodyPlaceholderWhenThereIsNone)
 {
     notes.items.clear();
-    CPptSlide::Create(slide)->SetNotesText(L"spoken");
+    boost::shared_ptr<CPptSlide> wrapper = CPptSlide::Create(slide);
+    wrapper->SetNotesText(L"spoken");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes.at(0).Text(), L"spoken");
     EXPECT_EQ(notes.Calls("AddPlaceholder"), 1);
     EXPECT_EQ(notesMaster.Calls("AddPlaceholder"), 0);
+
+    // The same wrapper, whose shapes keep the count they read, finds the
+    // placeholder it added: a second save writes there instead of adding one.
+    EXPECT_EQ(wrapper->GetNotesText(), L"spoken");
+    wrapper->SetNotesText(L"spoken again");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.at(0).Text(), L"spoken again");
+    EXPECT_EQ(notes.Calls("AddPlaceholder"), 1);
 }
 
 TEST_F(SlideTest, SettingNotesRestoresTheNotesMastersBodyPlaceholderFirst)

@@ -87,7 +87,8 @@ int BytesPerSample(int format)
     }
 }
 
-bool IsPackedFormat(int format)
+// Only asserts call it, and they are compiled out of the release build.
+[[maybe_unused]] bool IsPackedFormat(int format)
 {
     return format >= kSampleFormatU8 && format <= kSampleFormatDouble;
 }

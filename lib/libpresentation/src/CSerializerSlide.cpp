@@ -158,7 +158,8 @@ ISerializerTags& CSerializerSlide::GetTags()
 
 bool CSerializerSlide::ExportImage(const std::wstring& path, unsigned int width, unsigned int height) const
 {
-    std::wstring filter = dvkutils::get_extension(path);
+    // The file name's own extension: a dot in a folder's name is no filter.
+    std::wstring filter = dvkutils::get_extension(dvkutils::get_file_name(path));
     if (filter.empty())
         filter = L"png";
     try {

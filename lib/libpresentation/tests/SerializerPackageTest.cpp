@@ -181,4 +181,32 @@ TEST_F(SerializerPackageTest, TagsNotesAndTimingsWrittenThroughTheWrappersSurviv
     EXPECT_EQ(reopened->GetSlide(3).GetNotes(), L"Agenda notes");
 }
 
+TEST_F(SerializerPackageTest, NotesTypedInATextBoxAreSavedTwiceWithoutReopening)
+{
+    // As another program writes them: the notes in a plain text box, no body placeholder.
+    fixture::Entries parts = fixture::Parts();
+    fixture::Put(parts, "ppt/notesSlides/notesSlide2.xml",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                 "<p:notes xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+                 " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"><p:cSld><p:spTree>"
+                 "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>"
+                 "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"TextBox 1\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr>"
+                 "<p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>Typed notes</a:t></a:r></a:p></p:txBody></p:sp>"
+                 "</p:spTree></p:cSld></p:notes>");
+    const std::filesystem::path path = folder_ / "talk.pptx";
+    fixture::WriteZip(path, parts);
+    {
+        const auto serializer = Open(path);
+        ASSERT_TRUE(serializer);
+        ISerializerSlide& slide = serializer->GetSlide(1);
+        slide.SetNotes(L"First take");
+        serializer->Save();
+        slide.SetNotes(L"Second take");
+        serializer->Save();
+    }
+    const auto reopened = Open(path);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetSlide(1).GetNotes(), L"Second take");
+}
+
 } // namespace

@@ -401,10 +401,12 @@ TEST_F(CSerializerSlideTest, ReadsAndWritesTheSlidesOtherValues)
     slide.GetTags().DeleteTag(L"CORVALE_SLIDE_ID");
     EXPECT_FALSE(first.Tags().Has(L"CORVALE_SLIDE_ID"));
 
-    // A path without an extension is exported as PNG; a missing folder is refused.
+    // A path without an extension is exported as PNG, also in a folder whose
+    // name has a dot; a missing folder is refused.
     win32_testing::ScratchFolder folder;
-    EXPECT_TRUE(slide.ExportImage(folder.Path(L"slide"), 320, 240));
-    EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() + "/slide"));
+    std::filesystem::create_directory(folder.LinuxPath() + "/my.talks");
+    EXPECT_TRUE(slide.ExportImage(folder.Path(L"my.talks\\slide"), 320, 240));
+    EXPECT_TRUE(std::filesystem::exists(folder.LinuxPath() + "/my.talks/slide"));
     EXPECT_FALSE(slide.ExportImage(folder.Path(L"missing\\slide"), 320, 240));
     EXPECT_EQ(first.Calls("Export"), 2);
 }

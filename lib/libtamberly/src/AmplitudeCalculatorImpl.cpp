@@ -1,6 +1,8 @@
 #include <libtamberly/AmplitudeCalculatorImpl.h>
 
+#include <libtamberly/EditorFunctions.h>
 #include <libtamberly/MediaTrackCache.h>
+#include <libtamberly/Settings.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +11,6 @@ namespace libtamberly::math {
 
 namespace {
 
-// The least played length of a track on the display, in ms.
-constexpr unsigned int kMinLength = 2;
 // The cache is fed back in runs of this many peaks.
 constexpr unsigned int kCacheRun = 1024;
 
@@ -30,7 +30,8 @@ CAmplitudeCalculatorImpl::CAmplitudeCalculatorImpl(const std::wstring& mediaPath
                                                    unsigned int sampleRate, unsigned int channels)
     : sampleRate_(sampleRate), channels_(channels), mediaPath_(mediaPath)
 {
-    SetLength(std::max(lengthMs, kMinLength));
+    // A track is never drawn shorter than the least track width.
+    SetLength(std::max(lengthMs, static_cast<unsigned int>(controller::GetSettings().GetMinTrackWidth())));
 }
 
 bool CAmplitudeCalculatorImpl::IsSameTask(const ITrackTask& other) const

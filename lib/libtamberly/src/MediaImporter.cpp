@@ -1,5 +1,7 @@
 #include <libtamberly/MediaImporter.h>
 
+#include "EditorImportHost.h"
+
 #include <libtamberly/IMediaImportHost.h>
 #include <libtamberly/ImportDlg.h>
 #include <libtamberly/TrackInsertPosition.h>
@@ -66,7 +68,14 @@ void Reserve(const std::wstring& path)
 
 } // namespace
 
+CMediaImporter::CMediaImporter()
+    : ownHost_(std::make_unique<controller::CEditorImportHost>()), host_(*ownHost_)
+{
+}
+
 CMediaImporter::CMediaImporter(IMediaImportHost& host) : host_(host) {}
+
+CMediaImporter::~CMediaImporter() = default;
 
 void CMediaImporter::ImportAudio(HWND parent)
 {

@@ -2,6 +2,12 @@
 
 #include "TrackCacheLocks.h"
 
+#include <libtamberly/Editor.h>
+#include <libtamberly/EditorFunctions.h>
+#include <libtamberly/Settings.h>
+
+#include <libpresentation/ISerializerPresentation.h>
+
 #include <dvkutils/path_utils.h>
 #include <dvkutils/sha1.h>
 #include <dvkutils/temp_folder.h>
@@ -174,7 +180,7 @@ bool CMediaTrackCache::ValidateHeader()
 
 bool CMediaTrackCache::HasRoom() const
 {
-    return GetFolderSize(folder_, L"*.*") < kCacheSizeLimit;
+    return GetFolderSize(folder_, L"*.*") < controller::GetSettings().GetCacheSizeLimit();
 }
 
 unsigned int CMediaTrackCache::GetHeaderSize() const
@@ -189,9 +195,14 @@ void CMediaTrackCache::Delete()
     DeleteFileW(filePath_.c_str());
 }
 
-std::wstring GetTrackCacheRoot()
+std::wstring GetTrackCacheFolder()
 {
-    return dvkutils::ensure_folder(dvkutils::get_temp_path() + L"Corvale Tamberly\\Cache");
+    const std::wstring root = controller::GetSettings().GetCacheFolder();
+    const auto serializer = controller::CEditor::Instance().GetSerializerPresentation();
+    if (!serializer)
+        return root;
+    const std::wstring fullName = serializer->GetFullName();
+    return GetTrackCacheFolder(root, &fullName);
 }
 
 std::wstring GetTrackCacheFolder(const std::wstring& cacheRoot, const std::wstring* presentationFullName)

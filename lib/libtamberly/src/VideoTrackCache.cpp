@@ -1,5 +1,8 @@
 #include <libtamberly/VideoTrackCache.h>
 
+#include <libtamberly/EditorFunctions.h>
+#include <libtamberly/Settings.h>
+
 #include <dvkutils/bitmap_helpers.h>
 #include <dvkutils/path_utils.h>
 #include <dvkutils/sha1.h>
@@ -81,7 +84,7 @@ CVideoTrackCache::CVideoTrackCache(const std::wstring& mediaPath, const std::wst
 
 bool CVideoTrackCache::HasRoom() const
 {
-    return GetFolderSize(presentationFolder_, L"*.*") < kCacheSizeLimit;
+    return GetFolderSize(presentationFolder_, L"*.*") < controller::GetSettings().GetCacheSizeLimit();
 }
 
 void CVideoTrackCache::Delete()

@@ -16,6 +16,9 @@ namespace {
 using libtamberly::CAudioTrackCache;
 using Bytes = std::vector<unsigned char>;
 
+// The cache size limit of the settings.
+constexpr double kFiftyMebibytes = 52428800.0;
+
 class CMediaTrackCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,7 +83,7 @@ TEST_F(CMediaTrackCacheTest, FiftyMebibytesLeaveNoRoomEvenForReading)
     std::ofstream(Linux(".hidden")) << std::string(1000, 'x');
     EXPECT_EQ(libtamberly::GetFolderSize(folder.Path(), L"*.*"), used);
 
-    const auto fill = static_cast<off_t>(libtamberly::kCacheSizeLimit - used);
+    const auto fill = static_cast<off_t>(kFiftyMebibytes - used);
     {
         std::ofstream(Linux("filler"));
     }
@@ -88,7 +91,7 @@ TEST_F(CMediaTrackCacheTest, FiftyMebibytesLeaveNoRoomEvenForReading)
     EXPECT_TRUE(cache.HasRoom());
     EXPECT_TRUE(cache.OpenExisting());
     ASSERT_EQ(truncate(Linux("filler").c_str(), fill), 0);
-    EXPECT_EQ(libtamberly::GetFolderSize(folder.Path(), L"*.*"), libtamberly::kCacheSizeLimit);
+    EXPECT_EQ(libtamberly::GetFolderSize(folder.Path(), L"*.*"), kFiftyMebibytes);
     EXPECT_FALSE(cache.HasRoom());
     EXPECT_FALSE(cache.OpenExisting());
     EXPECT_FALSE(cache.Create());

@@ -1,9 +1,10 @@
 #include <com/combase.h>
 
+#include <cerrno>
 #include <cwctype>
 #include <map>
 #include <mutex>
-#include <random>
+#include <sys/random.h>
 
 namespace {
 
@@ -196,13 +197,17 @@ HRESULT CoCreateGuid(GUID* guid)
 {
     if (!guid)
         return E_INVALIDARG;
-    static std::mutex mutex;
-    static std::random_device device;
-    std::lock_guard<std::mutex> lock(mutex);
-    std::uniform_int_distribution<unsigned> byte(0, 255);
+    // All sixteen bytes from one call: a presentation's save makes a GUID per
+    // slide, and a call of the kernel per byte made that a cost per slide.
     BYTE bytes[16];
-    for (BYTE& b : bytes)
-        b = static_cast<BYTE>(byte(device));
+    std::size_t filled = 0;
+    while (filled < sizeof bytes) {
+        const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
+        if (got < 0 && errno != EINTR)
+            return E_FAIL;
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+    }
     bytes[6] = static_cast<BYTE>((bytes[6] & 0x0F) | 0x40); // version 4: random
     bytes[8] = static_cast<BYTE>((bytes[8] & 0x3F) | 0x80); // the RFC 4122 variant
     guid->Data1 = DWORD(bytes[0]) << 24 | DWORD(bytes[1]) << 16 | DWORD(bytes[2]) << 8 | bytes[3];

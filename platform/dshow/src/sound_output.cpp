@@ -1,5 +1,7 @@
 #include "sound_output.h"
 
+#include "packet.h"
+
 extern "C" {
 #include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
@@ -70,18 +72,15 @@ void CSoundOutput::Write(const BYTE* data, LONG size)
 {
     if (!output_ || !data || size <= 0)
         return;
-    AVPacket* packet = av_packet_alloc();
-    if (!packet || av_new_packet(packet, size) < 0) {
-        av_packet_free(&packet);
+    const PacketPtr packet = NewPacket();
+    if (!packet || av_new_packet(packet.get(), size) < 0)
         return;
-    }
     std::memcpy(packet->data, data, static_cast<size_t>(size));
     const int align = output_->streams[0]->codecpar->block_align;
     packet->pts = packet->dts = written_;
     written_ += align > 0 ? size / align : 0;
     packet->stream_index = 0;
-    const int result = av_write_frame(output_, packet);
-    av_packet_free(&packet);
+    const int result = av_write_frame(output_, packet.get());
     if (result < 0) {
         av_write_trailer(output_);
         avformat_free_context(output_);

@@ -1,3 +1,5 @@
+#include <powerpoint/standin/animation.h>
+
 #include "standin_util.h"
 
 namespace ppt {

@@ -1,3 +1,5 @@
+#include <powerpoint/standin/application.h>
+
 #include "standin_util.h"
 
 #include "pptx_package.h"
@@ -127,6 +129,16 @@ HRESULT CApplication::Quit()
     return S_OK;
 }
 
+HRESULT CApplication::get_Windows(PowerPoint::DocumentWindows** windows)
+{
+    PPT_ENTER("get_Windows");
+    CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
+    for (std::size_t i = 0; i < presentations_->size(); ++i)
+        if (CDocumentWindow* window = presentations_->at(i).Window())
+            result->items.emplace_back(window);
+    return Give(result.p, windows);
+}
+
 CPresentations::CPresentations(StatePtr state) : CObject(std::move(state)) {}
 
 CPresentations::~CPresentations() = default;
@@ -176,14 +188,17 @@ HRESULT CPresentations::Item(VARIANT index, PowerPoint::_Presentation** presenta
     return Give(items_[static_cast<std::size_t>(number - 1)].p, presentation);
 }
 
-HRESULT CPresentations::Add(PowerPoint::MsoTriState, PowerPoint::_Presentation** presentation)
+HRESULT CPresentations::Add(PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation)
 {
     PPT_ENTER("Add");
-    return Give(Add(std::wstring()).p, presentation);
+    CComPtr<CPresentation> added = Add(std::wstring());
+    if (withWindow != PowerPoint::msoFalse)
+        added->OpenWindow();
+    return Give(added.p, presentation);
 }
 
-HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
-                             PowerPoint::_Presentation** presentation)
+HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
+                             PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation)
 {
     PPT_ENTER("Open");
     if (!presentation)
@@ -199,6 +214,8 @@ HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint:
             build = found->second;
     }
     CComPtr<CPresentation> opened = Add(path);
+    if (withWindow != PowerPoint::msoFalse)
+        opened->OpenWindow();
     if (build) {
         build(*opened);
         return Give(opened.p, presentation);

@@ -1,3 +1,5 @@
+#include <powerpoint/standin/layout.h>
+
 #include "standin_util.h"
 
 namespace ppt {

@@ -1,3 +1,5 @@
+#include <powerpoint/standin/object.h>
+
 #include "standin_util.h"
 
 #include <crt/numbers.h>

@@ -97,7 +97,8 @@ private:
     bool Exists(const std::string& part) const;
     pptx::DOMDocument& Part(const std::string& part);
     pptx::DOMDocument& RelationshipsPart(const std::string& source);
-    std::vector<SRelationship> Relationships(const std::string& source);
+    /// Read once per part; AddRelationship makes the next call read the part again.
+    const std::vector<SRelationship>& Relationships(const std::string& source);
     std::string Target(const std::string& source, const std::wstring& id);
     /// The first target of that type; empty when there is none.
     std::string TargetOfType(const std::string& source, const wchar_t* type);
@@ -137,6 +138,8 @@ private:
     /// The order of the attributes of every part read, for writing them back so.
     msxml::AttributeOrder order_;
     std::map<std::string, pptx::DocumentPtr> parts_;
+    /// The relationships of each part asked about, by the part ("" for the package).
+    std::map<std::string, std::vector<SRelationship>> relationships_;
     /// New parts that are byte copies of others.
     std::map<std::string, std::string> copies_;
     std::set<std::string> changed_;

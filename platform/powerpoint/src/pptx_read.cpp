@@ -1,4 +1,5 @@
 #include "pptx_package.h"
+#include "slide_pages.h"
 
 #include <win32/path.h>
 
@@ -181,17 +182,22 @@ DOMDocument& CPackage::RelationshipsPart(const std::string& source)
     return *parts_[name];
 }
 
-std::vector<CPackage::SRelationship> CPackage::Relationships(const std::string& source)
+const std::vector<CPackage::SRelationship>& CPackage::Relationships(const std::string& source)
 {
+    // A presentation looks up one relationship per slide: converting the whole
+    // list each time made reading grow with the square of the slides.
+    const auto known = relationships_.find(source);
+    if (known != relationships_.end())
+        return known->second;
     std::vector<SRelationship> relationships;
-    if (!Exists(RelationshipsOf(source)))
-        return relationships;
-    const DOMElement* root = RelationshipsPart(source).getDocumentElement();
-    for (const DOMElement* relationship : Children(root, ns::kRelationships, L"Relationship"))
-        relationships.push_back(SRelationship{Attribute(relationship, L"Id"), Attribute(relationship, L"Type"),
-                                              Attribute(relationship, L"Target"),
-                                              Attribute(relationship, L"TargetMode") == L"External"});
-    return relationships;
+    if (Exists(RelationshipsOf(source))) {
+        const DOMElement* root = RelationshipsPart(source).getDocumentElement();
+        for (const DOMElement* relationship : Children(root, ns::kRelationships, L"Relationship"))
+            relationships.push_back(SRelationship{Attribute(relationship, L"Id"), Attribute(relationship, L"Type"),
+                                                  Attribute(relationship, L"Target"),
+                                                  Attribute(relationship, L"TargetMode") == L"External"});
+    }
+    return relationships_.emplace(source, std::move(relationships)).first->second;
 }
 
 std::string CPackage::Target(const std::string& source, const std::wstring& id)
@@ -445,6 +451,10 @@ HRESULT OpenPackage(const std::wstring& fullName, CPresentation& presentation)
         auto package = std::make_shared<CPackage>(path);
         package->Load(presentation);
         presentation.AttachPackage(std::move(package));
+        std::vector<LONG> slideIds;
+        for (const auto& slide : presentation.Slides().items)
+            slideIds.push_back(slide->SlideID());
+        presentation.AttachPages(CSlidePages::Start(path, std::move(slideIds)));
     });
 }
 

@@ -246,6 +246,7 @@ std::wstring CPackage::AddRelationship(const std::string& source, const wchar_t*
     SetAttribute(relationship, L"Target", RelativeTarget(source, target));
     KeepOrder(relationship, {L"Id", L"Type", L"Target"});
     Changed(RelationshipsOf(source));
+    relationships_.erase(source);
 
     // A relationships part made just now needs its content type to be known.
     DOMElement* types = Part("[Content_Types].xml").getDocumentElement();

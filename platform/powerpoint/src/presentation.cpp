@@ -1,3 +1,5 @@
+#include <powerpoint/standin/presentation.h>
+
 #include "standin_util.h"
 
 #include "pptx_package.h"
@@ -21,6 +23,8 @@ CPresentation::CPresentation(StatePtr state, std::wstring fullName, bool saved)
 
 CPresentation::~CPresentation()
 {
+    if (window_)
+        window_->Orphan();
     for (auto& slide : slides_->items)
         slide->Orphan();
 }
@@ -178,6 +182,58 @@ HRESULT CPresentation::Save()
     return S_OK;
 }
 
+void CPresentation::OpenWindow()
+{
+    if (!window_)
+        window_ = com::Make<CDocumentWindow>(State(), this);
+}
+
+HRESULT CPresentation::get_Windows(PowerPoint::DocumentWindows** windows)
+{
+    PPT_ENTER("get_Windows");
+    CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
+    if (window_)
+        result->items.push_back(window_);
+    return Give(result.p, windows);
+}
+
+HRESULT CDocumentWindows::get_Count(LONG* count)
+{
+    PPT_ENTER("get_Count");
+    return GiveValue(static_cast<LONG>(items.size()), count);
+}
+
+HRESULT CDocumentWindows::Item(LONG index, PowerPoint::DocumentWindow** window)
+{
+    PPT_ENTER("Item");
+    if (index < 1 || static_cast<std::size_t>(index) > items.size())
+        return E_INVALIDARG;
+    return Give(items[static_cast<std::size_t>(index - 1)].p, window);
+}
+
+HRESULT CDocumentWindow::get_Application(PowerPoint::_Application** application)
+{
+    PPT_ENTER("get_Application");
+    if (!presentation_ || !State()->application)
+        return E_FAIL;
+    return Give(State()->application, application);
+}
+
+HRESULT CDocumentWindow::Close()
+{
+    PPT_ENTER("Close");
+    if (!presentation_)
+        return E_FAIL;
+    CPresentation* presentation = presentation_;
+    presentation_ = nullptr;
+    // Keeps this window alive while its presentation lets go of it.
+    CComPtr<CDocumentWindow> self(this);
+    presentation->window_.Release();
+    if (State()->application)
+        State()->application->Presentations().Remove(presentation);
+    return S_OK;
+}
+
 HRESULT CSlides::get_Count(LONG* count)
 {
     PPT_ENTER("get_Count");
@@ -219,81 +275,6 @@ HRESULT CPageSetup::put_SlideHeight(float height)
     PPT_ENTER("put_SlideHeight");
     slideHeight = height;
     return S_OK;
-}
-
-void CTags::Set(const std::wstring& name, const std::wstring& value)
-{
-    const std::wstring key = Upper(name);
-    for (auto& item : items_) {
-        if (item.first == key) {
-            item.second = value;
-            return;
-        }
-    }
-    items_.emplace_back(key, value);
-}
-
-std::wstring CTags::Get(const std::wstring& name) const
-{
-    const std::wstring key = Upper(name);
-    for (const auto& item : items_) {
-        if (item.first == key)
-            return item.second;
-    }
-    return std::wstring();
-}
-
-bool CTags::Has(const std::wstring& name) const
-{
-    const std::wstring key = Upper(name);
-    return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; });
-}
-
-HRESULT CTags::get_Count(LONG* count)
-{
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items_.size()), count);
-}
-
-HRESULT CTags::Item(BSTR name, BSTR* value)
-{
-    PPT_ENTER("Item");
-    return GiveText(Get(TextOf(name)), value);
-}
-
-HRESULT CTags::Add(BSTR name, BSTR value)
-{
-    PPT_ENTER("Add");
-    if (SysStringLen(name) == 0)
-        return E_INVALIDARG;
-    lastValueWasNull = value == nullptr;
-    Set(TextOf(name), TextOf(value));
-    return S_OK;
-}
-
-HRESULT CTags::Delete(BSTR name)
-{
-    PPT_ENTER("Delete");
-    const std::wstring key = Upper(TextOf(name));
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; }),
-                 items_.end());
-    return S_OK;
-}
-
-HRESULT CTags::Name(LONG index, BSTR* name)
-{
-    PPT_ENTER("Name");
-    if (index < 1 || static_cast<std::size_t>(index) > items_.size())
-        return E_INVALIDARG;
-    return GiveText(items_[static_cast<std::size_t>(index - 1)].first, name);
-}
-
-HRESULT CTags::Value(LONG index, BSTR* value)
-{
-    PPT_ENTER("Value");
-    if (index < 1 || static_cast<std::size_t>(index) > items_.size())
-        return E_INVALIDARG;
-    return GiveText(items_[static_cast<std::size_t>(index - 1)].second, value);
 }
 
 } // namespace ppt

@@ -1,3 +1,5 @@
+#include <powerpoint/standin/shapes.h>
+
 #include "standin_util.h"
 
 #include <algorithm>

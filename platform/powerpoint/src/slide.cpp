@@ -1,3 +1,6 @@
+#include <powerpoint/standin/slide.h>
+
+#include "slide_picture.h"
 #include "standin_util.h"
 
 namespace ppt {
@@ -79,9 +82,7 @@ HRESULT CSlide::get_DisplayMasterShapes(PowerPoint::MsoTriState* display)
 HRESULT CSlide::Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight)
 {
     PPT_ENTER("Export");
-    CPageSetup* page = presentation_ ? &presentation_->PageSetup() : nullptr;
-    return ExportSlidePicture(*this, page ? page->slideWidth : 720.0f, page ? page->slideHeight : 540.0f, fileName,
-                              filterName, scaleWidth, scaleHeight);
+    return ExportSlidePicture(*this, presentation_, fileName, filterName, scaleWidth, scaleHeight);
 }
 
 HRESULT CSlide::Select()

@@ -16,11 +16,6 @@
 
 namespace ppt {
 
-/// Slide.Export: the slide's picture as a PNG file (slide_picture.cpp).
-/// The slide size is in points.
-HRESULT ExportSlidePicture(CSlide& slide, float slideWidth, float slideHeight, BSTR fileName, BSTR filterName,
-                           LONG width, LONG height);
-
 /// Gives the caller a new reference to `object` (null allowed) as interface I.
 template <class I, class T>
 HRESULT Give(T* object, I** out)

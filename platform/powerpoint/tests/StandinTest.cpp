@@ -235,6 +235,57 @@ TEST(StandinTest, CustomLayoutIsReadLateBoundAndCanBeOverridden)
     VariantClear(&timeLine);
 }
 
+LONG CountOf(DocumentWindows* windows)
+{
+    LONG count = -1;
+    EXPECT_EQ(windows->get_Count(&count), S_OK);
+    return count;
+}
+
+TEST(StandinTest, ClosingAPresentationsWindowClosesThePresentationOnly)
+{
+    CComPtr<ppt::CApplication> application = ppt::CApplication::Create();
+    CComPtr<ppt::CPresentation> windowless = application->AddPresentation();
+    CComPtr<ppt::CPresentation> first = application->AddPresentation();
+    first->OpenWindow();
+    CComPtr<ppt::CPresentation> second = application->AddPresentation();
+    second->OpenWindow();
+
+    CComPtr<DocumentWindows> all;
+    ASSERT_EQ(application->get_Windows(&all), S_OK);
+    EXPECT_EQ(CountOf(all), 2);
+    CComPtr<DocumentWindows> none;
+    ASSERT_EQ(windowless->get_Windows(&none), S_OK);
+    EXPECT_EQ(CountOf(none), 0);
+
+    CComPtr<DocumentWindows> own;
+    ASSERT_EQ(first->get_Windows(&own), S_OK);
+    ASSERT_EQ(CountOf(own), 1);
+    CComPtr<DocumentWindow> window;
+    ASSERT_EQ(own->Item(1, &window), S_OK);
+    CComPtr<DocumentWindow> beyond;
+    EXPECT_EQ(own->Item(2, &beyond), E_INVALIDARG);
+    CComPtr<_Application> owner;
+    ASSERT_EQ(window->get_Application(&owner), S_OK);
+    EXPECT_EQ(owner.p, static_cast<_Application*>(application.p));
+
+    ASSERT_EQ(window->Close(), S_OK);
+    EXPECT_EQ(application->Presentations().size(), 2u);
+    EXPECT_EQ(first->Window(), nullptr);
+    CComPtr<DocumentWindows> left;
+    ASSERT_EQ(application->get_Windows(&left), S_OK);
+    EXPECT_EQ(CountOf(left), 1);
+    // A closed window belongs to nothing any more.
+    EXPECT_EQ(window->Close(), E_FAIL);
+    CComPtr<_Application> gone;
+    EXPECT_EQ(window->get_Application(&gone), E_FAIL);
+
+    ASSERT_EQ(application->Quit(), S_OK);
+    CComPtr<DocumentWindows> afterQuit;
+    ASSERT_EQ(application->get_Windows(&afterQuit), S_OK);
+    EXPECT_EQ(CountOf(afterQuit), 0);
+}
+
 class StandinComTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -5,6 +5,7 @@
 #include <win32/error.h>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace win32::detail;
 
@@ -12,6 +13,8 @@ namespace {
 
 // Thread timer ids are unique in the process, so callers may key maps on them alone.
 UINT_PTR nextThreadTimerId = 1;
+
+std::atomic<bool> failTimers{false};
 
 // Needs the lock. The queue a timer belongs to: the window's thread, or the caller's.
 ThreadData* TimerOwner(HWND window, ThreadData& self)
@@ -28,6 +31,10 @@ ThreadData* TimerOwner(HWND window, ThreadData& self)
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure)
 {
+    if (failTimers.load()) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
+    }
     ThreadData& self = CurrentThread();
     const UINT clamped = std::clamp(milliseconds, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     const ULONGLONG interval = static_cast<ULONGLONG>(clamped) * 10000;
@@ -64,3 +71,12 @@ BOOL KillTimer(HWND window, UINT_PTR id)
     owner->timers.erase(existing);
     return TRUE;
 }
+
+namespace win32 {
+
+void SetTimerFailureForTesting(bool fail)
+{
+    failTimers.store(fail);
+}
+
+} // namespace win32

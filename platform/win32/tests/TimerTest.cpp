@@ -1,5 +1,6 @@
 #include "TestWindows.h"
 
+#include <win32/error.h>
 #include <win32/message_loop.h>
 #include <win32/time.h>
 #include <win32/timer.h>
@@ -121,6 +122,18 @@ TEST_F(TimerTest, AnExceptionFromATimerProcedureIsReportedAndTheTimerGoesOn)
     win32::AdvanceAndPump(clock, 200);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("tick failed"), std::string::npos);
     EXPECT_EQ(ticks.size(), 2u);
+    KillTimer(nullptr, id);
+}
+
+TEST_F(TimerTest, InjectedFailureRefusesNewTimersUntilLifted)
+{
+    win32::SetTimerFailureForTesting(true);
+    SetLastError(0);
+    EXPECT_EQ(SetTimer(nullptr, 0, 100, RecordTick), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+    win32::SetTimerFailureForTesting(false);
+    const UINT_PTR id = SetTimer(nullptr, 0, 100, RecordTick);
+    EXPECT_NE(id, 0u);
     KillTimer(nullptr, id);
 }
 

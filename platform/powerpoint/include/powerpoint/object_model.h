@@ -126,6 +126,8 @@ struct TextRange;
 struct _Master;
 struct Hyperlinks;
 struct Hyperlink;
+struct DocumentWindows;
+struct DocumentWindow;
 
 } // namespace PowerPoint
 
@@ -160,6 +162,8 @@ struct _Application : IDispatch {
     virtual HRESULT get_WindowState(PpWindowState* state) = 0;
     virtual HRESULT put_WindowState(PpWindowState state) = 0;
     virtual HRESULT Quit() = 0;
+    /// The windows of every open presentation.
+    virtual HRESULT get_Windows(DocumentWindows** windows) = 0;
     PPT_INTERFACE_END(_Application)
 };
 
@@ -185,7 +189,23 @@ struct _Presentation : IDispatch {
     virtual HRESULT get_FullName(BSTR* fullName) = 0;
     virtual HRESULT get_Name(BSTR* name) = 0;
     virtual HRESULT Save() = 0;
+    /// The presentation's own windows; none for one opened without a window.
+    virtual HRESULT get_Windows(DocumentWindows** windows) = 0;
     PPT_INTERFACE_END(_Presentation)
+};
+
+struct DocumentWindows : IDispatch {
+    virtual HRESULT get_Count(LONG* count) = 0;
+    /// One-based.
+    virtual HRESULT Item(LONG index, DocumentWindow** window) = 0;
+    PPT_INTERFACE_END(DocumentWindows)
+};
+
+struct DocumentWindow : IDispatch {
+    virtual HRESULT get_Application(_Application** application) = 0;
+    /// Closes the window and with it the presentation, without saving.
+    virtual HRESULT Close() = 0;
+    PPT_INTERFACE_END(DocumentWindow)
 };
 
 struct Slides : IDispatch {
@@ -447,6 +467,8 @@ COM_DECLARE_UUID(PowerPoint::_Master, "9149347A-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::_Master, "9149347A-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint::Hyperlinks, "91493464-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint::Hyperlink, "91493465-5A91-11CF-8700-00AA0060263B")
+COM_DECLARE_UUID(PowerPoint::DocumentWindows, "91493455-5A91-11CF-8700-00AA0060263B")
+COM_DECLARE_UUID(PowerPoint::DocumentWindow, "91493457-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::Design, "914934D5-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::TimeLine, "914934DC-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::Sequences, "914934DD-5A91-11CF-8700-00AA0060263B")

@@ -20,3 +20,11 @@ constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure);
 /// Fails when no such timer exists.
 BOOL KillTimer(HWND window, UINT_PTR id);
+
+namespace win32 {
+
+/// For tests: while set, every SetTimer of the process fails (returns 0 with
+/// ERROR_NOT_ENOUGH_MEMORY, as when the system is out of timers).
+void SetTimerFailureForTesting(bool fail);
+
+} // namespace win32

@@ -157,7 +157,7 @@ BOOL Stretch(HDC destHandle, int x, int y, int width, int height, HDC sourceHand
             const int sx = sourceOrigin.x + (sameSize ? i : MapStretched(i, width, sourceWidth));
             const std::uint32_t s = needsSource ? source.Get(sx, sy) : 0;
             const std::uint32_t d = rop == SRCCOPY || rop == PATCOPY ? 0 : target.Get(dx, dy);
-            std::uint32_t out;
+            std::uint32_t out = d; // the operation was checked above: Combine always sets it
             Combine(rop, s, d, pattern, out);
             target.Set(dx, dy, out);
         }

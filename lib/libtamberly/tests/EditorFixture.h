@@ -1,0 +1,213 @@
+#pragma once
+
+// The editor controller over presentations in the in-process PowerPoint, with
+// mode controllers that only record what they are asked, a registry of its own,
+// the shipped language file and answered message boxes.
+
+#include <libtamberly/Editor.h>
+#include <libtamberly/IMediaController.h>
+#include <libtamberly/IMediaRecorder.h>
+#include <libtamberly/IPlaybackController.h>
+#include <libtamberly/IRecordController.h>
+#include <libtamberly/ISyncController.h>
+
+#include <libi18n/MessageTranslator.h>
+#include <libi18n/Translate.h>
+
+#include <powerpoint/standin.h>
+
+#include <win32/message_box.h>
+#include <win32/path.h>
+#include <win32_testing/scoped_environment.h>
+#include <win32_testing/scratch_folder.h>
+
+#include <com/combase.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace libtamberly::test {
+
+/// What the mode controller doubles were asked, in order.
+struct SCalls {
+    std::vector<std::string> log;
+    void Add(const std::string& call) { log.push_back(call); }
+    int Count(const std::string& call) const
+    {
+        int count = 0;
+        for (const auto& entry : log)
+            count += entry == call;
+        return count;
+    }
+};
+
+class CFakeMediaController : public IMediaController {
+public:
+    explicit CFakeMediaController(SCalls& calls) : calls_(calls) {}
+    void Stop(bool) override
+    {
+        calls_.Add("media.Stop");
+        if (failStop)
+            throw std::runtime_error("stop failed");
+    }
+    bool failStop = false;
+
+private:
+    SCalls& calls_;
+};
+
+class CFakePlaybackController : public IPlaybackController {
+public:
+    explicit CFakePlaybackController(SCalls& calls) : calls_(calls) {}
+    void SetVideoWindow(HWND) override {}
+    void SetVideoRect(int, int, int, int) override {}
+    void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
+    void Close() override { calls_.Add("playback.Close"); }
+
+private:
+    SCalls& calls_;
+};
+
+class CFakeRecorder : public IMediaRecorder {
+public:
+    std::wstring GetOutputPath() const override { return L""; }
+    std::uint32_t GetStartTime() const override { return start; }
+    std::uint32_t GetElapsedMs() const override { return elapsed; }
+    std::uint32_t start = 0;
+    std::uint32_t elapsed = 0;
+};
+
+class CFakeRecordController : public IRecordController {
+public:
+    explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
+    IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
+    void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
+    IMediaRecorder* recorder = nullptr;
+
+private:
+    SCalls& calls_;
+};
+
+class CFakeSyncController : public ISyncController {};
+
+class CEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        cookie_ = ppt::RegisterApplicationClass();
+        SetTranslator(libi18n::CreateMessageTranslator(win32::FromLinuxPath(SHIPPED_LANGUAGE_FILE)));
+        previousPolicy_ = win32::SetMessageBoxPolicy([this](const win32::MessageBoxRequest& request) {
+            messages.push_back(request.text);
+            return IDOK;
+        });
+        controller::SModeControllerFactory factory;
+        factory.media = [this] {
+            auto made = std::make_unique<CFakeMediaController>(calls);
+            media = made.get();
+            return made;
+        };
+        factory.playback = [this] {
+            auto made = std::make_unique<CFakePlaybackController>(calls);
+            playback = made.get();
+            return made;
+        };
+        factory.record = [this] {
+            auto made = std::make_unique<CFakeRecordController>(calls);
+            record = made.get();
+            return made;
+        };
+        factory.sync = [] { return std::make_unique<CFakeSyncController>(); };
+        controller::CEditor::SetModeControllerFactory(std::move(factory));
+    }
+
+    void TearDown() override
+    {
+        controller::CEditor::DestroyInstanceForTesting();
+        controller::CEditor::SetModeControllerFactory(controller::DefaultModeControllerFactory());
+        win32::SetMessageBoxPolicy(previousPolicy_);
+        SetTranslator(nullptr);
+        for (const auto& path : registered_)
+            ppt::UnregisterPresentationFile(path);
+        if (CComPtr<ppt::CApplication> running = ppt::CApplication::Running())
+            running->Presentations().Clear();
+        ppt::RevokeApplicationClass(cookie_);
+        CoUninitialize();
+    }
+
+    controller::CEditor& Editor() { return controller::CEditor::Instance(); }
+
+    /// A slide with a transition of `transition` ms (none for 0) and steps of
+    /// these durations, as the slide tags of a saved narration give them.
+    static void AddTimedSlide(ppt::CPresentation& presentation, std::uint32_t transition,
+                              const std::vector<std::uint32_t>& steps)
+    {
+        ppt::CSlide& slide = *presentation.AddSlide();
+        ppt::CShape* shape = slide.Shapes().AddShape(L"Box");
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            ppt::CEffect& effect = *slide.TimeLine().MainSequence().AddEffect(shape);
+            effect.Timing().triggerType = PowerPoint::msoAnimTriggerOnPageClick;
+        }
+        std::wstring timing;
+        std::uint32_t sum = 0;
+        for (std::uint32_t step : steps) {
+            timing += L"|" + std::to_wstring(step / 1000.0);
+            sum += step;
+        }
+        slide.Tags().Set(L"TIMING", timing);
+        slide.Tags().Set(L"GENSWF_ADVANCE_TIME", std::to_wstring(sum / 1000.0));
+        if (transition != 0) {
+            slide.Transition().entryEffect = PowerPoint::ppEffectFade;
+            slide.Transition().duration = static_cast<float>(transition) / 1000.0f;
+        }
+    }
+
+    /// Three slides: 0-10 s; 10-30 s with a 1 s transition and steps of 9 and
+    /// 10 s; 30-35 s.
+    static void BuildThreeSlides(ppt::CPresentation& presentation)
+    {
+        AddTimedSlide(presentation, 0, {10000});
+        AddTimedSlide(presentation, 1000, {9000, 10000});
+        AddTimedSlide(presentation, 0, {5000});
+    }
+
+    /// A file that Presentations.Open builds with `build`.
+    std::wstring RegisterFile(const std::string& name, std::function<void(ppt::CPresentation&)> build)
+    {
+        const std::wstring path = folder.Path(std::wstring(name.begin(), name.end()));
+        ppt::RegisterPresentationFile(path, std::move(build));
+        registered_.push_back(path);
+        return path;
+    }
+
+    /// A saved presentation of three slides in the running PowerPoint, taken over by the editor.
+    CComPtr<ppt::CPresentation> TakeOverThreeSlides()
+    {
+        application = ppt::CApplication::Create();
+        CComPtr<ppt::CPresentation> presentation = application->Presentations().Add(folder.Path(L"talk.pptx"));
+        BuildThreeSlides(*presentation);
+        EXPECT_TRUE(Editor().SetPresentation(presentation, true));
+        return presentation;
+    }
+
+    win32_testing::ScratchFolder folder;
+    win32_testing::ScratchFolder registry;
+    win32_testing::ScopedEnvironment registryEnvironment{"WIN32_REGISTRY_DIR", registry.LinuxPath().c_str()};
+    CComPtr<ppt::CApplication> application;
+    SCalls calls;
+    std::vector<std::wstring> messages;
+    CFakeMediaController* media = nullptr;
+    CFakePlaybackController* playback = nullptr;
+    CFakeRecordController* record = nullptr;
+
+private:
+    DWORD cookie_ = 0;
+    win32::MessageBoxPolicy previousPolicy_;
+    std::vector<std::wstring> registered_;
+};
+
+} // namespace libtamberly::test
