@@ -68,10 +68,7 @@ void Reserve(const std::wstring& path)
 
 } // namespace
 
-CMediaImporter::CMediaImporter()
-    : ownHost_(std::make_unique<controller::CEditorImportHost>()), host_(*ownHost_)
-{
-}
+CMediaImporter::CMediaImporter() : ownHost_(std::make_unique<controller::CEditorImportHost>()), host_(*ownHost_) {}
 
 CMediaImporter::CMediaImporter(IMediaImportHost& host) : host_(host) {}
 
