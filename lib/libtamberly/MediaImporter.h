@@ -13,6 +13,7 @@ namespace libpresentation {
 class CResourceFolder;
 namespace media {
 class IAudioTrack;
+class IMediaTracks;
 class IVideoTrack;
 } // namespace media
 } // namespace libpresentation
@@ -49,6 +50,12 @@ public:
 
 private:
     void Import(HWND parent, bool video);
+    template <typename Track, typename Add>
+    void AddTracks(const std::vector<boost::shared_ptr<Track>>& tracks, const std::wstring& description, Add add);
+    template <typename Track, typename Make>
+    std::vector<boost::shared_ptr<Track>> CreateTracks(const libpresentation::media::IMediaTracks& existing,
+                                                       const std::vector<std::wstring>& paths, unsigned int mode,
+                                                       Make make);
     libpresentation::CResourceFolder& GetResourceFolder();
 
     std::unique_ptr<IMediaImportHost> ownHost_;

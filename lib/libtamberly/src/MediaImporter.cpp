@@ -129,88 +129,84 @@ void CMediaImporter::Import(HWND parent, bool video)
 
     const std::wstring description =
         Translate(video ? L"TQ_CMD_DESCR_IMPORT_VIDEO_TRACK" : L"TQ_CMD_DESCR_IMPORT_AUDIO_TRACK");
-    if (video) {
-        const auto tracks = CreateVideoTracks(paths, mode);
-        if (tracks.size() == 1)
-            host_.ImportVideoTrack(tracks.front(), copy);
-        if (tracks.size() > 1) {
-            host_.BeginTrackOperation(description);
-            try {
-                for (const auto& track : tracks)
-                    host_.ImportVideoTrack(track, copy);
-            } catch (...) {
-                host_.EndTrackOperation();
-                throw;
-            }
-            host_.EndTrackOperation();
-        }
-        return;
-    }
-    const auto tracks = CreateAudioTracks(paths, mode);
+    if (video)
+        AddTracks(CreateVideoTracks(paths, mode), description,
+                  [&](const auto& track) { host_.ImportVideoTrack(track, copy); });
+    else
+        AddTracks(CreateAudioTracks(paths, mode), description,
+                  [&](const auto& track) { host_.ImportAudioTrack(track, copy); });
+}
+
+template <typename Track, typename Add>
+void CMediaImporter::AddTracks(const std::vector<boost::shared_ptr<Track>>& tracks, const std::wstring& description,
+                               Add add)
+{
     if (tracks.size() == 1)
-        host_.ImportAudioTrack(tracks.front(), copy);
-    if (tracks.size() > 1) {
-        host_.BeginTrackOperation(description);
-        try {
-            for (const auto& track : tracks)
-                host_.ImportAudioTrack(track, copy);
-        } catch (...) {
-            host_.EndTrackOperation();
-            throw;
-        }
+        add(tracks.front());
+    if (tracks.size() < 2)
+        return;
+    // Added together when the operation ends: one undo step for them all.
+    host_.BeginTrackOperation(description);
+    try {
+        for (const auto& track : tracks)
+            add(track);
+    } catch (...) {
         host_.EndTrackOperation();
+        throw;
     }
+    host_.EndTrackOperation();
+}
+
+template <typename Track, typename Make>
+std::vector<boost::shared_ptr<Track>> CMediaImporter::CreateTracks(const libpresentation::media::IMediaTracks& existing,
+                                                                   const std::vector<std::wstring>& paths,
+                                                                   unsigned int mode, Make make)
+{
+    std::vector<boost::shared_ptr<Track>> result;
+    CTrackInsertPosition position(existing, mode, host_);
+    for (const std::wstring& path : paths) {
+        try {
+            const CMediaFileInfo info = libpresentation::media::GetMediaFileInfo(path);
+            unsigned int at = 0;
+            unsigned int trimEnd = 0;
+            // The track is made before it takes its place: a file without the
+            // stream throws there and leaves the others where they were.
+            boost::shared_ptr<Track> track = make(path, info);
+            if (!Place(position, info.GetDuration(), at, trimEnd))
+                continue;
+            track->SetStartTime(at);
+            track->SetTrimEnd(trimEnd);
+            result.push_back(track);
+        } catch (const libmedia::CException&) {
+        } catch (const libpresentation::CException&) {
+            // A file that cannot be read, or lacks the stream the track needs, is left out.
+        }
+    }
+    return result;
 }
 
 std::vector<boost::shared_ptr<libpresentation::media::IAudioTrack>>
 CMediaImporter::CreateAudioTracks(const std::vector<std::wstring>& paths, unsigned int mode)
 {
-    std::vector<boost::shared_ptr<libpresentation::media::IAudioTrack>> result;
-    CTrackInsertPosition position(*host_.GetAudioTracks(), mode, host_);
-    for (const std::wstring& path : paths) {
-        try {
-            const CMediaFileInfo info = libpresentation::media::GetMediaFileInfo(path);
-            const auto channels = info.GetChannels();
-            const auto rate = info.GetSampleRate();
-            unsigned int at = 0;
-            unsigned int trimEnd = 0;
-            if (!Place(position, info.GetDuration(), at, trimEnd))
-                continue;
-            result.push_back(boost::shared_ptr<libpresentation::media::IAudioTrack>(
-                new libpresentation::media::CAudioTrack(path, at, info.GetDuration(), 0, trimEnd, channels, rate)));
-        } catch (const libmedia::CException&) {
-        } catch (const libpresentation::CException&) {
-            // A file that cannot be read, or has no sound, is left out.
-        }
-    }
-    return result;
+    return CreateTracks<libpresentation::media::IAudioTrack>(
+        *host_.GetAudioTracks(), paths, mode, [](const std::wstring& path, const CMediaFileInfo& info) {
+            return boost::shared_ptr<libpresentation::media::IAudioTrack>(new libpresentation::media::CAudioTrack(
+                path, 0, info.GetDuration(), 0, 0, info.GetChannels(), info.GetSampleRate()));
+        });
 }
 
 std::vector<boost::shared_ptr<libpresentation::media::IVideoTrack>>
 CMediaImporter::CreateVideoTracks(const std::vector<std::wstring>& paths, unsigned int mode)
 {
-    std::vector<boost::shared_ptr<libpresentation::media::IVideoTrack>> result;
-    CTrackInsertPosition position(*host_.GetVideoTracks(), mode, host_);
-    for (const std::wstring& path : paths) {
-        try {
-            const CMediaFileInfo info = libpresentation::media::GetMediaFileInfo(path);
-            const auto width = info.GetWidth();
-            const auto height = info.GetHeight();
-            unsigned int at = 0;
-            unsigned int trimEnd = 0;
-            if (!Place(position, info.GetDuration(), at, trimEnd))
-                continue;
-            auto* track = new libpresentation::media::CVideoTrack(path, at, info.GetDuration(), 0, trimEnd, width,
-                                                                  height, info.GetPixelAspect());
-            result.push_back(boost::shared_ptr<libpresentation::media::IVideoTrack>(track));
+    return CreateTracks<libpresentation::media::IVideoTrack>(
+        *host_.GetVideoTracks(), paths, mode, [](const std::wstring& path, const CMediaFileInfo& info) {
+            auto* track = new libpresentation::media::CVideoTrack(path, 0, info.GetDuration(), 0, 0, info.GetWidth(),
+                                                                  info.GetHeight(), info.GetPixelAspect());
+            boost::shared_ptr<libpresentation::media::IVideoTrack> owned(track);
             if (info.HasAudio())
                 track->SetAudio(static_cast<int>(info.GetChannels()), static_cast<int>(info.GetSampleRate()));
-        } catch (const libmedia::CException&) {
-        } catch (const libpresentation::CException&) {
-            // A file that cannot be read, or has no pictures, is left out.
-        }
-    }
-    return result;
+            return owned;
+        });
 }
 
 bool CopyFilesToResourceFolder(const std::vector<std::wstring>& sources, const std::vector<std::wstring>& targets)

@@ -3,6 +3,8 @@
 #include <libtamberly/TransparentBitmap.h>
 #include <libtamberly/VideoTrackCache.h>
 
+#include <dvkutils/bitmap_helpers.h>
+
 #include <mfc/dc.h>
 #include <mfc/gdi_object.h>
 
@@ -20,18 +22,18 @@ CVideoTrackThumbnail::CVideoTrackThumbnail(const boost::shared_ptr<CBitmap>& sou
     }
     // In integers, so that a picture already 60 pixels high keeps its width.
     const int width = std::max(1, static_cast<int>(static_cast<long long>(size.cx) * kHeight / size.cy));
+    // Made compatible with the source, so that a 24-bit source gives a 24-bit thumbnail.
     CDC sourceDC;
     sourceDC.CreateCompatibleDC(nullptr);
     CBitmap* previousSource = sourceDC.SelectObject(source.get());
     bitmap_->CreateCompatibleBitmap(&sourceDC, width, kHeight);
+    sourceDC.SelectObject(previousSource);
     bitmap_->SetBitmapDimension(width, kHeight);
     CDC targetDC;
     targetDC.CreateCompatibleDC(&sourceDC);
-    CBitmap* previousTarget = targetDC.SelectObject(bitmap_.get());
-    targetDC.SetStretchBltMode(COLORONCOLOR);
-    targetDC.StretchBlt(0, 0, width, kHeight, &sourceDC, 0, 0, size.cx, size.cy, SRCCOPY);
-    targetDC.SelectObject(previousTarget);
-    sourceDC.SelectObject(previousSource);
+    CBitmap* previous = targetDC.SelectObject(bitmap_.get());
+    StretchBitmap(source.get(), &targetDC, RECT{0, 0, width, kHeight});
+    targetDC.SelectObject(previous);
     ready_ = true;
 }
 

@@ -12,6 +12,8 @@
 #include <libpresentation/INarration.h>
 #include <libpresentation/IPresentation.h>
 
+#include "WavFixture.h"
+
 #include <MediaFixtures.h>
 
 #include <win32/path.h>
@@ -44,15 +46,7 @@ protected:
         import::SetImportDialogFactory(nullptr);
         CEditorTest::TearDown();
     }
-    std::wstring Wav(const std::string& name, int ms)
-    {
-        fixtures::SAudioSpec spec;
-        spec.channels = 1;
-        spec.sampleRate = 8000;
-        spec.seconds = ms / 1000.0;
-        fixtures::WriteWav(media.Path(name), spec);
-        return win32::FromLinuxPath(media.Path(name));
-    }
+    std::wstring Wav(const std::string& name, int ms) { return fixtures::WriteMonoWav(media, name, ms); }
 
     fixtures::CTempFolder media;
 };

@@ -7,6 +7,8 @@
 #include <libpresentation/IVideoTracks.h>
 #include <libpresentation/ResourceFolder.h>
 
+#include "WavFixture.h"
+
 #include <MediaFixtures.h>
 
 #include <win32/path.h>
@@ -107,16 +109,7 @@ public:
 
 class CMediaImporterTest : public ::testing::Test {
 protected:
-    /// A mono WAV of that many ms in the scratch folder.
-    std::wstring Wav(const std::string& name, int ms)
-    {
-        fixtures::SAudioSpec spec;
-        spec.channels = 1;
-        spec.sampleRate = 8000;
-        spec.seconds = ms / 1000.0;
-        fixtures::WriteWav(files.Path(name), spec);
-        return win32::FromLinuxPath(files.Path(name));
-    }
+    std::wstring Wav(const std::string& name, int ms) { return fixtures::WriteMonoWav(files, name, ms); }
     void AddTrack(unsigned int start, unsigned int duration)
     {
         host.audio->Add(
