@@ -7,6 +7,7 @@
 #include <libpresentation/IVideoTracks.h>
 #include <libpresentation/ResourceFolder.h>
 
+#include "FakeNarration.h"
 #include "WavFixture.h"
 
 #include <MediaFixtures.h>
@@ -24,26 +25,6 @@ namespace {
 
 using libpresentation::media::IAudioTrack;
 using libpresentation::media::IMediaTrack;
-
-/// A track list kept in the order tracks were added.
-template <typename Interface, typename Track>
-class CFakeTracks : public Interface {
-public:
-    unsigned int GetCount() const override { return static_cast<unsigned int>(tracks.size()); }
-    std::uint32_t GetTotalDuration() const override { return 0; }
-    const Track* GetTrack(unsigned int index) const override { return tracks.at(index).get(); }
-    Track* GetTrack(unsigned int index) override { return tracks.at(index).get(); }
-    void Sort() override {}
-    boost::shared_ptr<Track> Remove(unsigned int index) override
-    {
-        auto track = tracks.at(index);
-        tracks.erase(tracks.begin() + index);
-        return track;
-    }
-    void Add(boost::shared_ptr<Track> track) override { tracks.push_back(track); }
-
-    std::vector<boost::shared_ptr<Track>> tracks;
-};
 
 class CFakeDialog : public libtamberly::import::IImportDlg {
 public:
@@ -95,10 +76,10 @@ public:
     unsigned int cursor = 0;
     bool slideAtCursor = false;
     unsigned int slideStart = 0;
-    boost::shared_ptr<CFakeTracks<libpresentation::media::IAudioTracks, IAudioTrack>> audio =
-        boost::make_shared<CFakeTracks<libpresentation::media::IAudioTracks, IAudioTrack>>();
-    boost::shared_ptr<CFakeTracks<libpresentation::media::IVideoTracks, libpresentation::media::IVideoTrack>> video =
-        boost::make_shared<CFakeTracks<libpresentation::media::IVideoTracks, libpresentation::media::IVideoTrack>>();
+    boost::shared_ptr<libtamberly::testing::CFakeAudioTracks> audio =
+        boost::make_shared<libtamberly::testing::CFakeAudioTracks>();
+    boost::shared_ptr<libtamberly::testing::CFakeVideoTracks> video =
+        boost::make_shared<libtamberly::testing::CFakeVideoTracks>();
     boost::shared_ptr<libpresentation::CResourceFolder> folder;
     CFakeDialog dialog;
     int dialogs = 0;
