@@ -1,7 +1,9 @@
 #include "sdl_presenter.h"
 
+#include <win32/clipboard.h>
 #include <win32/message.h>
 #include <win32/metrics.h>
+#include <win32/monitor.h>
 #include <win32/text.h>
 #include <win32/thread.h>
 #include <win32/wait.h>
@@ -71,6 +73,18 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Create(const char* driver)
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
         win32::SetScreenSize(bounds.w, bounds.h);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        win32::SetWorkArea(RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h});
+    // The edit controls cut, copy and paste through the desktop's clipboard.
+    win32::SetClipboardProvider(win32::ClipboardProvider{
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::wstring result = text ? win32::Utf8ToWide(text) : std::wstring();
+            SDL_free(text);
+            return result;
+        },
+        [](const std::wstring& text) { SDL_SetClipboardText(win32::WideToUtf8(text).c_str()); }});
     SDL_StartTextInput();
     return std::unique_ptr<SdlPresenter>(new SdlPresenter(GetCurrentThreadId(), wakeEvent));
 }
@@ -85,6 +99,8 @@ SdlPresenter::~SdlPresenter()
     for (auto& [hwnd, shown] : shown_)
         SDL_DestroyWindow(shown.window);
     shown_.clear();
+    win32::SetClipboardProvider(win32::ClipboardProvider{});
+    win32::SetWorkArea(RECT{});
     SDL_StopTextInput();
     // The presenter is SDL's only user in the process: all of it goes.
     SDL_Quit();

@@ -2,8 +2,10 @@
 
 #include "Recorder.h"
 
+#include <win32/clipboard.h>
 #include <win32/message_loop.h>
 #include <win32/metrics.h>
+#include <win32/monitor.h>
 #include <win32/presenter.h>
 #include <win32/surface.h>
 #include <win32/thread.h>
@@ -239,18 +241,31 @@ TEST(PresenterTest, AMessagePostedFromAnotherThreadWakesTheWaitForDesktopEvents)
     EXPECT_EQ(message.message, WM_USER + 7);
 }
 
-TEST(PresenterTest, TheScreenSizeIsTheDisplaysWhileItRuns)
+TEST(PresenterTest, TheDisplaysSizeWorkAreaAndClipboardAreTheLayersWhileItRuns)
 {
     win32::SetScreenSize(1920, 1080);
+    win32::SetClipboardText(L"kept in the process");
     {
         screen::ScopedPresenter presenter(true);
         ASSERT_TRUE(presenter.Running());
-        SDL_Rect bounds{};
+        SDL_Rect bounds{}, usable{};
         ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
         EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), bounds.w);
         EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), bounds.h);
+        RECT workArea{};
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+        EXPECT_EQ(workArea.right - workArea.left, usable.w);
+
+        win32::SetClipboardText(L"caf\u00e9");
+        char* desktop = SDL_GetClipboardText();
+        EXPECT_STREQ(desktop, "caf\xc3\xa9");
+        SDL_free(desktop);
+        SDL_SetClipboardText("from the desktop");
+        EXPECT_EQ(win32::GetClipboardText(), L"from the desktop");
     }
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(win32::GetClipboardText(), L"kept in the process");
 }
 
 } // namespace
