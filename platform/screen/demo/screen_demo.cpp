@@ -8,6 +8,7 @@
 #include <win32/button.h>
 #include <win32/edit.h>
 #include <win32/gdi.h>
+#include <win32/icon.h>
 #include <win32/input.h>
 #include <win32/message.h>
 #include <win32/message_loop.h>
@@ -103,6 +104,8 @@ int main()
     RegisterClassW(&windowClass);
     HWND frame = CreateWindowExW(0, L"DemoFrame", L"Screen demo \u00e9", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150,
                                  480, 200, nullptr, nullptr, nullptr, nullptr);
+    SendMessageW(frame, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))));
     Control(frame, L"Button", L"Count clicks", BS_PUSHBUTTON, RECT{20, 20, 180, 52}, kCountButton);
     Control(frame, L"Button", L"A check box", BS_AUTOCHECKBOX, RECT{200, 20, 360, 52}, kCheckBox);
     HWND edit = Control(frame, L"Edit", L"Type here", WS_BORDER | ES_AUTOHSCROLL, RECT{20, 80, 460, 108}, kTextEdit);

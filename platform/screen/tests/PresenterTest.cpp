@@ -1,8 +1,10 @@
 #include <screen/presenter.h>
 
 #include "Recorder.h"
+#include "cursor_shapes.h"
 
 #include <win32/clipboard.h>
+#include <win32/cursor.h>
 #include <win32/message_loop.h>
 #include <win32/metrics.h>
 #include <win32/monitor.h>
@@ -239,6 +241,31 @@ TEST(PresenterTest, AMessagePostedFromAnotherThreadWakesTheWaitForDesktopEvents)
     ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0)); // would wait forever without the wake
     poster.join();
     EXPECT_EQ(message.message, WM_USER + 7);
+}
+
+TEST(PresenterTest, TheDesktopShowsTheCursorTheLayerWasAskedForOrNone)
+{
+    const struct {
+        LPCWSTR name;
+        SDL_SystemCursor shape;
+    } kCases[] = {
+        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},   {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+        {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE}, {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},
+        {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},     {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(screen::CursorShapeFor(LoadCursorW(nullptr, c.name)), c.shape);
+    EXPECT_EQ(screen::CursorShapeFor(reinterpret_cast<HCURSOR>(0x20001)), SDL_SYSTEM_CURSOR_ARROW)
+        << "the program's own cursors show as the arrow";
+
+    screen::ScopedPresenter presenter(true);
+    ASSERT_TRUE(presenter.Running());
+    SetCursor(nullptr);
+    Settle();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+    Settle();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
 TEST(PresenterTest, TheDisplaysSizeWorkAreaAndClipboardAreTheLayersWhileItRuns)
