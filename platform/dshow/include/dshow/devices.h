@@ -15,7 +15,7 @@
 namespace dshow::testing {
 
 struct SVideoFormat {
-    GUID subtype = MEDIASUBTYPE_YUY2; // RGB32, RGB24, YUY2, UYVY, I420, IYUV or NV12
+    GUID subtype = MEDIASUBTYPE_YUY2; // RGB32, RGB24, YUY2, UYVY, I420, IYUV, NV12 or MJPG
     LONG width = 320;
     LONG height = 240;
     REFERENCE_TIME perFrame = 400000;
