@@ -57,6 +57,15 @@ private:
 
     void ChangeTimings(libpresentation::media::IMediaTrack* track, std::uint32_t start, std::uint32_t trimStart,
                        std::uint32_t trimEnd, const wchar_t* key);
+    /// Gives an import or restore its reaction: `event`, then the player's reload.
+    void SubmitTrackListChange(const boost::shared_ptr<ICommand>& command, unsigned int event);
+    template <class DeleteCommand, class Track, class Tracks, class Holder>
+    void DeleteTrack(Track* track, Tracks& tracks, std::map<const Track*, boost::weak_ptr<const Holder>>& deleted,
+                     const wchar_t* key, unsigned int event);
+    template <class ImportCommand, class Track, class Tracks, class Holder>
+    void RestoreTrack(const Track* track, const boost::shared_ptr<Tracks>& tracks,
+                      std::map<const Track*, boost::weak_ptr<const Holder>>& deleted, const wchar_t* key,
+                      unsigned int event);
     void SubmitCommand(const boost::shared_ptr<ICommand>& command);
 
     ICommands* history_;

@@ -149,96 +149,81 @@ boost::shared_ptr<IAudioTracks> CTimelineController::GetAudioTracks()
 void CTimelineController::ImportAudioTrack(boost::shared_ptr<IAudioTrack> track, bool ownsImportedCopy)
 {
     IAudioTracks& tracks = RequireTracks(GetAudioTracks());
-    auto command = boost::make_shared<CCmdImportTrackAudio>(std::move(track), &tracks, ownsImportedCopy,
-                                                            Translate(L"TQ_CMD_DESCR_IMPORT_AUDIO_TRACK"));
-    command->SetEventHandler([this](ICommand::EEvent) {
-        Dispatch(TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
-        ReloadPlayerTracks();
-    });
-    SubmitCommand(command);
+    SubmitTrackListChange(boost::make_shared<CCmdImportTrackAudio>(std::move(track), &tracks, ownsImportedCopy,
+                                                                   Translate(L"TQ_CMD_DESCR_IMPORT_AUDIO_TRACK")),
+                          TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
 }
 
 void CTimelineController::ImportVideoTrack(boost::shared_ptr<IVideoTrack> track, bool ownsImportedCopy)
 {
     IVideoTracks& tracks = RequireTracks(GetVideoTracks());
-    auto command = boost::make_shared<CCmdImportTrackVideo>(std::move(track), &tracks, ownsImportedCopy,
-                                                            Translate(L"TQ_CMD_DESCR_IMPORT_VIDEO_TRACK"));
-    command->SetEventHandler([this](ICommand::EEvent) {
-        Dispatch(TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
-        ReloadPlayerTracks();
-    });
-    SubmitCommand(command);
+    SubmitTrackListChange(boost::make_shared<CCmdImportTrackVideo>(std::move(track), &tracks, ownsImportedCopy,
+                                                                   Translate(L"TQ_CMD_DESCR_IMPORT_VIDEO_TRACK")),
+                          TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
 }
 
 void CTimelineController::DeleteAudioTrack(IAudioTrack* track)
 {
-    IAudioTracks& tracks = RequireTracks(GetAudioTracks());
-    auto command =
-        boost::make_shared<CCmdDeleteTrackAudio>(track, &tracks, Translate(L"TQ_CMD_DESCR_DELETE_AUDIO_TRACK"));
-    const boost::weak_ptr<const AudioHolder> holder = command;
-    command->SetEventHandler([this, track, holder](ICommand::EEvent event) {
-        if (event == ICommand::EEventExecuted)
-            deletedAudioTracks_[track] = holder;
-        else
-            deletedAudioTracks_.erase(track);
-        Dispatch(TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
-        ReloadPlayerTracks();
-    });
-    SubmitCommand(command);
+    DeleteTrack<CCmdDeleteTrackAudio>(track, RequireTracks(GetAudioTracks()), deletedAudioTracks_,
+                                      L"TQ_CMD_DESCR_DELETE_AUDIO_TRACK", TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
 }
 
 void CTimelineController::DeleteVideoTrack(IVideoTrack* track)
 {
-    IVideoTracks& tracks = RequireTracks(GetVideoTracks());
-    auto command =
-        boost::make_shared<CCmdDeleteTrackVideo>(track, &tracks, Translate(L"TQ_CMD_DESCR_DELETE_VIDEO_TRACK"));
-    const boost::weak_ptr<const VideoHolder> holder = command;
-    command->SetEventHandler([this, track, holder](ICommand::EEvent event) {
-        if (event == ICommand::EEventExecuted)
-            deletedVideoTracks_[track] = holder;
-        else
-            deletedVideoTracks_.erase(track);
-        Dispatch(TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
-        ReloadPlayerTracks();
-    });
-    SubmitCommand(command);
+    DeleteTrack<CCmdDeleteTrackVideo>(track, RequireTracks(GetVideoTracks()), deletedVideoTracks_,
+                                      L"TQ_CMD_DESCR_DELETE_VIDEO_TRACK", TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
 }
 
 void CTimelineController::RestoreDeletedAudioTrack(const IAudioTrack* track)
 {
-    auto found = deletedAudioTracks_.find(track);
-    if (found == deletedAudioTracks_.end())
-        return;
-    const boost::shared_ptr<const AudioHolder> holder = found->second.lock();
-    if (!holder) {
-        deletedAudioTracks_.erase(found);
-        return;
-    }
-    IAudioTracks& tracks = RequireTracks(GetAudioTracks());
-    auto command =
-        boost::make_shared<CCmdImportTrackAudio>(holder, &tracks, Translate(L"TQ_CMD_DESCR_IMPORT_AUDIO_TRACK"));
-    command->SetEventHandler([this](ICommand::EEvent) {
-        Dispatch(TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
+    RestoreTrack<CCmdImportTrackAudio>(track, GetAudioTracks(), deletedAudioTracks_, L"TQ_CMD_DESCR_IMPORT_AUDIO_TRACK",
+                                       TIMELINE_EVENT_AUDIO_TRACKS_CHANGED);
+}
+
+void CTimelineController::RestoreDeletedVideoTrack(const IVideoTrack* track)
+{
+    RestoreTrack<CCmdImportTrackVideo>(track, GetVideoTracks(), deletedVideoTracks_, L"TQ_CMD_DESCR_IMPORT_VIDEO_TRACK",
+                                       TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
+}
+
+template <class DeleteCommand, class Track, class Tracks, class Holder>
+void CTimelineController::DeleteTrack(Track* track, Tracks& tracks,
+                                      std::map<const Track*, boost::weak_ptr<const Holder>>& deleted,
+                                      const wchar_t* key, unsigned int event)
+{
+    auto command = boost::make_shared<DeleteCommand>(track, &tracks, Translate(key));
+    const boost::weak_ptr<const Holder> holder = command;
+    command->SetEventHandler([this, track, holder, &deleted, event](ICommand::EEvent done) {
+        if (done == ICommand::EEventExecuted)
+            deleted[track] = holder;
+        else
+            deleted.erase(track);
+        Dispatch(event);
         ReloadPlayerTracks();
     });
     SubmitCommand(command);
 }
 
-void CTimelineController::RestoreDeletedVideoTrack(const IVideoTrack* track)
+template <class ImportCommand, class Track, class Tracks, class Holder>
+void CTimelineController::RestoreTrack(const Track* track, const boost::shared_ptr<Tracks>& tracks,
+                                       std::map<const Track*, boost::weak_ptr<const Holder>>& deleted,
+                                       const wchar_t* key, unsigned int event)
 {
-    auto found = deletedVideoTracks_.find(track);
-    if (found == deletedVideoTracks_.end())
+    auto found = deleted.find(track);
+    if (found == deleted.end())
         return;
-    const boost::shared_ptr<const VideoHolder> holder = found->second.lock();
+    const boost::shared_ptr<const Holder> holder = found->second.lock();
     if (!holder) {
-        deletedVideoTracks_.erase(found);
+        deleted.erase(found);
         return;
     }
-    IVideoTracks& tracks = RequireTracks(GetVideoTracks());
-    auto command =
-        boost::make_shared<CCmdImportTrackVideo>(holder, &tracks, Translate(L"TQ_CMD_DESCR_IMPORT_VIDEO_TRACK"));
-    command->SetEventHandler([this](ICommand::EEvent) {
-        Dispatch(TIMELINE_EVENT_VIDEO_TRACKS_CHANGED);
+    SubmitTrackListChange(boost::make_shared<ImportCommand>(holder, &RequireTracks(tracks), Translate(key)), event);
+}
+
+void CTimelineController::SubmitTrackListChange(const boost::shared_ptr<ICommand>& command, unsigned int event)
+{
+    command->SetEventHandler([this, event](ICommand::EEvent) {
+        Dispatch(event);
         ReloadPlayerTracks();
     });
     SubmitCommand(command);

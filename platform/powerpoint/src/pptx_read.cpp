@@ -1,4 +1,5 @@
 #include "pptx_package.h"
+#include "slide_pages.h"
 
 #include <win32/path.h>
 
@@ -450,6 +451,10 @@ HRESULT OpenPackage(const std::wstring& fullName, CPresentation& presentation)
         auto package = std::make_shared<CPackage>(path);
         package->Load(presentation);
         presentation.AttachPackage(std::move(package));
+        std::vector<LONG> slideIds;
+        for (const auto& slide : presentation.Slides().items)
+            slideIds.push_back(slide->SlideID());
+        presentation.AttachPages(CSlidePages::Start(path, std::move(slideIds)));
     });
 }
 

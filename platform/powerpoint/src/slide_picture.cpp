@@ -1,14 +1,20 @@
-// Slide pictures drawn from what the model knows. Shapes have no geometry in
-// the model, so the picture follows a title-and-content layout: the title
-// (or centre title) at the top, the other texts below it in shape order.
+// Slide pictures: the page of the presentation's file (slide_pages.h), or a
+// sketch drawn from what the model knows. Shapes have no geometry in the
+// model, so the sketch follows a title-and-content layout: the title (or
+// centre title) at the top, the other texts below it in shape order.
 
-#include "standin_util.h"
+#include "slide_picture.h"
 
+#include "slide_pages.h"
+
+#include <powerpoint/standin/presentation.h>
+#include <powerpoint/standin/shapes.h>
+#include <powerpoint/standin/slide.h>
 #include <win32/gdi_surface.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <cmath>
-#include <cwctype>
 #include <string>
 
 namespace ppt {
@@ -31,6 +37,10 @@ std::wstring Lines(std::wstring text)
             c = L'\n';
     return text;
 }
+
+// The size of a slide that lost its presentation, in points.
+constexpr float kSlideWidth = 720;
+constexpr float kSlideHeight = 540;
 
 class Painter {
 public:
@@ -60,15 +70,44 @@ private:
     double scale_;
 };
 
+void DrawSketch(CSlide& slide, HDC dc, LONG width, LONG height, float slideWidth)
+{
+    HBRUSH background = CreateSolidBrush(slide.background);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, background);
+    DeleteObject(background);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+
+    Painter painter(dc, width, width / static_cast<double>(slideWidth));
+    int top = painter.Points(36);
+    for (const auto& shape : slide.Shapes().items)
+        if (shape->visible != PowerPoint::msoFalse && IsTitle(*shape) && !shape->Text().empty())
+            top = painter.Text(Lines(shape->Text()), top, 40, FW_NORMAL, DT_CENTER);
+    top = std::max(top, painter.Points(126)) + painter.Points(18);
+    for (const auto& shape : slide.Shapes().items)
+        if (shape->visible != PowerPoint::msoFalse && !IsTitle(*shape) && !shape->Text().empty())
+            top = painter.Text(Lines(shape->Text()), top, 24, FW_NORMAL, DT_LEFT) + painter.Points(12);
+}
+
 } // namespace
 
-HRESULT ExportSlidePicture(CSlide& slide, float slideWidth, float slideHeight, BSTR fileName, BSTR filterName,
-                           LONG width, LONG height)
+void DrawSlidePicture(CSlide& slide, CPresentation* presentation, HDC dc, void* bits, LONG width, LONG height)
 {
-    std::wstring filter = filterName ? std::wstring(filterName, SysStringLen(filterName)) : std::wstring();
-    for (wchar_t& c : filter)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    if (filter != L"PNG" || !fileName || width < 0 || height < 0 || slideWidth <= 0 || slideHeight <= 0)
+    CSlidePages* pages = presentation ? presentation->Pages() : nullptr;
+    if (pages && pages->Draw(slide.SlideID(), bits, width, height, width * 4))
+        return;
+    DrawSketch(slide, dc, width, height, presentation ? presentation->PageSetup().slideWidth : kSlideWidth);
+}
+
+HRESULT ExportSlidePicture(CSlide& slide, CPresentation* presentation, BSTR fileName, BSTR filterName, LONG width,
+                           LONG height)
+{
+    const float slideWidth = presentation ? presentation->PageSetup().slideWidth : kSlideWidth;
+    const float slideHeight = presentation ? presentation->PageSetup().slideHeight : kSlideHeight;
+    const std::wstring filter = filterName ? std::wstring(filterName, SysStringLen(filterName)) : std::wstring();
+    if (win32::FoldCase(filter) != L"png" || !fileName || width < 0 || height < 0 || slideWidth <= 0 ||
+        slideHeight <= 0)
         return E_INVALIDARG;
     if (width == 0 && height == 0) {
         width = static_cast<LONG>(std::lround(slideWidth * 96 / 72));
@@ -90,23 +129,7 @@ HRESULT ExportSlidePicture(CSlide& slide, float slideWidth, float slideHeight, B
         return E_OUTOFMEMORY;
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ oldBitmap = SelectObject(dc, picture);
-    HBRUSH background = CreateSolidBrush(slide.background);
-    const RECT all{0, 0, width, height};
-    FillRect(dc, &all, background);
-    DeleteObject(background);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-
-    Painter painter(dc, width, width / static_cast<double>(slideWidth));
-    int top = painter.Points(36);
-    for (const auto& shape : slide.Shapes().items)
-        if (shape->visible != PowerPoint::msoFalse && IsTitle(*shape) && !shape->Text().empty())
-            top = painter.Text(Lines(shape->Text()), top, 40, FW_NORMAL, DT_CENTER);
-    top = std::max(top, painter.Points(126)) + painter.Points(18);
-    for (const auto& shape : slide.Shapes().items)
-        if (shape->visible != PowerPoint::msoFalse && !IsTitle(*shape) && !shape->Text().empty())
-            top = painter.Text(Lines(shape->Text()), top, 24, FW_NORMAL, DT_LEFT) + painter.Points(12);
-
+    DrawSlidePicture(slide, presentation, dc, bits, width, height);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
     const bool saved = win32::SavePixelsAsPng(path, bits, width, height, width * 4, false);

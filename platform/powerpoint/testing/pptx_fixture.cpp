@@ -448,6 +448,20 @@ void Remove(Entries& entries, const std::string& name)
     }
 }
 
+void Replace(Entries& entries, const std::string& name, const std::string& from, const std::string& to)
+{
+    for (auto& entry : entries) {
+        if (entry.first != name)
+            continue;
+        const std::size_t at = entry.second.find(from);
+        if (at == std::string::npos)
+            throw std::logic_error("no " + from + " in " + name);
+        entry.second.replace(at, from.size(), to);
+        return;
+    }
+    throw std::logic_error("no entry " + name);
+}
+
 void WriteZip(const std::filesystem::path& path, const Entries& entries)
 {
     int code = 0;

@@ -30,17 +30,6 @@ std::vector<std::string> Values(const std::string& text, const std::string& name
     return values;
 }
 
-// Replaces the first `from` in the fixture's entry `name` with `to`.
-void Replace(fixture::Entries& entries, const std::string& name, const std::string& from, const std::string& to)
-{
-    for (auto& entry : entries)
-        if (entry.first == name) {
-            const std::size_t at = entry.second.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            entry.second.replace(at, from.size(), to);
-        }
-}
-
 class PptxTest : public ::testing::Test {
 protected:
     void SetUp() override { application_ = ppt::CApplication::Create(); }
@@ -237,8 +226,8 @@ TEST_F(PptxTest, EffectsOfSlidesLayoutsAndMastersAreRead)
 TEST_F(PptxTest, BehaviourTimesAtTheLimitOfTheirNumbersGiveTheLongestDuration)
 {
     fixture::Entries parts = fixture::Parts();
-    Replace(parts, "ppt/slides/slide1.xml", "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/>",
-            "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"9223372036854775807\"/>");
+    fixture::Replace(parts, "ppt/slides/slide1.xml", "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"0\"/>",
+                     "dur=\"1\" fill=\"hold\"><p:stCondLst><p:cond delay=\"9223372036854775807\"/>");
     ppt::CPresentation& presentation = Opened(Write(parts));
     ASSERT_FALSE(presentation.Slide(0).TimeLine().MainSequence().items.empty());
     EXPECT_GT(presentation.Slide(0).TimeLine().MainSequence().items[0]->Timing().duration, 9e15f);
@@ -417,7 +406,8 @@ TEST_F(PptxTest, NewTagPartsNotesPagesAndPlaceholdersAreSavedAsValidParts)
 TEST_F(PptxTest, AShapeAddedBesideTheLargestDrawingIdGetsAnIdInRange)
 {
     fixture::Entries parts = fixture::Parts();
-    Replace(parts, "ppt/notesSlides/notesSlide2.xml", "<p:cNvPr id=\"3\"", "<p:cNvPr id=\"9223372036854775807\"");
+    fixture::Replace(parts, "ppt/notesSlides/notesSlide2.xml", "<p:cNvPr id=\"3\"",
+                     "<p:cNvPr id=\"9223372036854775807\"");
     const std::filesystem::path path = Write(parts);
     {
         ppt::CPresentation& presentation = Opened(path);
@@ -481,7 +471,7 @@ TEST_F(PptxTest, MovedSlidesKeepEverySlideWhoseIdIsWrittenWithLeadingZeros)
 {
     fixture::Entries parts = fixture::Parts();
     for (const std::string id : {"256", "257", "258", "260"})
-        Replace(parts, "ppt/presentation.xml", "id=\"" + id + "\"", "id=\"0" + id + "\"");
+        fixture::Replace(parts, "ppt/presentation.xml", "id=\"" + id + "\"", "id=\"0" + id + "\"");
     const std::filesystem::path path = Write(parts);
     {
         ppt::CPresentation& presentation = Opened(path);

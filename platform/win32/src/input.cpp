@@ -140,6 +140,11 @@ BOOL SetKeyboardState(const BYTE* state)
     return TRUE;
 }
 
+UINT GetDoubleClickTime()
+{
+    return 500;
+}
+
 BOOL GetCursorPos(LPPOINT point)
 {
     if (!point)

@@ -1,5 +1,7 @@
 #include "kernel.h"
 
+#include "presenter_hooks.h"
+
 #include <chrono>
 
 namespace win32::detail {
@@ -43,6 +45,7 @@ std::mutex& KernelLock()
 void WakeAll()
 {
     G().changed.notify_all();
+    WakePresenter();
 }
 
 ULONGLONG Now()

@@ -1,6 +1,7 @@
 #include <win32/message.h>
 
 #include "case_fold.h"
+#include "presenter_hooks.h"
 #include "window_state.h"
 
 #include <win32/error.h>
@@ -152,7 +153,8 @@ bool RetrieveMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool
             return true;
         if (!wait)
             return false;
-        WaitUntil(lock, NextTimerDue(self));
+        if (!WaitThroughPresenter(lock, self, NextTimerDue(self)))
+            WaitUntil(lock, NextTimerDue(self));
     }
 }
 
@@ -262,10 +264,14 @@ BOOL TranslateMessage(const MSG* message)
     if (!message || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN))
         return FALSE;
     const int key = static_cast<int>(message->wParam & 0xFF);
+    const bool fromDesktop = (message->lParam & win32::kDesktopKeyFlag) != 0;
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const bool capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
     wchar_t character = 0;
+    if (fromDesktop && !control && message->message == WM_KEYDOWN && key != VK_RETURN && key != VK_BACK &&
+        key != VK_TAB && key != VK_ESCAPE)
+        return FALSE; // the desktop's text input brings the printable characters
     if (key >= 'A' && key <= 'Z')
         character = control ? static_cast<wchar_t>(key - 'A' + 1)
                             : static_cast<wchar_t>(shift != capsLock ? key : std::towlower(static_cast<wint_t>(key)));
@@ -343,9 +349,7 @@ UINT RegisterWindowMessageW(LPCWSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::wstring key(name);
-    for (auto& c : key)
-        c = static_cast<wchar_t>(win32::FoldCase(c));
+    const std::wstring key = win32::FoldCase(name);
     std::lock_guard<std::mutex> guard(lock);
     auto found = messages->find(key);
     if (found != messages->end())

@@ -1,6 +1,7 @@
 #include <win32/message_loop.h>
 
 #include "kernel.h"
+#include "presenter_hooks.h"
 
 #include <win32/error.h>
 #include <win32/wait.h>
@@ -154,7 +155,9 @@ DWORD PumpingWait(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD millis
                 continue;
             }
             if (!HasMessage(self)) {
-                WaitUntil(lock, std::min(deadline, NextTimerDue(self)));
+                const ULONGLONG until = std::min(deadline, NextTimerDue(self));
+                if (!WaitThroughPresenter(lock, self, until))
+                    WaitUntil(lock, until);
                 continue;
             }
         }

@@ -1,7 +1,10 @@
 #include <win32/surface.h>
 #include <win32/window.h>
 
+#include "presenter_hooks.h"
 #include "window_state.h"
+
+#include <win32/presenter.h>
 
 #include <win32/error.h>
 #include <win32/message.h>
@@ -167,6 +170,8 @@ bool CloseDC(HDC dc)
         if (found == OpenDCs().end())
             return false;
         maker = found->second.maker;
+        if (found->second.window)
+            NotifyPainted(found->second.window, found->second.clip);
         OpenDCs().erase(found);
         if (!maker)
             RemoveObject(ToValue(dc));
@@ -177,28 +182,36 @@ bool CloseDC(HDC dc)
 }
 
 // Needs the lock. Draws the window's surface and its visible children's into
-// `target` (width x height BGRA) with the window's client origin at (x, y).
-void Compose(Window& window, std::vector<BYTE>& target, int width, int height, int x, int y)
+// `target` (rows `stride` bytes apart, BGRA), keeping to `clip` (target
+// coordinates), with the window's client origin at (x, y) in the target.
+void Compose(Window& window, BYTE* target, int stride, const RECT& clip, int x, int y)
 {
     EnsureSurface(window);
+    const RECT own{x, y, x + window.surfaceWidth, y + window.surfaceHeight};
+    RECT area;
+    if (!IntersectRect(&area, &own, &clip))
+        return;
     const BYTE* pixels = window.pixels->data();
-    for (int row = 0; row < window.surfaceHeight; ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= height)
+    // A WS_EX_TRANSPARENT window (a group box) shows what lies under the pixels it left clear.
+    const bool transparent = (window.exStyle & WS_EX_TRANSPARENT) != 0;
+    const size_t rowBytes = static_cast<size_t>(area.right - area.left) * 4;
+    for (int ty = area.top; ty < area.bottom; ++ty) {
+        const size_t from =
+            (static_cast<size_t>(ty - y) * window.surfaceWidth + static_cast<size_t>(area.left - x)) * 4;
+        BYTE* into = target + static_cast<size_t>(ty) * stride + static_cast<size_t>(area.left) * 4;
+        if (!transparent) {
+            std::memcpy(into, pixels + from, rowBytes);
             continue;
-        const int from = std::max(0, -x);
-        const int to = std::min(window.surfaceWidth, width - x);
-        if (from >= to)
-            continue;
-        std::memcpy(&target[(static_cast<size_t>(ty) * width + static_cast<size_t>(x + from)) * 4],
-                    pixels + (static_cast<size_t>(row) * window.surfaceWidth + static_cast<size_t>(from)) * 4,
-                    static_cast<size_t>(to - from) * 4);
+        }
+        for (size_t i = 0; i < rowBytes; i += 4)
+            if (pixels[from + i + 3])
+                std::memcpy(into + i, pixels + from + i, 4);
     }
     // Bottom of the z-order first, so the topmost child ends up on top.
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
         Window* child = LookUpWindow(*it);
         if (child && (child->style & WS_VISIBLE))
-            Compose(*child, target, width, height, x + child->rect.left, y + child->rect.top);
+            Compose(*child, target, stride, area, x + child->rect.left, y + child->rect.top);
     }
 }
 
@@ -359,7 +372,20 @@ bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
         if (width <= 0 || height <= 0)
             return false;
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-        Compose(*window, pixels, width, height, 0, 0);
+        Compose(*window, pixels.data(), width * 4, RECT{0, 0, width, height}, 0, 0);
     }
     return SavePixelsAsPng(path, pixels.data(), width, height, width * 4, true);
+}
+
+bool win32::ComposeWindowArea(HWND hwnd, const RECT& area, BYTE* target, int stride)
+{
+    Locked locked;
+    Window* window = LookUpWindow(hwnd);
+    if (!window || !target)
+        return false;
+    if (IsRectEmpty(&area))
+        return true;
+    // The target's origin is the area's top left corner.
+    Compose(*window, target, stride, RECT{0, 0, area.right - area.left, area.bottom - area.top}, -area.left, -area.top);
+    return true;
 }

@@ -31,6 +31,8 @@ Entries PartsWithoutNotes();
 /// Replaces the entry of that name, or appends it.
 void Put(Entries& entries, const std::string& name, const std::string& bytes);
 void Remove(Entries& entries, const std::string& name);
+/// Replaces the first `from` in the entry of that name with `to`; throws std::logic_error when it has none.
+void Replace(Entries& entries, const std::string& name, const std::string& from, const std::string& to);
 
 void WriteZip(const std::filesystem::path& path, const Entries& entries);
 /// Every entry of a zip file by name.

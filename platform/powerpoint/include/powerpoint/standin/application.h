@@ -69,6 +69,8 @@ private:
     std::vector<CComPtr<CPresentation>> items_;
     int untitled_ = 0;
 
+    friend class CDocumentWindow;
+
     void Remove(CPresentation* presentation);
 };
 

@@ -49,6 +49,9 @@ public:
     /// Appends a slide of id `id` on that master and layout; later new slides get higher ids.
     CComPtr<CSlide> AddSlide(LONG id, CMaster& slideMaster, CCustomLayout& layout);
     void AttachPackage(std::shared_ptr<CPackage> package) { package_ = std::move(package); }
+    /// The file's pages as LibreOffice draws them, which Export shows; null for none.
+    void AttachPages(std::shared_ptr<CSlidePages> pages) { pages_ = std::move(pages); }
+    CSlidePages* Pages() const { return pages_.get(); }
     /// The file name without its folder.
     std::wstring Name() const;
 
@@ -74,6 +77,7 @@ private:
     CComPtr<CDocumentWindow> window_;
 
     std::shared_ptr<CPackage> package_;
+    std::shared_ptr<CSlidePages> pages_;
     std::wstring fullName_;
     bool saved_;
     CComPtr<CSlides> slides_;

@@ -33,11 +33,12 @@ public:
     HRESULT get_SlideShowTransition(PowerPoint::SlideShowTransition** transition) override;
     HRESULT get_Parent(IDispatch** parent) override;
     HRESULT get_DisplayMasterShapes(PowerPoint::MsoTriState* display) override;
-    /// Draws the slide (background, then the titles and texts of its visible
-    /// shapes from the top) into a PNG file; the filter must be "PNG" in any
-    /// case. A size of 0 follows the slide's shape (96 pixels an inch when both
-    /// are 0). E_INVALIDARG for another filter, E_FAIL when the file cannot be
-    /// written (a missing folder).
+    /// Draws the slide into a PNG file: a slide read from a file as its page
+    /// drawn by LibreOffice, else (and where LibreOffice cannot) a sketch of
+    /// the background, then the titles and texts of its visible shapes from the
+    /// top. The filter must be "PNG" in any case. A size of 0 follows the
+    /// slide's shape (96 pixels an inch when both are 0). E_INVALIDARG for
+    /// another filter, E_FAIL when the file cannot be written (a missing folder).
     HRESULT Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight) override;
     HRESULT Select() override;
     HRESULT get_TimeLine(PowerPoint2003::TimeLine** timeLine) override;
