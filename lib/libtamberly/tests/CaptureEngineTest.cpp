@@ -5,6 +5,7 @@
 #include <libtamberly/VideoDevice.h>
 
 #include "CaptureListener.h"
+#include "RecordedFiles.h"
 #include "SimulatedDevices.h"
 
 #include <libmedia/IMediaInfo.h>
@@ -206,6 +207,20 @@ TEST_F(CaptureEngineTest, PauseHoldsTheStreamTimeAndResumeWritesOnIntoTheSameFil
     EXPECT_TRUE(listener.samplesContiguous);
     // The five paused seconds are not in the file.
     EXPECT_NEAR(ReadBack(path)->GetDuration(), static_cast<double>(listener.samples) / 8000, 0.001);
+}
+
+TEST_F(CaptureEngineTest, FailedGraphStopStillFinishesTheFile)
+{
+    auto microphone = Microphone(1, 8000, 16, 4000);
+    microphone.failStop = true;
+    CSimulatedDevices devices({}, {microphone});
+    Prepare(false, true, L"stopped.wav");
+    capture.StartCapture();
+    ASSERT_TRUE(listener.AdvanceUntil(clock, kTenthOfASecond, [&] { return listener.samples >= 4000; }));
+    ExpectRecorderError([&] { capture.Stop(); }, L"stop graph");
+    EXPECT_EQ(capture.GetState(), CMediaCapture::kStopped);
+    // The trailer gave the header its sizes.
+    EXPECT_EQ(libtamberly::testing::WavDataSize(path), 4000u * 2);
 }
 
 TEST_F(CaptureEngineTest, PreviewIsLetterboxedInItsRectangle)

@@ -342,6 +342,7 @@ public:
             new CCameraPin(filter, camera_);
         else if (!video_ && !microphone_.noCapturePin)
             new CMicrophonePin(filter, microphone_);
+        filter->failStop_ = !video_ && microphone_.failStop;
         return hold->QueryInterface(iid, object);
     }
     HRESULT BindToStorage(IBindCtx*, IMoniker*, REFIID iid, void** object) override

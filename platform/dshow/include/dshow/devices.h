@@ -54,6 +54,8 @@ struct SMicrophone {
     bool noCapturePin = false;
     /// The formats are offered as floating-point sound, never as PCM.
     bool noPcm = false;
+    /// Stopping the filter stops it but reports a failure.
+    bool failStop = false;
     /// After so many sample frames the stream ends; -1 for no end.
     long long frames = -1;
 };
