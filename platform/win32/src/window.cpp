@@ -184,6 +184,18 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         maker->fill(reinterpret_cast<HDC>(wParam), client, brush);
         return 1;
     }
+    case WM_SETICON:
+    case WM_GETICON: {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window)
+            return 0;
+        HICON& icon = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+        const HICON previous = message == WM_GETICON && wParam == ICON_SMALL2 && !icon ? window->bigIcon : icon;
+        if (message == WM_SETICON)
+            icon = reinterpret_cast<HICON>(lParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

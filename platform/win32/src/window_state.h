@@ -32,6 +32,8 @@ public:
     HINSTANCE instance = nullptr;
     std::vector<BYTE> extra;
     std::wstring text;
+    HICON bigIcon = nullptr; // WM_SETICON's
+    HICON smallIcon = nullptr;
     RECT rect{}; // in the parent's client coordinates, or the screen's
     RECT normalRect{}; // the rectangle to restore after maximising
     HWND parent = nullptr;

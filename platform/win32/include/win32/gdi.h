@@ -389,7 +389,56 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
                 int sourceHeight, BLENDFUNCTION blend);
 BOOL GdiFlush();
 
-// Text. The reference point of TextOutW is the top left of the text.
+// Text alignment: where TextOutW's reference point lies on the text.
+constexpr UINT TA_NOUPDATECP = 0;
+constexpr UINT TA_UPDATECP = 1;
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+constexpr UINT GDI_ERROR = 0xFFFFFFFF;
+
+/// Returns the previous alignment.
+UINT SetTextAlign(HDC dc, UINT align);
+UINT GetTextAlign(HDC dc);
+
+struct TEXTMETRICW {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    WCHAR tmFirstChar;
+    WCHAR tmLastChar;
+    WCHAR tmDefaultChar;
+    WCHAR tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+};
+using TEXTMETRIC = TEXTMETRICW;
+
+/// The metrics of the DC's font: the height is ascent plus descent, as the
+/// lines of DrawTextW are spaced.
+BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
+inline BOOL GetTextMetrics(HDC dc, TEXTMETRICW* metrics)
+{
+    return GetTextMetricsW(dc, metrics);
+}
+
+// Text. TextOutW's reference point is the text's top left unless SetTextAlign
+// chose another; with TA_UPDATECP the text starts at the current position,
+// which moves past it.
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length);
 /// `length` -1 means NUL-terminated. Returns the height of the text, 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format);

@@ -102,6 +102,7 @@ struct DCState {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    UINT textAlign = 0; // TA_LEFT | TA_TOP
     int stretchMode = BLACKONWHITE;
     POINT origin{0, 0};
     bool clipped = false;
