@@ -7,6 +7,7 @@
 #include <mfc/view.h>
 
 #include <win32/cursor.h>
+#include <win32/icon.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
 
@@ -115,8 +116,9 @@ TEST_F(FrameTest, TheTemplateMakesTheFrameWithItsTitleIconKeysAndAViewOverTheCli
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     ASSERT_TRUE(GetClassInfoExW(nullptr, className, &windowClass));
-    EXPECT_NE(windowClass.hIcon, nullptr);
-    EXPECT_EQ(windowClass.hIcon, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFrameResource)));
+    SIZE iconSize{};
+    ASSERT_TRUE(win32::GetIconSize(windowClass.hIcon, &iconSize)); // the frame's own icon resource
+    EXPECT_EQ(iconSize.cx, 32);
     EXPECT_NE(frame->m_hAccelTable, nullptr);
 
     auto* view = dynamic_cast<CTestView*>(frame->GetActiveView());

@@ -1,8 +1,7 @@
 #pragma once
 
-// Mouse cursors and icons. The system's cursors and the program's own
-// (RT_CURSOR or RT_GROUP_CURSOR resources; icons RT_ICON or RT_GROUP_ICON)
-// are handles that stay the same for the life of the process. The cursor
+// Mouse cursors. The system's cursors and the program's own (RT_CURSOR or
+// RT_GROUP_CURSOR resources) are handles that stay the same for the life of the process. The cursor
 // shown is one for the process. Before a mouse message reaches a window that
 // does not hold the capture, the window gets WM_SETCURSOR (the window under
 // the pointer, HTCLIENT, the mouse message); DefWindowProc asks the parent
@@ -29,15 +28,11 @@ inline const LPCWSTR IDC_SIZEALL = MAKEINTRESOURCEW(32646);
 inline const LPCWSTR IDC_NO = MAKEINTRESOURCEW(32648);
 inline const LPCWSTR IDC_HAND = MAKEINTRESOURCEW(32649);
 
-inline const LPCWSTR IDI_APPLICATION = MAKEINTRESOURCEW(32512);
-
 inline const LPCWSTR RT_GROUP_CURSOR = MAKEINTRESOURCEW(12);
 
 /// A null instance with an IDC_ name gives a system cursor; otherwise the
 /// module's cursor resource, or null (ERROR_RESOURCE_NAME_NOT_FOUND).
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
-/// Likewise for icons (IDI_APPLICATION with a null instance).
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 /// Returns the previous cursor; null hides it.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
@@ -45,16 +40,8 @@ inline BOOL DestroyCursor(HCURSOR)
 {
     return TRUE;
 }
-inline BOOL DestroyIcon(HICON)
-{
-    return TRUE;
-}
 
 inline HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name)
 {
     return LoadCursorW(instance, name);
-}
-inline HICON LoadIcon(HINSTANCE instance, LPCWSTR name)
-{
-    return LoadIconW(instance, name);
 }
