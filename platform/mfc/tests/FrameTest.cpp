@@ -116,9 +116,8 @@ TEST_F(FrameTest, TheTemplateMakesTheFrameWithItsTitleIconKeysAndAViewOverTheCli
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     ASSERT_TRUE(GetClassInfoExW(nullptr, className, &windowClass));
-    SIZE iconSize{};
-    ASSERT_TRUE(win32::GetIconSize(windowClass.hIcon, &iconSize)); // the frame's own icon resource
-    EXPECT_EQ(iconSize.cx, 32);
+    EXPECT_NE(windowClass.hIcon, nullptr);
+    EXPECT_EQ(windowClass.hIcon, LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kFrameResource)));
     EXPECT_NE(frame->m_hAccelTable, nullptr);
 
     auto* view = dynamic_cast<CTestView*>(frame->GetActiveView());

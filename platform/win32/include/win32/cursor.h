@@ -1,7 +1,8 @@
 #pragma once
 
-// Mouse cursors. The system's cursors and the program's own (RT_CURSOR or
-// RT_GROUP_CURSOR resources) are handles that stay the same for the life of the process. The cursor
+// Mouse cursors and icons. The system's cursors and the program's own
+// (RT_CURSOR or RT_GROUP_CURSOR resources; icons RT_ICON or RT_GROUP_ICON)
+// are handles that stay the same for the life of the process. The cursor
 // shown is one for the process. Before a mouse message reaches a window that
 // does not hold the capture, the window gets WM_SETCURSOR (the window under
 // the pointer, HTCLIENT, the mouse message); DefWindowProc asks the parent
@@ -27,6 +28,8 @@ inline const LPCWSTR IDC_SIZENS = MAKEINTRESOURCEW(32645);
 inline const LPCWSTR IDC_SIZEALL = MAKEINTRESOURCEW(32646);
 inline const LPCWSTR IDC_NO = MAKEINTRESOURCEW(32648);
 inline const LPCWSTR IDC_HAND = MAKEINTRESOURCEW(32649);
+
+inline const LPCWSTR IDI_APPLICATION = MAKEINTRESOURCEW(32512);
 
 inline const LPCWSTR RT_GROUP_CURSOR = MAKEINTRESOURCEW(12);
 
