@@ -97,6 +97,11 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
               REGDB_E_CLASSNOTREG);
     com::UnregisterProgID(L"Tests.Counter");
     EXPECT_EQ(CLSIDFromProgID(L"Tests.Counter", &clsid), CO_E_CLASSSTRING);
+    // Letters beyond ASCII fold too.
+    com::RegisterProgID(L"Tests.Z\u00C4HLER", kCounterClass);
+    EXPECT_EQ(CLSIDFromProgID(L"tests.z\u00E4hler", &clsid), S_OK);
+    com::UnregisterProgID(L"TESTS.Z\u00C4HLER");
+    EXPECT_EQ(CLSIDFromProgID(L"Tests.Z\u00C4HLER", &clsid), CO_E_CLASSSTRING);
 }
 
 } // namespace
