@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace libtamberly {
 
 class IMediaRecorder;
+class ITracksRecordComplete;
 
 /// Records audio or video from the capture devices. Its full set of
 /// operations comes with the record controller itself.
@@ -19,6 +22,15 @@ public:
     virtual IMediaRecorder* GetRecorder(int recordType) = 0;
     /// Lets go of the recorder and its capture.
     virtual void ReleaseRecording() = 0;
+    /// Records `type` (kRecordVideo or kRecordAudio) for a track that starts at `startTime` ms.
+    virtual void Start(int type, std::uint32_t startTime) = 0;
+    virtual void Resume() = 0;
+    virtual void Pause() = 0;
+    /// Completes the recording into a track, handed to `sink`; nothing without a recording.
+    virtual void Stop(ITracksRecordComplete* sink) = 0;
+    virtual void StartVideoPreview() = 0;
+    /// Ends the capture (the preview) without completing anything.
+    virtual void Cancel() = 0;
 };
 
 } // namespace libtamberly

@@ -75,6 +75,8 @@ public:
 
     bool HasChanges() const { return !steps_.empty() || !videoChanges_.empty() || !audioChanges_.empty(); }
     const STrackChange* FindChange(const libpresentation::media::IMediaTrack* track) const;
+    /// Whether either index holds the track.
+    bool Holds(const libpresentation::media::IMediaTrack* track);
 
 private:
     struct SStepChange {

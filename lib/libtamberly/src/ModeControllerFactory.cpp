@@ -20,12 +20,23 @@ public:
     void SetVideoRect(int, int, int, int) override {}
     void ReloadTracks() override {}
     void Close() override {}
+    void Play() override {}
+    void Pause() override {}
+    void MoveTo(std::uint32_t) override {}
+    void SetPlayLimit(int) override {}
+    int SetTrackMode(int) override { return 0; }
 };
 
 class CIdleRecordController : public IRecordController {
 public:
     IMediaRecorder* GetRecorder(int) override { return nullptr; }
     void ReleaseRecording() override {}
+    void Start(int, std::uint32_t) override {}
+    void Resume() override {}
+    void Pause() override {}
+    void Stop(ITracksRecordComplete*) override {}
+    void StartVideoPreview() override {}
+    void Cancel() override {}
 };
 
 class CIdleSyncController : public ISyncController {};

@@ -412,6 +412,11 @@ void CSyncChangeRecord::Clear()
     audioChanges_.clear();
 }
 
+bool CSyncChangeRecord::Holds(const IMediaTrack* track)
+{
+    return videoIndex_.Find(track) || audioIndex_.Find(track);
+}
+
 const STrackChange* CSyncChangeRecord::FindChange(const IMediaTrack* track) const
 {
     for (const TrackChanges* changes : {&videoChanges_, &audioChanges_}) {

@@ -10,6 +10,7 @@
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
+#include <libtamberly/ITrackRecordComplete.h>
 
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
@@ -27,7 +28,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace libtamberly::test {
@@ -67,6 +70,16 @@ public:
     void SetVideoRect(int, int, int, int) override {}
     void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
     void Close() override { calls_.Add("playback.Close"); }
+    void Play() override { calls_.Add("playback.Play"); }
+    void Pause() override { calls_.Add("playback.Pause"); }
+    void MoveTo(std::uint32_t position) override { calls_.Add("playback.MoveTo " + std::to_string(position)); }
+    void SetPlayLimit(int limit) override { calls_.Add("playback.SetPlayLimit " + std::to_string(limit)); }
+    int SetTrackMode(int mode) override
+    {
+        calls_.Add("playback.SetTrackMode " + std::to_string(mode));
+        return std::exchange(trackMode, mode);
+    }
+    int trackMode = 0;
 
 private:
     SCalls& calls_;
@@ -86,7 +99,39 @@ public:
     explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
     IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
     void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
+    void Start(int type, std::uint32_t startTime) override
+    {
+        calls_.Add("record.Start " + std::to_string(type) + " " + std::to_string(startTime));
+        if (failStart)
+            throw std::runtime_error("start failed");
+        recorder = &running;
+        running.start = startTime;
+        recordedType = type;
+    }
+    void Resume() override { calls_.Add("record.Resume"); }
+    void Pause() override { calls_.Add("record.Pause"); }
+    /// Hands the sink `audioTrack` or `videoTrack` by the type recorded.
+    void Stop(ITracksRecordComplete* sink) override
+    {
+        calls_.Add("record.Stop");
+        recorder = nullptr;
+        if (!sink)
+            return;
+        if (recordedType == kRecordAudio && audioTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IAudioTrack>>*>(sink)
+                ->OnTrackRecordComplete(audioTrack);
+        if (recordedType == kRecordVideo && videoTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IVideoTrack>>*>(sink)
+                ->OnTrackRecordComplete(videoTrack);
+    }
+    void StartVideoPreview() override { calls_.Add("record.StartVideoPreview"); }
+    void Cancel() override { calls_.Add("record.Cancel"); }
     IMediaRecorder* recorder = nullptr;
+    CFakeRecorder running;
+    int recordedType = 0;
+    bool failStart = false;
+    boost::shared_ptr<libpresentation::media::IAudioTrack> audioTrack;
+    boost::shared_ptr<libpresentation::media::IVideoTrack> videoTrack;
 
 private:
     SCalls& calls_;
