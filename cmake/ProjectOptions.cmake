@@ -9,9 +9,20 @@ option(TAMBERLY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 
 add_compile_options(-Wall -Wextra -Werror)
 
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(TAMBERLY_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${sanitizers} -O1)
+  add_link_options(${sanitizers})
+endif()
+
+# The fuzz build (fuzz/): clang's libFuzzer with coverage for every target and
+# the same sanitizers; only the fuzz targets and what they link are built in it.
+option(TAMBERLY_FUZZ "Build the libFuzzer targets of fuzz/ (clang only)" OFF)
+if(TAMBERLY_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TAMBERLY_FUZZ needs clang (CC=clang-14 CXX=clang++-14)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -O1 -g)
   add_link_options(${sanitizers})
 endif()
 

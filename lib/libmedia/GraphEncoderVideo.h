@@ -17,6 +17,11 @@ public:
 
     const CVideoParametersCoded& GetOutputParameters() const { return output_; }
 
+    /// The pixel format the codec's encoder takes for pictures in `wanted`:
+    /// `wanted` itself when the encoder supports it, else its first format.
+    /// Throws CException "find encoder" for a codec without an encoder.
+    static std::int32_t SelectInputPixelFormat(std::int32_t codecId, std::int32_t wanted);
+
 protected:
     void ConfigureNext(IGraphFilter& next, std::int32_t number) override;
 

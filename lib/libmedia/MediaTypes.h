@@ -13,6 +13,7 @@ namespace libmedia {
 
 constexpr std::int32_t kPixelFormatNone = -1;
 constexpr std::int32_t kPixelFormatYuv420p = 0;
+constexpr std::int32_t kPixelFormatYuyv422 = 1;
 constexpr std::int32_t kPixelFormatBgr24 = 3;
 
 constexpr std::int32_t kSampleFormatNone = -1;

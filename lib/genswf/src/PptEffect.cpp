@@ -8,9 +8,6 @@
 #include "Wrap.h"
 
 namespace genswf {
-namespace {
-constexpr int kRandomEffects = 24; // msoAnimEffectRandomEffects
-}
 
 boost::shared_ptr<CPptEffect> CPptEffect::Create(PowerPoint2003::Effect* effect)
 {
@@ -80,7 +77,7 @@ std::wstring CPptEffect::GetDisplayName()
 void CPptEffect::ResolveRandomEffect()
 {
     ReadOnceOr(effectType_, effect_.p, &PowerPoint2003::Effect::get_EffectType, 0);
-    if (effectType_.value != kRandomEffects)
+    if (effectType_.value != PowerPoint::msoAnimEffectRandomEffects)
         return;
     int effectType = 0;
     int direction = 0;

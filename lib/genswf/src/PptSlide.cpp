@@ -20,12 +20,10 @@
 namespace genswf {
 namespace {
 
-constexpr int kPlaceholderShape = 14; // msoPlaceholder
-constexpr int kBodyPlaceholder = 2; // ppPlaceholderBody
-
 bool IsBodyPlaceholder(CPptShape& shape)
 {
-    return shape.GetType() == kPlaceholderShape && shape.GetPlaceholderFormat()->GetType() == kBodyPlaceholder;
+    return shape.GetType() == PowerPoint::msoPlaceholder &&
+           shape.GetPlaceholderFormat()->GetType() == PowerPoint::ppPlaceholderBody;
 }
 
 // PowerPoint's default placement for a restored placeholder.

@@ -83,9 +83,8 @@ int CPptSlideShowTransition::IsHidden()
 
 bool CPptSlideShowTransition::IsDurationAvailable()
 {
-    constexpr int kPowerPoint2010 = 14;
     if (impl_->applicationVersion.filled)
-        return impl_->applicationVersion.value >= kPowerPoint2010;
+        return impl_->applicationVersion.value >= PowerPoint::kPowerPoint2010;
     CComPtr<PowerPoint::_Application> owner;
     if (FAILED(impl_->transition->get_Application(&owner)) || !owner)
         return false;
@@ -94,7 +93,7 @@ bool CPptSlideShowTransition::IsDurationAvailable()
         return false;
     impl_->applicationVersion.value = CPPTApplication::Create(application)->GetVersion();
     impl_->applicationVersion.filled = true;
-    return impl_->applicationVersion.value >= kPowerPoint2010;
+    return impl_->applicationVersion.value >= PowerPoint::kPowerPoint2010;
 }
 
 float CPptSlideShowTransition::GetDuration()

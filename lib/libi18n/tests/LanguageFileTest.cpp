@@ -43,6 +43,15 @@ protected:
         return WindowsPath(name);
     }
     std::wstring WindowsPath(const std::string& name) const { return win32::FromLinuxPath((folder_ / name).string()); }
+    /// The UTF-16LE text of `ascii`, each character one unit.
+    static std::string Utf16(const std::string& ascii)
+    {
+        std::string bytes;
+        for (const char c : ascii)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    }
+
     static std::string Messages(const std::string& messages)
     {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<language>\n<messages>\n" + messages +
@@ -150,6 +159,11 @@ TEST_F(LanguageFileTest, AFileThatFailsToLoadGivesNoTranslator)
         {"an internal entity",
          "<!DOCTYPE language [<!ENTITY e \"expanded\">]>" + Messages(R"(<message id="A">&e;</message>)")},
         {"empty", ""},
+        // These two once ended the program: an exception the parser threw past the
+        // reader, and a document without a root that the reader dereferenced.
+        {"an XML version the parser does not know", "<?xml version=\"1.2\"?><language><messages/></language>"},
+        {"a lone surrogate in a UTF-16 declaration",
+         Utf16("<?xml version=\"") + std::string("\0\xD8", 2) + Utf16("\"")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,6 +1,7 @@
 #include "AudioGrabberDirectShow.h"
 
 #include "CaptureFormats.h"
+#include "HoldFilter.h"
 
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/Exception.h>
@@ -75,13 +76,7 @@ CAudioGrabberDirectShow::CAudioGrabberDirectShow(IFrameListener* listener, CAudi
 
 CComPtr<IBaseFilter> CreateAudioGrabberDirectShow(IFrameListener* listener, CAudioParameters* parameters)
 {
-    auto* filter = new CAudioGrabberDirectShow(listener, parameters);
-    CComPtr<IBaseFilter> result;
-    if (FAILED(filter->NonDelegatingQueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(&result)))) {
-        delete filter;
-        throw CException(L"create audio grabber filter");
-    }
-    return result;
+    return HoldFilter(std::make_unique<CAudioGrabberDirectShow>(listener, parameters), L"create audio grabber filter");
 }
 
 } // namespace libmedia

@@ -1,6 +1,7 @@
 #include "DemuxDirectShow.h"
 
 #include "DemuxDirectShowPins.h"
+#include "HoldFilter.h"
 #include "IDecoder.h"
 #include "IFilter.h"
 
@@ -433,13 +434,7 @@ void CDemuxDirectShow::Seek(CPin* pin, const CTime& time)
 
 CComPtr<IBaseFilter> CreateDemuxDirectShow(IStream& stream, const std::wstring& fileName)
 {
-    auto* filter = new CDemuxDirectShow(stream, fileName);
-    CComPtr<IBaseFilter> result;
-    if (FAILED(filter->NonDelegatingQueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(&result)))) {
-        delete filter;
-        throw CException(L"create demux direct show");
-    }
-    return result;
+    return HoldFilter(std::make_unique<CDemuxDirectShow>(stream, fileName), L"create demux direct show");
 }
 
 } // namespace libmedia

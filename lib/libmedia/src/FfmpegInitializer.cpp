@@ -10,7 +10,7 @@ namespace libmedia {
 
 // The engine's format numbers are FFmpeg's.
 static_assert(kPixelFormatNone == AV_PIX_FMT_NONE && kPixelFormatYuv420p == AV_PIX_FMT_YUV420P &&
-              kPixelFormatBgr24 == AV_PIX_FMT_BGR24);
+              kPixelFormatYuyv422 == AV_PIX_FMT_YUYV422 && kPixelFormatBgr24 == AV_PIX_FMT_BGR24);
 static_assert(kSampleFormatNone == AV_SAMPLE_FMT_NONE && kSampleFormatU8 == AV_SAMPLE_FMT_U8 &&
               kSampleFormatS16 == AV_SAMPLE_FMT_S16 && kSampleFormatS32 == AV_SAMPLE_FMT_S32 &&
               kSampleFormatFloat == AV_SAMPLE_FMT_FLT && kSampleFormatDouble == AV_SAMPLE_FMT_DBL);

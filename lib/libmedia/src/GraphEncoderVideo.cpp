@@ -3,6 +3,7 @@
 #include <libmedia/GraphParameters.h>
 
 #include "EncoderVideo.h"
+#include "FfmpegHolders.h"
 
 namespace libmedia {
 
@@ -24,6 +25,11 @@ void CGraphEncoderVideo::Configure(const IParameters& parameters, std::int32_t)
     output.hasBFrames = output.maxBFrames > 0;
     output.bitsPerCodedSample = encoder->GetBitsPerCodedSample();
     output_ = output;
+}
+
+std::int32_t CGraphEncoderVideo::SelectInputPixelFormat(std::int32_t codecId, std::int32_t wanted)
+{
+    return SelectPixelFormat(FindEncoder(codecId), wanted);
 }
 
 void CGraphEncoderVideo::ConfigureNext(IGraphFilter& next, std::int32_t number)

@@ -5,6 +5,9 @@
 
 #include "FfmpegHolders.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace libmedia {
 
 namespace {
@@ -31,8 +34,26 @@ CMux::CMux(IStreamWrite& output, const std::vector<SMuxStream>& streams, const s
     context->oformat = FindOutputFormat(formatName);
     for (const SMuxStream& stream : streams)
         AddStream(stream);
-    if (avformat_write_header(context, nullptr) < 0)
+    // A recording cut off by a crash keeps all but its last second: Matroska
+    // closes a cluster every second, and a WAV file's sizes are brought up to
+    // date every second of sound (see RefreshWavSizes).
+    AVDictionary* options = nullptr;
+    const bool matroska = std::strcmp(context->oformat->name, "matroska") == 0;
+    if (matroska)
+        av_dict_set(&options, "cluster_time_limit", "1000", 0);
+    const int written = avformat_write_header(context, &options);
+    av_dict_free(&options);
+    if (written < 0)
         throw CException(L"write header");
+    if (std::strcmp(context->oformat->name, "wav") == 0 && context->nb_streams == 1) {
+        const AVCodecParameters* sound = context->streams[0]->codecpar;
+        wavDataStart_ = avio_tell(context->pb);
+        wavBytesPerSecond_ = static_cast<std::int64_t>(av_get_bits_per_sample(sound->codec_id)) / 8 *
+                             sound->ch_layout.nb_channels * sound->sample_rate;
+        wavRefreshedAt_ = wavDataStart_;
+    }
+    if (matroska || wavBytesPerSecond_ > 0)
+        context->flush_packets = 1;
 }
 
 CMux::~CMux() = default;
@@ -97,6 +118,28 @@ void CMux::WriteFrame(const SPacketInfo& packet, std::int32_t stream)
     written->flags = packet.key ? AV_PKT_FLAG_KEY : 0;
     if (av_interleaved_write_frame(context, written.Get()) != 0)
         throw CException(L"write frame");
+    RefreshWavSizes();
+}
+
+void CMux::RefreshWavSizes()
+{
+    if (wavBytesPerSecond_ <= 0)
+        return;
+    AVIOContext* pb = format_->pb;
+    const std::int64_t end = avio_tell(pb);
+    if (end - wavRefreshedAt_ < wavBytesPerSecond_ || end - 8 > UINT32_MAX)
+        return;
+    // The RIFF size at offset 4 and the data size before the samples, as the
+    // trailer writes them; then back to the end, where FFmpeg goes on.
+    avio_seek(pb, 4, SEEK_SET);
+    avio_wl32(pb, static_cast<unsigned int>(end - 8));
+    avio_seek(pb, wavDataStart_ - 4, SEEK_SET);
+    avio_wl32(pb, static_cast<unsigned int>(end - wavDataStart_));
+    avio_seek(pb, end, SEEK_SET);
+    avio_flush(pb);
+    if (pb->error < 0)
+        throw CException(L"write frame");
+    wavRefreshedAt_ = end;
 }
 
 void CMux::WriteTrailer()

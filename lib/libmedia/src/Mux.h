@@ -50,6 +50,9 @@ private:
     };
 
     void AddStream(const SMuxStream& description);
+    /// For a WAV file: once a second of sound has been written since the
+    /// last time, writes the current sizes into the header.
+    void RefreshWavSizes();
 
     CFfmpegInitializer guard_;
     std::unique_ptr<AVFormatContext, FreeContext> format_;
@@ -57,6 +60,11 @@ private:
     // also when the constructor fails.
     CIoContextFfmpeg io_;
     bool finished_ = false;
+    /// WAV only: where the samples start, a second of sound in bytes (0 for
+    /// other files) and the end of the file when its sizes were last written.
+    std::int64_t wavDataStart_ = 0;
+    std::int64_t wavBytesPerSecond_ = 0;
+    std::int64_t wavRefreshedAt_ = 0;
 };
 
 } // namespace libmedia

@@ -34,35 +34,52 @@ void CScaleContextFfmpeg::Scale(const std::uint8_t* const input[], const int inp
         throw CException(L"scale frame");
 }
 
+namespace {
+
+/// Gives `frame` padded, aligned buffers for a picture of that size and format.
+void AllocateFrame(AVFrame& frame, int width, int height, int format)
+{
+    frame.width = width;
+    frame.height = height;
+    frame.format = format;
+    if (av_frame_get_buffer(&frame, 0) < 0)
+        throw CException(L"alloc frame buffer");
+}
+
+} // namespace
+
 CPictureScaler::CPictureScaler(int inWidth, int inHeight, int inFormat, int outWidth, int outHeight, int outFormat)
     : context_(inWidth, inHeight, inFormat, outWidth, outHeight, outFormat), inWidth_(inWidth), inHeight_(inHeight),
       inFormat_(inFormat), outWidth_(outWidth), outHeight_(outHeight), outFormat_(outFormat),
       inSize_(GetPictureSize(inFormat, inWidth, inHeight)), outSize_(GetPictureSize(outFormat, outWidth, outHeight))
 {
+    AllocateFrame(*in_.Get(), inWidth, inHeight, inFormat);
+    AllocateFrame(*out_.Get(), outWidth, outHeight, outFormat);
 }
 
-void CPictureScaler::FillOutput(std::uint8_t* output, std::uint8_t* planes[4], int strides[4]) const
+void CPictureScaler::ScaleInto(const std::uint8_t* const planes[], const int strides[], std::uint8_t* output)
 {
-    av_image_fill_arrays(planes, strides, output, static_cast<AVPixelFormat>(outFormat_), outWidth_, outHeight_, 1);
+    context_.Scale(planes, strides, out_->data, out_->linesize);
+    if (av_image_copy_to_buffer(output, outSize_, out_->data, out_->linesize, static_cast<AVPixelFormat>(outFormat_),
+                                outWidth_, outHeight_, 1) < 0)
+        throw CException(L"scale frame");
 }
 
 void CPictureScaler::Scale(const std::uint8_t* input, std::uint8_t* output)
 {
-    std::uint8_t* inPlanes[4] = {};
-    int inStrides[4] = {};
-    av_image_fill_arrays(inPlanes, inStrides, input, static_cast<AVPixelFormat>(inFormat_), inWidth_, inHeight_, 1);
-    std::uint8_t* outPlanes[4] = {};
-    int outStrides[4] = {};
-    FillOutput(output, outPlanes, outStrides);
-    context_.Scale(inPlanes, inStrides, outPlanes, outStrides);
+    const std::uint8_t* planes[4] = {};
+    int strides[4] = {};
+    av_image_fill_arrays(const_cast<std::uint8_t**>(planes), strides, input, static_cast<AVPixelFormat>(inFormat_),
+                         inWidth_, inHeight_, 1);
+    av_image_copy(in_->data, in_->linesize, planes, strides, static_cast<AVPixelFormat>(inFormat_), inWidth_,
+                  inHeight_);
+    ScaleInto(in_->data, in_->linesize, output);
 }
 
 void CPictureScaler::Scale(const AVFrame& input, std::uint8_t* output)
 {
-    std::uint8_t* outPlanes[4] = {};
-    int outStrides[4] = {};
-    FillOutput(output, outPlanes, outStrides);
-    context_.Scale(input.data, input.linesize, outPlanes, outStrides);
+    // A decoder's frames come with FFmpeg's padding already.
+    ScaleInto(input.data, input.linesize, output);
 }
 
 } // namespace libmedia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ffmpeg.h"
+#include "FfmpegHolders.h"
 
 #include <cstdint>
 
@@ -25,7 +25,10 @@ private:
 };
 
 /// Converts packed pictures (planes one after the other, no row padding) from
-/// one size and format to another.
+/// one size and format to another. swscale reads and writes past the end of
+/// rows and pictures (up to a SIMD register's width), so it works only on
+/// frames of this object's own, allocated with FFmpeg's alignment and padding;
+/// the caller's packed pictures are copied in and out of them.
 class CPictureScaler {
 public:
     CPictureScaler(int inWidth, int inHeight, int inFormat, int outWidth, int outHeight, int outFormat);
@@ -38,9 +41,12 @@ public:
     int GetOutputSize() const { return outSize_; }
 
 private:
-    void FillOutput(std::uint8_t* output, std::uint8_t* planes[4], int strides[4]) const;
+    /// Copies the scaled picture out, packed.
+    void ScaleInto(const std::uint8_t* const planes[], const int strides[], std::uint8_t* output);
 
     CScaleContextFfmpeg context_;
+    CFrameFfmpeg in_;
+    CFrameFfmpeg out_;
     int inWidth_, inHeight_, inFormat_;
     int outWidth_, outHeight_, outFormat_;
     int inSize_;

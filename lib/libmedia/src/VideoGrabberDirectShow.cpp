@@ -1,5 +1,7 @@
 #include "VideoGrabberDirectShow.h"
 
+#include "HoldFilter.h"
+
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/Exception.h>
 
@@ -116,13 +118,8 @@ CVideoGrabberDirectShow::CVideoGrabberDirectShow(IFrameListener* listener, CVide
 CComPtr<IBaseFilter> CreateVideoGrabberDirectShow(IFrameListener* listener, CVideoParameters* parameters,
                                                   bool* compressed)
 {
-    auto* filter = new CVideoGrabberDirectShow(listener, parameters, compressed);
-    CComPtr<IBaseFilter> result;
-    if (FAILED(filter->NonDelegatingQueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(&result)))) {
-        delete filter;
-        throw CException(L"create video grabber filter");
-    }
-    return result;
+    return HoldFilter(std::make_unique<CVideoGrabberDirectShow>(listener, parameters, compressed),
+                      L"create video grabber filter");
 }
 
 } // namespace libmedia

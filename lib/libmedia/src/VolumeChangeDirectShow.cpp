@@ -1,5 +1,7 @@
 #include "VolumeChangeDirectShow.h"
 
+#include "HoldFilter.h"
+
 #include <libmedia/DirectShowFilters.h>
 #include <libmedia/Exception.h>
 
@@ -133,13 +135,10 @@ void CVolumeChangeDirectShow::Scale(std::uint8_t* data, std::int32_t size, int b
 CComPtr<IBaseFilter> CreateVolumeChangeDirectShow()
 {
     HRESULT hr = S_OK;
-    auto* filter = new CVolumeChangeDirectShow(&hr);
-    CComPtr<IBaseFilter> result;
-    if (FAILED(hr) || FAILED(filter->NonDelegatingQueryInterface(IID_IBaseFilter, reinterpret_cast<void**>(&result)))) {
-        delete filter;
+    auto filter = std::make_unique<CVolumeChangeDirectShow>(&hr);
+    if (FAILED(hr))
         throw CException(L"create volume change direct show");
-    }
-    return result;
+    return HoldFilter(std::move(filter), L"create volume change direct show");
 }
 
 } // namespace libmedia

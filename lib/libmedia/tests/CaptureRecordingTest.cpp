@@ -15,6 +15,7 @@
 #include <com/combase.h>
 #include <dshow/devices.h>
 #include <dshow/graph.h>
+#include <dshow/testing/scopes.h>
 #include <win32/clock.h>
 
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ CComPtr<IBaseFilter> Device(REFCLSID category)
 
 TEST(CaptureRecordingTest, SimulatedCameraAndMicrophoneAreRecordedIntoMatroska)
 {
-    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    const dshow::testing::CScopedCom com;
+    ASSERT_TRUE(SUCCEEDED(com.Result()));
     ASSERT_TRUE(SUCCEEDED(dshow::RegisterClasses()));
     win32::ManualClock clock(1000000000);
     win32::ScopedClock useClock(clock);
@@ -87,7 +89,7 @@ TEST(CaptureRecordingTest, SimulatedCameraAndMicrophoneAreRecordedIntoMatroska)
     camera.pictures = 10;
     dshow::testing::SMicrophone microphone;
     microphone.frames = 17640; // 0.4 s
-    dshow::testing::SetSimulatedDevices({camera}, {microphone});
+    const dshow::testing::CScopedDevices devices({camera}, {microphone});
 
     fixtures::CMemoryWriteStream output;
     {
@@ -155,8 +157,6 @@ TEST(CaptureRecordingTest, SimulatedCameraAndMicrophoneAreRecordedIntoMatroska)
         audioEncoder.End(0);
         graph = nullptr;
     }
-    dshow::testing::ClearSimulatedDevices();
-    CoUninitialize();
 
     fixtures::CMemoryStream stream(output.bytes);
     CDemux demux(stream, L"recording.mkv");

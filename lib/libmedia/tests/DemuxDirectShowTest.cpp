@@ -7,6 +7,7 @@
 #include <com/combase.h>
 #include <dshow/graph.h>
 #include <dshow/testing/filters.h>
+#include <dshow/testing/scopes.h>
 #include <libmedia/IVolumeChangeDirectShow.h>
 #include <win32/clock.h>
 
@@ -346,7 +347,8 @@ TEST_F(CPlaybackTest, AStopMovedBeforeWhatWasDeliveredFlushesAndEndsTheStream)
 
 TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositionToTheStop)
 {
-    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    const dshow::testing::CScopedCom com;
+    ASSERT_TRUE(SUCCEEDED(com.Result()));
     ASSERT_TRUE(SUCCEEDED(dshow::RegisterClasses()));
     win32::ManualClock clock(1000000000);
     win32::ScopedClock useClock(clock);
@@ -408,7 +410,6 @@ TEST(DemuxDirectShowGraphTest, GraphPlaysThroughTheVolumeFilterFromTheSeekPositi
         EXPECT_EQ(current, stop);
         ASSERT_EQ(control->Stop(), S_OK);
     }
-    CoUninitialize();
 }
 
 } // namespace

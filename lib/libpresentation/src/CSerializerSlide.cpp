@@ -29,6 +29,8 @@
 #include <dvkutils/path_utils.h>
 #include <dvkutils/string_utils.h>
 
+#include <powerpoint/object_model.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -36,27 +38,18 @@ namespace libpresentation {
 
 namespace {
 
-// Values of the application's object model.
-constexpr int kTrue = -1;
-constexpr int kPlaceholderShape = 14;
-constexpr int kTextUnitByCharacter = 1;
-constexpr int kTextUnitByWord = 2;
-// The first version with time lines, and the first with custom layouts.
-constexpr int kPowerPoint2002 = 10;
-constexpr int kPowerPoint2007 = 12;
-
 /// Title placeholders are class 0, body placeholders class 1; -1 for the rest.
 int PlaceholderClass(int placeholderType)
 {
     switch (placeholderType) {
-    case 1:
-    case 3:
-    case 5:
+    case PowerPoint::ppPlaceholderTitle:
+    case PowerPoint::ppPlaceholderCenterTitle:
+    case PowerPoint::ppPlaceholderVerticalTitle:
         return 0;
-    case 2:
-    case 4:
-    case 6:
-    case 7:
+    case PowerPoint::ppPlaceholderBody:
+    case PowerPoint::ppPlaceholderSubtitle:
+    case PowerPoint::ppPlaceholderVerticalBody:
+    case PowerPoint::ppPlaceholderObject:
         return 1;
     default:
         return -1;
@@ -71,8 +64,8 @@ int CountTextUnits(genswf::CPptEffect& effect, genswf::CPptShape& shape, int tex
         if (shape.HasTextFrame() == 0)
             return 0;
         const auto paragraphs = shape.GetTextFrame()->GetTextRange()->GetParagraphs(effect.GetParagraph(), -1);
-        const auto units =
-            textUnit == kTextUnitByWord ? paragraphs->GetWords(-1, -1) : paragraphs->GetCharacters(-1, -1);
+        const auto units = textUnit == PowerPoint::msoAnimTextUnitEffectByWord ? paragraphs->GetWords(-1, -1)
+                                                                               : paragraphs->GetCharacters(-1, -1);
         return units->GetCount();
     } catch (...) {
         // Any failure, out-of-memory ones included, leaves the count or title empty.
@@ -85,12 +78,12 @@ float EffectTimeOf(genswf::CPptEffect& effect)
 {
     genswf::CPptTiming& timing = *effect.GetTiming();
     float time = EffectTime(timing.GetDuration(), timing.GetRepeatCount(), timing.GetTriggerDelayTime(),
-                            timing.GetAutoReverse() == kTrue);
+                            timing.GetAutoReverse() == PowerPoint::msoTrue);
     const boost::shared_ptr<genswf::CPptShape> shape = effect.GetShape();
     if (!shape)
         return time;
     const int textUnit = effect.GetEffectInformation()->GetTextUnitEffect();
-    if (textUnit == kTextUnitByCharacter || textUnit == kTextUnitByWord)
+    if (textUnit == PowerPoint::msoAnimTextUnitEffectByCharacter || textUnit == PowerPoint::msoAnimTextUnitEffectByWord)
         time = TextUnitTime(time, CountTextUnits(effect, *shape, textUnit));
     return time;
 }
@@ -175,7 +168,7 @@ const CSerializerSlide::STransition& CSerializerSlide::Transition() const
     if (transition_)
         return *transition_;
     const auto transition = slide_->GetSlideShowTransition();
-    if (transition->GetEntryEffect() == 0)
+    if (transition->GetEntryEffect() == PowerPoint::ppEffectNone)
         transition_ = STransition{0, false};
     else if (transition->IsDurationAvailable())
         transition_ = STransition{SecondsToMilliseconds(transition->GetDuration()), true};
@@ -202,7 +195,7 @@ void CSerializerSlide::SetTransitionDuration(std::uint32_t milliseconds)
     if (milliseconds == GetTransitionDuration())
         return;
     const auto transition = slide_->GetSlideShowTransition();
-    if (transition->GetEntryEffect() != 0) {
+    if (transition->GetEntryEffect() != PowerPoint::ppEffectNone) {
         if (transition->IsDurationAvailable())
             transition->SetDuration(static_cast<float>(MillisecondsToSeconds(milliseconds)));
         else
@@ -228,7 +221,7 @@ void CSerializerSlide::SetNotes(const std::wstring& notes)
 bool CSerializerSlide::IsHidden() const
 {
     if (!hidden_)
-        hidden_ = slide_->GetSlideShowTransition()->IsHidden() == kTrue;
+        hidden_ = slide_->GetSlideShowTransition()->IsHidden() == PowerPoint::msoTrue;
     return *hidden_;
 }
 
@@ -255,7 +248,7 @@ void CSerializerSlide::SetAdvanceTime(std::uint32_t milliseconds)
 bool CSerializerSlide::IsAdvanceOnTime() const
 {
     if (!advanceOnTime_)
-        advanceOnTime_ = slide_->GetSlideShowTransition()->GetAdvanceOnTime() == kTrue;
+        advanceOnTime_ = slide_->GetSlideShowTransition()->GetAdvanceOnTime() == PowerPoint::msoTrue;
     return *advanceOnTime_;
 }
 
@@ -276,13 +269,14 @@ float CSerializerSlide::GetAdvanceTime() const
 void CSerializerSlide::BuildAnimationSteps()
 {
     const int version = slide_->GetPresentation()->GetApplication()->GetVersion();
-    if (version < kPowerPoint2002)
+    // Time lines came with 2002, custom layouts with 2007.
+    if (version < PowerPoint::kPowerPoint2002)
         ThrowException(L"PowerPoint 2000 or less not supported");
     boost::shared_ptr<genswf::CPptCustomLayout> layout;
-    if (version >= kPowerPoint2007)
+    if (version >= PowerPoint::kPowerPoint2007)
         layout = slide_->GetCustomLayout();
-    const bool includeMaster =
-        slide_->GetDisplayMasterShapes() == kTrue && (!layout || layout->GetDisplayMasterShapes() == kTrue);
+    const bool includeMaster = slide_->GetDisplayMasterShapes() == PowerPoint::msoTrue &&
+                               (!layout || layout->GetDisplayMasterShapes() == PowerPoint::msoTrue);
 
     CAnimationStepEstimator estimator(steps_);
     CollectTimeLine(estimator, *slide_->GetDesign()->GetSlideMaster()->GetTimeLine(), includeMaster);
@@ -311,11 +305,11 @@ void CSerializerSlide::CollectTimeLine(CAnimationStepEstimator& estimator, gensw
         const int trigger = effect.GetTiming()->GetTriggerType();
         const boost::shared_ptr<genswf::CPptShape> shape = effect.GetShape();
         estimator.StartEffect(trigger);
-        if (shape && shape->GetType() == kPlaceholderShape) {
+        if (shape && shape->GetType() == PowerPoint::msoPlaceholder) {
             AddPlaceholderEffect(estimator, effect, shape->GetPlaceholderFormat()->GetType(), trigger);
             continue;
         }
-        if (!includeShapes || !shape || shape->GetVisible() == 0)
+        if (!includeShapes || !shape || shape->GetVisible() == PowerPoint::msoFalse)
             continue;
         const float time = EffectTimeOf(effect);
         if (!estimator.IsNamed()) {
@@ -341,7 +335,7 @@ void CSerializerSlide::AddPlaceholderEffect(CAnimationStepEstimator& estimator, 
     boost::shared_ptr<genswf::CPptShape> match;
     for (int i = 0; i < count && !match; ++i) {
         auto shape = shapes->GetItem(i);
-        if (shape->GetVisible() == kTrue && shape->GetType() == kPlaceholderShape &&
+        if (shape->GetVisible() == PowerPoint::msoTrue && shape->GetType() == PowerPoint::msoPlaceholder &&
             PlaceholderClass(shape->GetPlaceholderFormat()->GetType()) == wanted)
             match = std::move(shape);
     }

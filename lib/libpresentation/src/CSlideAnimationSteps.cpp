@@ -9,7 +9,7 @@
 
 namespace libpresentation {
 
-CSlideAnimationSteps::CSlideAnimationSteps(const ISerializerSlide& serializer, CSlide& slide) : slide_(&slide)
+CSlideAnimationSteps::CSlideAnimationSteps(const ISerializerSlide& serializer, CSlide& slide)
 {
     const unsigned int count = serializer.GetAnimationStepCount();
     steps_.reserve(count);

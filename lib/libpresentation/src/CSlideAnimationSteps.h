@@ -36,7 +36,6 @@ public:
 
 private:
     boost::ptr_vector<CSlideAnimationStep> steps_;
-    CSlide* slide_;
     // Nothing can add to this list; it exists so that the interface is whole.
     std::vector<ISlideAnimationStep*> secondaryItems_;
 };

@@ -2,6 +2,8 @@
 
 #include <libpresentation/Exception.h>
 
+#include <powerpoint/object_model.h>
+
 #include <limits>
 
 namespace libpresentation {
@@ -27,11 +29,11 @@ double MillisecondsToSeconds(std::uint32_t milliseconds)
 std::uint32_t TransitionSpeedToDuration(int speed)
 {
     switch (speed) {
-    case 1:
+    case PowerPoint::ppTransitionSpeedSlow:
         return 1000;
-    case 2:
+    case PowerPoint::ppTransitionSpeedMedium:
         return 750;
-    case 3:
+    case PowerPoint::ppTransitionSpeedFast:
         return 500;
     default:
         ThrowException(L"can't convert speed to duration");
@@ -42,11 +44,11 @@ int TransitionDurationToSpeed(std::uint32_t milliseconds)
 {
     switch (milliseconds) {
     case 500:
-        return 3;
+        return PowerPoint::ppTransitionSpeedFast;
     case 750:
-        return 2;
+        return PowerPoint::ppTransitionSpeedMedium;
     case 1000:
-        return 1;
+        return PowerPoint::ppTransitionSpeedSlow;
     default:
         ThrowException(L"can't convert duration to speed");
     }

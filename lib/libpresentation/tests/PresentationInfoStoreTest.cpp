@@ -442,21 +442,25 @@ TEST_F(CPresentationInfoStoreTest, TagTextThatIsNoDocumentFallsBackToTheOlderSli
 {
     AddTwoSlides();
     const std::wstring mkv = media.Matroska("clip.mkv", {});
-    presentation->Tags().Set(L"CORVALE_PRESENTATION_INFO", L"not <xml");
     // The first slide's steps last 3000 ms: the 2000 ms sound plays whole.
     presentation->Slide(0).Tags().Set(L"CORVALE_AUDIO_FULL_PATH", wav);
     presentation->Slide(0).Tags().Set(L"CORVALE_VIDEO_FULL_PATH", media.Path("missing.mkv"));
     // The second slide's 1000 ms cut the video short; it is found beside the presentation.
     presentation->Slide(1).Tags().Set(L"CORVALE_VIDEO_FULL_PATH", L"Z:\\elsewhere\\clip.mkv");
 
-    const auto model = Load();
-    EXPECT_EQ(AudioStarts(*model), (std::vector<std::uint32_t>{500}));
-    EXPECT_EQ(model->GetNarration()->GetAudioTracks()->GetTrack(0)->GetTrimEnd(), 0u);
-    const auto videos = model->GetNarration()->GetVideoTracks();
-    ASSERT_EQ(videos->GetCount(), 1u);
-    EXPECT_EQ(videos->GetTrack(0)->GetPath(), mkv);
-    EXPECT_EQ(videos->GetTrack(0)->GetStartTime(), 3500u);
-    EXPECT_EQ(videos->GetTrack(0)->GetDuration(), 1000u);
+    // The second text once made the parser throw past the reader.
+    for (const wchar_t* text : {L"not <xml", L"<?xml version=\"1.2\"?><presentation/>"}) {
+        SCOPED_TRACE(dvkutils::wide_to_utf8(text));
+        presentation->Tags().Set(L"CORVALE_PRESENTATION_INFO", text);
+        const auto model = Load();
+        EXPECT_EQ(AudioStarts(*model), (std::vector<std::uint32_t>{500}));
+        EXPECT_EQ(model->GetNarration()->GetAudioTracks()->GetTrack(0)->GetTrimEnd(), 0u);
+        const auto videos = model->GetNarration()->GetVideoTracks();
+        ASSERT_EQ(videos->GetCount(), 1u);
+        EXPECT_EQ(videos->GetTrack(0)->GetPath(), mkv);
+        EXPECT_EQ(videos->GetTrack(0)->GetStartTime(), 3500u);
+        EXPECT_EQ(videos->GetTrack(0)->GetDuration(), 1000u);
+    }
 }
 
 TEST_F(CPresentationInfoStoreTest, TracksFollowTheirSlidesThroughEditsInTheApplication)

@@ -1,14 +1,16 @@
 #include <libtamberly/ModeControllerFactory.h>
 
+#include <libtamberly/EditorRecordContext.h>
 #include <libtamberly/IMediaController.h>
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
+#include <libtamberly/RecordController.h>
 
 namespace libtamberly::controller {
 namespace {
 
-// Stand-ins for the mode controllers not built yet: nothing plays or records.
+// Stand-ins for the mode controllers not built yet: nothing plays.
 class CIdleMediaController : public IMediaController {
 public:
     void Stop(bool) override {}
@@ -27,18 +29,6 @@ public:
     int SetTrackMode(int) override { return 0; }
 };
 
-class CIdleRecordController : public IRecordController {
-public:
-    IMediaRecorder* GetRecorder(int) override { return nullptr; }
-    void ReleaseRecording() override {}
-    void Start(int, std::uint32_t) override {}
-    void Resume() override {}
-    void Pause() override {}
-    void Stop(ITracksRecordComplete*) override {}
-    void StartVideoPreview() override {}
-    void Cancel() override {}
-};
-
 class CIdleSyncController : public ISyncController {};
 
 } // namespace
@@ -48,7 +38,7 @@ SModeControllerFactory DefaultModeControllerFactory()
     SModeControllerFactory factory;
     factory.media = [] { return std::make_unique<CIdleMediaController>(); };
     factory.playback = [] { return std::make_unique<CIdlePlaybackController>(); };
-    factory.record = [] { return std::make_unique<CIdleRecordController>(); };
+    factory.record = [] { return std::make_unique<CRecordController>(std::make_unique<CEditorRecordContext>()); };
     factory.sync = [] { return std::make_unique<CIdleSyncController>(); };
     return factory;
 }

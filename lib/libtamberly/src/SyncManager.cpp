@@ -2,6 +2,7 @@
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/EditorFunctions.h>
+#include <libtamberly/IMediaDeviceEnum.h>
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISlideShow.h>
@@ -500,7 +501,7 @@ void CSyncManager::Mute()
     Playback().Close();
     // Muted before the camera starts, so that a failing preview is undone too.
     tracksMuted_ = true;
-    if (recordKind_ == kRecordVideo)
+    if (recordKind_ == kRecordVideo && HasVideoCaptureDevice())
         Recorder().StartVideoPreview();
 }
 

@@ -11,6 +11,7 @@
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
 #include <libtamberly/ITrackRecordComplete.h>
+#include <libtamberly/MediaCaptureListener.h>
 
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
@@ -90,13 +91,20 @@ public:
     std::wstring GetOutputPath() const override { return L""; }
     std::uint32_t GetStartTime() const override { return start; }
     std::uint32_t GetElapsedMs() const override { return elapsed; }
+    int GetAudioChannels() const override { return 0; }
+    int GetAudioSampleRate() const override { return 0; }
+    int GetVideoWidth() const override { return 0; }
+    int GetVideoHeight() const override { return 0; }
+    double GetVideoFrameRate() const override { return 0.0; }
+    void Complete(ITracksRecordComplete*) override {}
     std::uint32_t start = 0;
     std::uint32_t elapsed = 0;
 };
 
-class CFakeRecordController : public IRecordController {
+class CFakeRecordController : public CMediaCaptureListener<IRecordController> {
 public:
     explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
+    bool HasPreviewWindow() const override { return false; }
     IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
     void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
     void Start(int type, std::uint32_t startTime) override

@@ -1,7 +1,8 @@
 #include <com/combase.h>
 
+#include <win32/text.h>
+
 #include <cerrno>
-#include <cwctype>
 #include <map>
 #include <mutex>
 #include <sys/random.h>
@@ -68,19 +69,19 @@ public:
     void SetProgId(const std::wstring& progId, REFCLSID clsid)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        progIds_[Fold(progId)] = clsid;
+        progIds_[win32::FoldCase(progId)] = clsid;
     }
 
     void RemoveProgId(const std::wstring& progId)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        progIds_.erase(Fold(progId));
+        progIds_.erase(win32::FoldCase(progId));
     }
 
     bool FindProgId(const std::wstring& progId, CLSID& clsid)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        auto found = progIds_.find(Fold(progId));
+        auto found = progIds_.find(win32::FoldCase(progId));
         if (found == progIds_.end())
             return false;
         clsid = found->second;
@@ -88,13 +89,6 @@ public:
     }
 
 private:
-    static std::wstring Fold(std::wstring text)
-    {
-        for (wchar_t& c : text)
-            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-        return text;
-    }
-
     std::mutex mutex_;
     DWORD nextCookie_ = 1;
     std::map<DWORD, Registration> registrations_;

@@ -59,6 +59,8 @@ TEST(CoInitializeTest, ClassTableNeedsComOnTheCallingThread)
 
 TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
 {
+    // Before the pointers: the last counter's destructor counts it down.
+    int live = 0;
     CLSID clsid{};
     EXPECT_EQ(CLSIDFromProgID(L"Tests.Counter", &clsid), CO_E_CLASSSTRING);
 
@@ -70,7 +72,6 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
         CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, __uuidof(ICounter), reinterpret_cast<void**>(&counter)),
         REGDB_E_CLASSNOTREG);
 
-    int live = 0;
     DWORD cookie = 0;
     {
         CComPtr<CCounterFactory> factory = com::Make<CCounterFactory>(&live);
@@ -96,6 +97,11 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
               REGDB_E_CLASSNOTREG);
     com::UnregisterProgID(L"Tests.Counter");
     EXPECT_EQ(CLSIDFromProgID(L"Tests.Counter", &clsid), CO_E_CLASSSTRING);
+    // Letters beyond ASCII fold too.
+    com::RegisterProgID(L"Tests.Z\u00C4HLER", kCounterClass);
+    EXPECT_EQ(CLSIDFromProgID(L"tests.z\u00E4hler", &clsid), S_OK);
+    com::UnregisterProgID(L"TESTS.Z\u00C4HLER");
+    EXPECT_EQ(CLSIDFromProgID(L"Tests.Z\u00C4HLER", &clsid), CO_E_CLASSSTRING);
 }
 
 } // namespace

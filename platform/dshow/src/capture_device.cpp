@@ -50,10 +50,10 @@ CMediaType VideoType(const SVideoFormat& format)
     return type;
 }
 
-CMediaType AudioType(const SAudioFormat& format)
+CMediaType AudioType(const SAudioFormat& format, bool pcm)
 {
     CMediaType type(&MEDIATYPE_Audio);
-    type.SetSubtype(&MEDIASUBTYPE_PCM);
+    type.SetSubtype(pcm ? &MEDIASUBTYPE_PCM : &MEDIASUBTYPE_IEEE_FLOAT);
     type.SetFormatType(&FORMAT_WaveFormatEx);
     WAVEFORMATEX wave{};
     wave.wFormatTag = WAVE_FORMAT_PCM;

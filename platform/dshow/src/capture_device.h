@@ -27,7 +27,8 @@ LONG RowBytes(const testing::SVideoFormat& format);
 /// The bytes of one picture in `format`, chroma planes included.
 LONG PictureBytes(const testing::SVideoFormat& format);
 CMediaType VideoType(const testing::SVideoFormat& format);
-CMediaType AudioType(const testing::SAudioFormat& format);
+/// PCM, or floating-point sound when not `pcm`.
+CMediaType AudioType(const testing::SAudioFormat& format, bool pcm = true);
 
 class CDeviceFilter;
 

@@ -184,3 +184,20 @@ void CMediaType::InitMediaType()
         pUnk = nullptr;
     }
 }
+
+const BITMAPINFOHEADER* PictureHeader(const AM_MEDIA_TYPE& type, REFERENCE_TIME* perFrame)
+{
+    if (!type.pbFormat)
+        return nullptr;
+    if (IsEqualGUID(type.formattype, FORMAT_VideoInfo) && type.cbFormat >= sizeof(VIDEOINFOHEADER)) {
+        const auto* header = reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat);
+        *perFrame = header->AvgTimePerFrame;
+        return &header->bmiHeader;
+    }
+    if (IsEqualGUID(type.formattype, FORMAT_VideoInfo2) && type.cbFormat >= sizeof(VIDEOINFOHEADER2)) {
+        const auto* header = reinterpret_cast<const VIDEOINFOHEADER2*>(type.pbFormat);
+        *perFrame = header->AvgTimePerFrame;
+        return &header->bmiHeader;
+    }
+    return nullptr;
+}

@@ -375,21 +375,12 @@ public:
 protected:
     static bool Describe(const CMediaType& type, SPictureLayout& layout)
     {
-        if (!IsEqualGUID(type.majortype, MEDIATYPE_Video) || !type.pbFormat)
+        if (!IsEqualGUID(type.majortype, MEDIATYPE_Video))
             return false;
-        const BITMAPINFOHEADER* bitmap = nullptr;
         REFERENCE_TIME perFrame = 0;
-        if (IsEqualGUID(type.formattype, FORMAT_VideoInfo) && type.cbFormat >= sizeof(VIDEOINFOHEADER)) {
-            const auto* header = reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat);
-            bitmap = &header->bmiHeader;
-            perFrame = header->AvgTimePerFrame;
-        } else if (IsEqualGUID(type.formattype, FORMAT_VideoInfo2) && type.cbFormat >= sizeof(VIDEOINFOHEADER2)) {
-            const auto* header = reinterpret_cast<const VIDEOINFOHEADER2*>(type.pbFormat);
-            bitmap = &header->bmiHeader;
-            perFrame = header->AvgTimePerFrame;
-        } else {
+        const BITMAPINFOHEADER* bitmap = PictureHeader(type, &perFrame);
+        if (!bitmap)
             return false;
-        }
         const struct {
             const GUID* subtype;
             AVPixelFormat format;

@@ -235,7 +235,7 @@ private:
     {
         std::vector<CMediaType> types;
         for (const SAudioFormat& format : microphone.formats)
-            types.push_back(AudioType(format));
+            types.push_back(AudioType(format, !microphone.noPcm));
         return types;
     }
 
@@ -257,9 +257,9 @@ public:
             return E_FAIL;
         auto* filter = new CDeviceFilter(video_ ? CLSID_SimulatedCamera : CLSID_SimulatedMicrophone);
         CComPtr<IBaseFilter> hold(static_cast<IBaseFilter*>(filter));
-        if (video_)
+        if (video_ && !camera_.noCapturePin)
             new CCameraPin(filter, camera_);
-        else
+        else if (!video_ && !microphone_.noCapturePin)
             new CMicrophonePin(filter, microphone_);
         return hold->QueryInterface(iid, object);
     }

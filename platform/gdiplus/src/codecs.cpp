@@ -21,14 +21,9 @@ bool StartsWith(const std::vector<BYTE>& bytes, const char* magic, std::size_t l
     return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
 }
 
-// A header may claim any size, so a file of a few bytes could ask for
-// terabytes. Pixel buffers stay below 2^31 bytes (2^29 pixels of 4 bytes),
-// which also keeps every row stride and byte offset within an INT.
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 29;
-
 bool TooLarge(std::uint32_t width, std::uint32_t height)
 {
-    return static_cast<std::uint64_t>(width) * height >= kMaxPixels;
+    return !FitsPictureBounds(width, height);
 }
 
 /// Sizes the pixel buffer for the picture, zero-filled; OutOfMemory when the
@@ -173,6 +168,79 @@ struct GifInput {
     std::size_t position;
 };
 
+// The first frame only, read record by record: a file may hold any number of
+// frames of any size, and only the first is shown. The frame's own size is
+// bounded too, since its lines are read whole even where they pass the screen.
+Status ReadGifFirstFrame(GifFileType* gif, Decoded& out)
+{
+    if (gif->SWidth <= 0 || gif->SHeight <= 0)
+        return UnknownImageFormat;
+    if (TooLarge(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight)))
+        return OutOfMemory;
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) != GIF_OK)
+            return UnknownImageFormat;
+        if (type == TERMINATE_RECORD_TYPE)
+            return UnknownImageFormat;
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* extension = nullptr;
+            if (DGifGetExtension(gif, &code, &extension) != GIF_OK)
+                return UnknownImageFormat;
+            if (code == GRAPHICS_EXT_FUNC_CODE && extension)
+                DGifExtensionToGCB(extension[0], extension + 1, &control);
+            while (extension)
+                if (DGifGetExtensionNext(gif, &extension) != GIF_OK)
+                    return UnknownImageFormat;
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(gif) != GIF_OK)
+            return UnknownImageFormat;
+        const GifImageDesc& d = gif->Image;
+        const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        if (!map || d.Width <= 0 || d.Height <= 0)
+            return UnknownImageFormat;
+        if (TooLarge(static_cast<std::uint32_t>(d.Width), static_cast<std::uint32_t>(d.Height)))
+            return OutOfMemory;
+        std::vector<GifPixelType> raster;
+        try {
+            raster.resize(static_cast<std::size_t>(d.Width) * d.Height);
+        } catch (const std::bad_alloc&) {
+            return OutOfMemory;
+        }
+        // Interlaced frames store every 8th row from 0, every 8th from 4, every 4th from 2, then the rest.
+        const int offsets[] = {0, 4, 2, 1};
+        const int steps[] = {8, 8, 4, 2};
+        for (int pass = 0; pass < (d.Interlace ? 4 : 1); ++pass)
+            for (int y = d.Interlace ? offsets[pass] : 0; y < d.Height; y += d.Interlace ? steps[pass] : 1)
+                if (DGifGetLine(gif, &raster[static_cast<std::size_t>(y) * d.Width], d.Width) != GIF_OK)
+                    return UnknownImageFormat;
+        if (const Status status =
+                Allocate(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight), out);
+            status != Ok)
+            return status;
+        for (int y = 0; y < d.Height; ++y)
+            for (int x = 0; x < d.Width; ++x) {
+                const int tx = d.Left + x;
+                const int ty = d.Top + y;
+                const int index = raster[static_cast<std::size_t>(y) * d.Width + x];
+                if (tx >= out.width || ty >= out.height || index == control.TransparentColor ||
+                    index >= map->ColorCount)
+                    continue;
+                const GifColorType& c = map->Colors[index];
+                out.pixels[static_cast<std::size_t>(ty) * out.width + tx] =
+                    c.Blue | (c.Green << 8) | (c.Red << 16) | 0xFF000000u;
+            }
+        out.format = PixelFormat32bppARGB;
+        return Ok;
+    }
+}
+
 Status DecodeGif(const std::vector<BYTE>& bytes, Decoded& out)
 {
     GifInput input{&bytes, 0};
@@ -190,37 +258,17 @@ Status DecodeGif(const std::vector<BYTE>& bytes, Decoded& out)
         &error);
     if (!gif)
         return UnknownImageFormat;
-    Status status = UnknownImageFormat;
-    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0 && gif->SWidth > 0 && gif->SHeight > 0) {
-        const SavedImage& frame = gif->SavedImages[0];
-        const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        GraphicsControlBlock control{};
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
-        DGifSavedExtensionToGCB(gif, 0, &control);
-        if (map)
-            status = Allocate(static_cast<std::uint32_t>(gif->SWidth), static_cast<std::uint32_t>(gif->SHeight), out);
-        if (map && status == Ok) {
-            const GifImageDesc& d = frame.ImageDesc;
-            for (int y = 0; y < d.Height; ++y)
-                for (int x = 0; x < d.Width; ++x) {
-                    const int tx = d.Left + x;
-                    const int ty = d.Top + y;
-                    const int index = frame.RasterBits[static_cast<std::size_t>(y) * d.Width + x];
-                    if (tx >= out.width || ty >= out.height || index == control.TransparentColor ||
-                        index >= map->ColorCount)
-                        continue;
-                    const GifColorType& c = map->Colors[index];
-                    out.pixels[static_cast<std::size_t>(ty) * out.width + tx] =
-                        c.Blue | (c.Green << 8) | (c.Red << 16) | 0xFF000000u;
-                }
-            out.format = PixelFormat32bppARGB;
-        }
-    }
+    const Status status = ReadGifFirstFrame(gif, out);
     DGifCloseFile(gif, &error);
     return status;
 }
 
 } // namespace
+
+bool FitsPictureBounds(std::uint64_t width, std::uint64_t height)
+{
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= kMaxPicturePixels;
+}
 
 Status Decode(const std::vector<BYTE>& bytes, Decoded& out)
 {

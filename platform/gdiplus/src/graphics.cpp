@@ -66,17 +66,43 @@ Status Graphics::SetInterpolationMode(InterpolationMode mode)
 
 namespace {
 
+Status FromCairo(cairo_status_t status)
+{
+    switch (status) {
+    case CAIRO_STATUS_SUCCESS:
+        return Ok;
+    case CAIRO_STATUS_NO_MEMORY:
+        return OutOfMemory;
+    case CAIRO_STATUS_INVALID_SIZE:
+    case CAIRO_STATUS_INVALID_STRIDE:
+    case CAIRO_STATUS_INVALID_MATRIX:
+        return InvalidParameter;
+    default:
+        return GenericError;
+    }
+}
+
+// Draws with `draw` into the DC or into the target pixels, and reports what
+// cairo made of it: a surface or context in error draws nothing.
 Status Render(HDC dc, std::vector<std::uint32_t>* targetPixels, int targetWidth, int targetHeight,
               const std::function<void(cairo_t*)>& draw)
 {
+    Status drawn = Ok;
+    const auto checked = [&](cairo_t* cr) {
+        draw(cr);
+        drawn = FromCairo(cairo_status(cr));
+    };
     if (dc)
-        return win32::DrawWithCairo(dc, draw) ? Ok : InvalidParameter;
+        return win32::DrawWithCairo(dc, checked) ? drawn : InvalidParameter;
     ImageSurface surface(*targetPixels, targetWidth, targetHeight);
+    if (const Status status = FromCairo(cairo_surface_status(surface.Get())); status != Ok)
+        return status;
     cairo_t* cr = cairo_create(surface.Get());
-    draw(cr);
+    checked(cr);
     cairo_destroy(cr);
-    *targetPixels = surface.Pixels();
-    return Ok;
+    if (drawn == Ok)
+        *targetPixels = surface.Pixels();
+    return drawn;
 }
 
 } // namespace
@@ -123,6 +149,8 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, INT sourceX, INT sour
     if (dest.Width == 0 || dest.Height == 0)
         return Ok;
     ImageSurface source(image->pixels_, image->width_, image->height_);
+    if (const Status status = FromCairo(cairo_surface_status(source.Get())); status != Ok)
+        return status;
     const bool nearest = interpolation_ == InterpolationModeNearestNeighbor;
     return Render(dc_, image_ ? &image_->pixels_ : nullptr, image_ ? image_->width_ : 0, image_ ? image_->height_ : 0,
                   [&](cairo_t* cr) {

@@ -173,7 +173,7 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat format)
         SetStatus(GdiplusNotInitialized);
         return;
     }
-    if (width <= 0 || height <= 0 ||
+    if (width <= 0 || height <= 0 || !detail::FitsPictureBounds(width, height) ||
         (format != PixelFormat24bppRGB && format != PixelFormat32bppRGB && format != PixelFormat32bppARGB &&
          format != PixelFormat32bppPARGB)) {
         SetStatus(InvalidParameter);

@@ -42,4 +42,19 @@ TEST(GdiplusGraphicsTest, DrawsIntoAnotherImage)
     EXPECT_EQ(Graphics(static_cast<Image*>(nullptr)).GetLastStatus(), InvalidParameter);
 }
 
+// Cairo silently draws nothing of a 32767-pixel picture scaled to 2 pixels;
+// the widest picture there is still draws.
+TEST(GdiplusGraphicsTest, TheWidestPictureDrawsScaledDown)
+{
+    GdiplusSession session;
+    Bitmap wide(16384, 1);
+    Graphics(&wide).Clear(Color(255, 255, 0, 0));
+    Bitmap canvas(2, 1);
+    Graphics graphics(&canvas);
+    ASSERT_EQ(graphics.DrawImage(&wide, 0, 0, 2, 1), Ok);
+    Color color;
+    canvas.GetPixel(1, 0, &color);
+    EXPECT_EQ(color.GetValue(), 0xFFFF0000u);
+}
+
 } // namespace

@@ -1,9 +1,12 @@
 #include <msxml/xsd_input.h>
 
 #include <msxml/xerces.h>
+#include <msxml/xmlch.h>
 
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMLSException.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <xsd/cxx/tree/error-handler.hxx>
@@ -14,6 +17,19 @@
 #include <string>
 
 namespace msxml {
+
+namespace {
+
+[[noreturn]] void ThrowParsing(const std::wstring& systemId, XMLFileLoc line, XMLFileLoc column,
+                               const std::wstring& message)
+{
+    xsd::cxx::tree::diagnostics<wchar_t> diagnostics;
+    diagnostics.push_back(
+        xsd::cxx::tree::error<wchar_t>(xsd::cxx::tree::severity::error, systemId, line, column, message));
+    throw xsd::cxx::tree::parsing<wchar_t>(diagnostics);
+}
+
+} // namespace
 
 xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istream& input, const std::wstring& systemId)
 {
@@ -31,21 +47,26 @@ xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istre
     xsd::cxx::xml::sax::std_input_source source(input, systemId);
     xercesc::Wrapper4InputSource wrapped(&source, false);
     xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> document;
+    // Xerces also throws DOMException (a declaration naming an XML version it
+    // does not know) and XMLException (input it cannot transcode) from parse();
+    // both are the document's fault, so they are parse errors like the others.
     try {
         document.reset(parser->parse(&wrapped));
     } catch (const xercesc::DOMLSException&) {
         // The proxy has recorded the cause, unless the depth limit stopped the parse.
-        if (parser->DepthExceeded()) {
-            xsd::cxx::tree::diagnostics<wchar_t> diagnostics;
-            diagnostics.push_back(xsd::cxx::tree::error<wchar_t>(
-                xsd::cxx::tree::severity::error, systemId, parser->ExceededLine(), parser->ExceededColumn(),
-                L"elements nest deeper than " + std::to_wstring(kMaxElementDepth) + L" levels"));
-            throw xsd::cxx::tree::parsing<wchar_t>(diagnostics);
-        }
+        if (parser->DepthExceeded())
+            ThrowParsing(systemId, parser->ExceededLine(), parser->ExceededColumn(),
+                         L"elements nest deeper than " + std::to_wstring(kMaxElementDepth) + L" levels");
+    } catch (const xercesc::DOMException& error) {
+        ThrowParsing(systemId, 0, 0, FromXml(error.getMessage()));
+    } catch (const xercesc::XMLException& error) {
+        ThrowParsing(systemId, 0, 0, FromXml(error.getMessage()));
     }
     errors.throw_if_failed<xsd::cxx::tree::parsing<wchar_t>>();
-    if (!document)
-        throw xsd::cxx::tree::parsing<wchar_t>();
+    // Input the parser gives up on without an error (a declaration cut off by
+    // a lone surrogate) leaves a document without a root.
+    if (!document || !document->getDocumentElement())
+        ThrowParsing(systemId, 0, 0, L"no root element");
     return document;
 }
 

@@ -23,14 +23,12 @@ CTimeLine::CTimeLine(StatePtr state) : CObject(std::move(state))
 
 HRESULT CTimeLine::get_MainSequence(PowerPoint2003::Sequence** sequence)
 {
-    PPT_ENTER("get_MainSequence");
-    return Give(main_.p, sequence);
+    PPT_GET(main_, sequence);
 }
 
 HRESULT CTimeLine::get_InteractiveSequences(PowerPoint2003::Sequences** sequences)
 {
-    PPT_ENTER("get_InteractiveSequences");
-    return Give(interactive_.p, sequences);
+    PPT_GET(interactive_, sequences);
 }
 
 CComPtr<CSequence> CSequences::Add()
@@ -42,13 +40,12 @@ CComPtr<CSequence> CSequences::Add()
 
 HRESULT CSequences::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CSequences::Item(LONG index, PowerPoint2003::Sequence** sequence)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     return GiveItem(items, index, sequence);
 }
 
@@ -61,13 +58,12 @@ CComPtr<CEffect> CSequence::AddEffect(CShape* shape, PowerPoint::MsoAnimEffect t
 
 HRESULT CSequence::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CSequence::Item(LONG index, PowerPoint2003::Effect** effect)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     return GiveItem(items, index, effect);
 }
 
@@ -81,97 +77,82 @@ CEffect::CEffect(StatePtr state, CShape* animated, PowerPoint::MsoAnimEffect typ
 
 HRESULT CEffect::get_Shape(PowerPoint::Shape** value)
 {
-    PPT_ENTER("get_Shape");
-    return Give(shape.p, value);
+    PPT_GET(shape, value);
 }
 
 HRESULT CEffect::get_Timing(PowerPoint2003::Timing** timing)
 {
-    PPT_ENTER("get_Timing");
-    return Give(timing_.p, timing);
+    PPT_GET(timing_, timing);
 }
 
 HRESULT CEffect::get_EffectInformation(PowerPoint2003::EffectInformation** information)
 {
-    PPT_ENTER("get_EffectInformation");
-    return Give(information_.p, information);
+    PPT_GET(information_, information);
 }
 
 HRESULT CEffect::get_EffectParameters(PowerPoint2003::EffectParameters** parameters)
 {
-    PPT_ENTER("get_EffectParameters");
-    return Give(parameters_.p, parameters);
+    PPT_GET(parameters_, parameters);
 }
 
 HRESULT CEffect::get_EffectType(PowerPoint::MsoAnimEffect* type)
 {
-    PPT_ENTER("get_EffectType");
-    return GiveValue(effectType, type);
+    PPT_GET(effectType, type);
 }
 
 HRESULT CEffect::get_Paragraph(LONG* value)
 {
-    PPT_ENTER("get_Paragraph");
-    return GiveValue(paragraph, value);
+    PPT_GET(paragraph, value);
 }
 
 HRESULT CEffect::get_DisplayName(BSTR* name)
 {
-    PPT_ENTER("get_DisplayName");
-    return GiveText(displayName, name);
+    PPT_GET(displayName, name);
 }
 
 HRESULT CTiming::get_Duration(float* seconds)
 {
-    PPT_ENTER("get_Duration");
-    return GiveValue(duration, seconds);
+    PPT_GET(duration, seconds);
 }
 
 HRESULT CTiming::get_TriggerType(PowerPoint::MsoAnimTriggerType* type)
 {
-    PPT_ENTER("get_TriggerType");
-    return GiveValue(triggerType, type);
+    PPT_GET(triggerType, type);
 }
 
 HRESULT CTiming::get_TriggerDelayTime(float* seconds)
 {
-    PPT_ENTER("get_TriggerDelayTime");
-    return GiveValue(triggerDelayTime, seconds);
+    PPT_GET(triggerDelayTime, seconds);
 }
 
 HRESULT CTiming::get_RepeatCount(LONG* count)
 {
-    PPT_ENTER("get_RepeatCount");
-    return GiveValue(repeatCount, count);
+    PPT_GET(repeatCount, count);
 }
 
 HRESULT CTiming::get_AutoReverse(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_AutoReverse");
-    return GiveValue(autoReverse, value);
+    PPT_GET(autoReverse, value);
 }
 
 HRESULT CEffectInformation::get_TextUnitEffect(PowerPoint::MsoAnimTextUnitEffect* effect)
 {
-    PPT_ENTER("get_TextUnitEffect");
-    return GiveValue(textUnitEffect, effect);
+    PPT_GET(textUnitEffect, effect);
 }
 
 HRESULT CEffectParameters::get_Direction(PowerPoint::MsoAnimDirection* value)
 {
-    PPT_ENTER("get_Direction");
-    return GiveValue(direction, value);
+    PPT_GET(direction, value);
 }
 
 HRESULT CHyperlinks::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CHyperlinks::Item(LONG index, PowerPoint::Hyperlink** hyperlink)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     return GiveItem(items, index, hyperlink);
 }
 

@@ -5,6 +5,7 @@
 #include "pptx_package.h"
 
 #include <com/combase.h>
+#include <win32/text.h>
 
 #include <algorithm>
 #include <mutex>
@@ -86,52 +87,48 @@ CComPtr<CPresentation> CApplication::AddPresentation()
 
 HRESULT CApplication::get_Presentations(PowerPoint::Presentations** presentations)
 {
-    PPT_ENTER("get_Presentations");
-    return Give(presentations_.p, presentations);
+    PPT_GET(presentations_, presentations);
 }
 
 HRESULT CApplication::get_Version(BSTR* version)
 {
-    PPT_ENTER("get_Version");
-    return GiveText(State()->version, version);
+    PPT_GET(State()->version, version);
 }
 
 HRESULT CApplication::get_Visible(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_Visible");
-    return GiveValue(visible, value);
+    PPT_GET(visible, value);
 }
 
 HRESULT CApplication::put_Visible(PowerPoint::MsoTriState value)
 {
-    PPT_ENTER("put_Visible");
+    PPT_ENTER();
     visible = value;
     return S_OK;
 }
 
 HRESULT CApplication::get_WindowState(PowerPoint::PpWindowState* state)
 {
-    PPT_ENTER("get_WindowState");
-    return GiveValue(windowState, state);
+    PPT_GET(windowState, state);
 }
 
 HRESULT CApplication::put_WindowState(PowerPoint::PpWindowState state)
 {
-    PPT_ENTER("put_WindowState");
+    PPT_ENTER();
     windowState = state;
     return S_OK;
 }
 
 HRESULT CApplication::Quit()
 {
-    PPT_ENTER("Quit");
+    PPT_ENTER();
     presentations_->Clear();
     return S_OK;
 }
 
 HRESULT CApplication::get_Windows(PowerPoint::DocumentWindows** windows)
 {
-    PPT_ENTER("get_Windows");
+    PPT_ENTER();
     CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
     for (std::size_t i = 0; i < presentations_->size(); ++i)
         if (CDocumentWindow* window = presentations_->at(i).Window())
@@ -165,18 +162,17 @@ void CPresentations::Clear()
 
 HRESULT CPresentations::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items_.size()), count);
+    PPT_GET(static_cast<LONG>(items_.size()), count);
 }
 
 HRESULT CPresentations::Item(VARIANT index, PowerPoint::_Presentation** presentation)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     LONG number = 0;
     if (index.vt == VT_BSTR) {
-        const std::wstring wanted = Fold(TextOf(index.bstrVal));
+        const std::wstring wanted = win32::FoldCase(TextOf(index.bstrVal));
         for (auto& item : items_) {
-            if (Fold(item->Name()) == wanted)
+            if (win32::FoldCase(item->Name()) == wanted)
                 return Give(item.p, presentation);
         }
         return E_INVALIDARG;
@@ -190,7 +186,7 @@ HRESULT CPresentations::Item(VARIANT index, PowerPoint::_Presentation** presenta
 
 HRESULT CPresentations::Add(PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation)
 {
-    PPT_ENTER("Add");
+    PPT_ENTER();
     CComPtr<CPresentation> added = Add(std::wstring());
     if (withWindow != PowerPoint::msoFalse)
         added->OpenWindow();
@@ -200,7 +196,7 @@ HRESULT CPresentations::Add(PowerPoint::MsoTriState withWindow, PowerPoint::_Pre
 HRESULT CPresentations::Open(BSTR fileName, PowerPoint::MsoTriState, PowerPoint::MsoTriState,
                              PowerPoint::MsoTriState withWindow, PowerPoint::_Presentation** presentation)
 {
-    PPT_ENTER("Open");
+    PPT_ENTER();
     if (!presentation)
         return E_POINTER;
     *presentation = nullptr;

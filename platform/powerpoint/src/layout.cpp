@@ -12,20 +12,17 @@ CMaster::CMaster(StatePtr state) : CObject(std::move(state))
 
 HRESULT CMaster::get_Shapes(PowerPoint::Shapes** shapes)
 {
-    PPT_ENTER("get_Shapes");
-    return Give(shapes_.p, shapes);
+    PPT_GET(shapes_, shapes);
 }
 
 HRESULT CMaster::get_TimeLine(PowerPoint2003::TimeLine** timeLine)
 {
-    PPT_ENTER("get_TimeLine", kPowerPoint2002);
-    return Give(timeLine_.p, timeLine);
+    PPT_GET_SINCE(timeLine_, timeLine, kPowerPoint2002);
 }
 
 HRESULT CDesign::get_SlideMaster(PowerPoint2003::_Master** master)
 {
-    PPT_ENTER("get_SlideMaster");
-    return Give(master_.p, master);
+    PPT_GET(master_, master);
 }
 
 CComPtr<CHyperlink> CHyperlinks::Add(const std::wstring& address)
@@ -37,8 +34,7 @@ CComPtr<CHyperlink> CHyperlinks::Add(const std::wstring& address)
 
 HRESULT CHyperlink::get_Address(BSTR* value)
 {
-    PPT_ENTER("get_Address");
-    return GiveText(address, value);
+    PPT_GET(address, value);
 }
 
 namespace {

@@ -3,8 +3,7 @@
 #include "standin_util.h"
 
 #include <crt/numbers.h>
-
-#include <cwctype>
+#include <win32/text.h>
 
 namespace ppt {
 
@@ -46,22 +45,6 @@ bool IndexOf(const VARIANT& index, LONG& value)
     default:
         return false;
     }
-}
-
-std::wstring Fold(const std::wstring& text)
-{
-    std::wstring folded(text);
-    for (wchar_t& c : folded)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return folded;
-}
-
-std::wstring Upper(const std::wstring& text)
-{
-    std::wstring upper(text);
-    for (wchar_t& c : upper)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return upper;
 }
 
 void CMembers::Fail(const std::string& member, HRESULT hr)
@@ -110,16 +93,16 @@ void CDispatchTable::AddProperty(const std::wstring& name, int sinceMajor, Gette
 
 HRESULT CDispatchTable::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 {
-    PPT_ENTER("GetIDsOfNames");
+    PPT_ENTER_AS("GetIDsOfNames");
     if (!names || !ids)
         return E_POINTER;
     HRESULT result = S_OK;
     for (UINT i = 0; i < count; ++i) {
         ids[i] = DISPID_UNKNOWN;
-        const std::wstring wanted = Fold(names[i] ? names[i] : L"");
+        const std::wstring wanted = win32::FoldCase(names[i] ? names[i] : L"");
         for (std::size_t p = 0; p < properties_.size(); ++p) {
             // A version that lacks the property does not know its name either.
-            if (Fold(properties_[p].name) == wanted && State()->Major() >= properties_[p].sinceMajor)
+            if (win32::FoldCase(properties_[p].name) == wanted && State()->Major() >= properties_[p].sinceMajor)
                 ids[i] = static_cast<DISPID>(p + 1);
         }
         if (ids[i] == DISPID_UNKNOWN)
@@ -130,13 +113,13 @@ HRESULT CDispatchTable::IdsOfNames(LPOLESTR* names, UINT count, DISPID* ids)
 
 HRESULT CDispatchTable::InvokeProperty(DISPID member, WORD flags, DISPPARAMS* params, VARIANT* result)
 {
-    PPT_ENTER("Invoke");
+    PPT_ENTER_AS("Invoke");
     if (member < 1 || static_cast<std::size_t>(member) > properties_.size() || !(flags & DISPATCH_PROPERTYGET))
         return DISP_E_MEMBERNOTFOUND;
     if (params && params->cArgs > 0)
         return DISP_E_BADPARAMCOUNT;
     const SProperty& property = properties_[static_cast<std::size_t>(member - 1)];
-    PPT_ENTER(property.member.c_str(), property.sinceMajor);
+    PPT_ENTER_AS(property.member.c_str(), property.sinceMajor);
     VARIANT ignored;
     VARIANT* out = result ? result : &ignored;
     VariantInit(out);

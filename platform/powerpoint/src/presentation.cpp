@@ -136,7 +136,7 @@ void CPresentation::RemoveSlideShow(CSlideShowView* show)
 
 HRESULT CPresentation::get_SlideShowSettings(PowerPoint::SlideShowSettings** settings)
 {
-    PPT_ENTER("get_SlideShowSettings");
+    PPT_ENTER();
     return Give(slideShowSettings_.p, settings);
 }
 
@@ -147,7 +147,7 @@ CSlide& CPresentation::Slide(std::size_t index)
 
 HRESULT CPresentation::get_Application(PowerPoint::_Application** application)
 {
-    PPT_ENTER("get_Application");
+    PPT_ENTER();
     if (!State()->application)
         return E_FAIL;
     return Give(State()->application, application);
@@ -155,37 +155,32 @@ HRESULT CPresentation::get_Application(PowerPoint::_Application** application)
 
 HRESULT CPresentation::get_Slides(PowerPoint::Slides** slides)
 {
-    PPT_ENTER("get_Slides");
-    return Give(slides_.p, slides);
+    PPT_GET(slides_, slides);
 }
 
 HRESULT CPresentation::get_PageSetup(PowerPoint::PageSetup** pageSetup)
 {
-    PPT_ENTER("get_PageSetup");
-    return Give(pageSetup_.p, pageSetup);
+    PPT_GET(pageSetup_, pageSetup);
 }
 
 HRESULT CPresentation::get_Tags(PowerPoint::Tags** tags)
 {
-    PPT_ENTER("get_Tags");
-    return Give(tags_.p, tags);
+    PPT_GET(tags_, tags);
 }
 
 HRESULT CPresentation::get_SlideMaster(PowerPoint::_Master** master)
 {
-    PPT_ENTER("get_SlideMaster");
-    return Give(slideMaster_.p, master);
+    PPT_GET(slideMaster_, master);
 }
 
 HRESULT CPresentation::get_NotesMaster(PowerPoint::_Master** master)
 {
-    PPT_ENTER("get_NotesMaster");
-    return Give(notesMaster_.p, master);
+    PPT_GET(notesMaster_, master);
 }
 
 HRESULT CPresentation::get_Path(BSTR* path)
 {
-    PPT_ENTER("get_Path");
+    PPT_ENTER();
     if (!saved_)
         return GiveText(std::wstring(), path);
     const std::size_t slash = fullName_.find_last_of(L"\\/");
@@ -194,8 +189,7 @@ HRESULT CPresentation::get_Path(BSTR* path)
 
 HRESULT CPresentation::get_FullName(BSTR* fullName)
 {
-    PPT_ENTER("get_FullName");
-    return GiveText(fullName_, fullName);
+    PPT_GET(fullName_, fullName);
 }
 
 std::wstring CPresentation::Name() const
@@ -206,13 +200,12 @@ std::wstring CPresentation::Name() const
 
 HRESULT CPresentation::get_Name(BSTR* name)
 {
-    PPT_ENTER("get_Name");
-    return GiveText(Name(), name);
+    PPT_GET(Name(), name);
 }
 
 HRESULT CPresentation::Save()
 {
-    PPT_ENTER("Save");
+    PPT_ENTER();
     if (package_)
         return SavePackage(*package_, *this);
     return S_OK;
@@ -226,7 +219,7 @@ void CPresentation::OpenWindow()
 
 HRESULT CPresentation::get_Windows(PowerPoint::DocumentWindows** windows)
 {
-    PPT_ENTER("get_Windows");
+    PPT_ENTER();
     CComPtr<CDocumentWindows> result = com::Make<CDocumentWindows>(State());
     if (window_)
         result->items.push_back(window_);
@@ -235,13 +228,12 @@ HRESULT CPresentation::get_Windows(PowerPoint::DocumentWindows** windows)
 
 HRESULT CSlides::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CSlides::Item(VARIANT index, PowerPoint::_Slide** slide)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     LONG number = 0;
     if (!IndexOf(index, number))
         return DISP_E_TYPEMISMATCH;
@@ -252,7 +244,7 @@ HRESULT CSlides::Item(VARIANT index, PowerPoint::_Slide** slide)
 
 HRESULT CSlides::Add(LONG index, PowerPoint::PpSlideLayout layout, PowerPoint::_Slide** slide)
 {
-    PPT_ENTER("Add");
+    PPT_ENTER();
     if (!owner_)
         return E_FAIL;
     if (layout != PowerPoint::ppLayoutBlank)
@@ -264,26 +256,24 @@ HRESULT CSlides::Add(LONG index, PowerPoint::PpSlideLayout layout, PowerPoint::_
 
 HRESULT CPageSetup::get_SlideWidth(float* width)
 {
-    PPT_ENTER("get_SlideWidth");
-    return GiveValue(slideWidth, width);
+    PPT_GET(slideWidth, width);
 }
 
 HRESULT CPageSetup::put_SlideWidth(float width)
 {
-    PPT_ENTER("put_SlideWidth");
+    PPT_ENTER();
     slideWidth = width;
     return S_OK;
 }
 
 HRESULT CPageSetup::get_SlideHeight(float* height)
 {
-    PPT_ENTER("get_SlideHeight");
-    return GiveValue(slideHeight, height);
+    PPT_GET(slideHeight, height);
 }
 
 HRESULT CPageSetup::put_SlideHeight(float height)
 {
-    PPT_ENTER("put_SlideHeight");
+    PPT_ENTER();
     slideHeight = height;
     return S_OK;
 }

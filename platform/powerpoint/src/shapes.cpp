@@ -2,6 +2,8 @@
 
 #include "standin_util.h"
 
+#include <win32/text.h>
+
 #include <algorithm>
 #include <cwctype>
 #include <utility>
@@ -53,42 +55,34 @@ public:
     {
     }
 
-    HRESULT get_Text(BSTR* text) override
-    {
-        PPT_ENTER("get_Text");
-        return GiveText(Text(), text);
-    }
+    HRESULT get_Text(BSTR* text) override { PPT_GET(Text(), text); }
 
     HRESULT put_Text(BSTR text) override
     {
-        PPT_ENTER("put_Text");
+        PPT_ENTER();
         const std::wstring replacement = TextOf(text);
         frame_->text.replace(Start(), Length(), replacement);
         length_ = replacement.size();
         return S_OK;
     }
 
-    HRESULT get_Count(LONG* count) override
-    {
-        PPT_ENTER("get_Count");
-        return GiveValue(count_, count);
-    }
+    HRESULT get_Count(LONG* count) override { PPT_GET(count_, count); }
 
     HRESULT Paragraphs(LONG start, LONG length, PowerPoint::TextRange** range) override
     {
-        PPT_ENTER("Paragraphs");
+        PPT_ENTER();
         return Sub(EUnit::Paragraph, start, length, range);
     }
 
     HRESULT Words(LONG start, LONG length, PowerPoint::TextRange** range) override
     {
-        PPT_ENTER("Words");
+        PPT_ENTER();
         return Sub(EUnit::Word, start, length, range);
     }
 
     HRESULT Characters(LONG start, LONG length, PowerPoint::TextRange** range) override
     {
-        PPT_ENTER("Characters");
+        PPT_ENTER();
         return Sub(EUnit::Character, start, length, range);
     }
 
@@ -186,17 +180,16 @@ CShape* CShapes::Title() const
 
 HRESULT CShapes::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CShapes::Item(VARIANT index, PowerPoint::Shape** shape)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     if (index.vt == VT_BSTR) {
-        const std::wstring wanted = Fold(TextOf(index.bstrVal));
+        const std::wstring wanted = win32::FoldCase(TextOf(index.bstrVal));
         for (const auto& item : items) {
-            if (Fold(item->name) == wanted)
+            if (win32::FoldCase(item->name) == wanted)
                 return Give(item.p, shape);
         }
         return E_INVALIDARG;
@@ -211,13 +204,12 @@ HRESULT CShapes::Item(VARIANT index, PowerPoint::Shape** shape)
 
 HRESULT CShapes::get_HasTitle(PowerPoint::MsoTriState* hasTitle)
 {
-    PPT_ENTER("get_HasTitle");
-    return GiveValue(Title() ? PowerPoint::msoTrue : PowerPoint::msoFalse, hasTitle);
+    PPT_GET(Title() ? PowerPoint::msoTrue : PowerPoint::msoFalse, hasTitle);
 }
 
 HRESULT CShapes::get_Title(PowerPoint::Shape** title)
 {
-    PPT_ENTER("get_Title");
+    PPT_ENTER();
     CShape* shape = Title();
     if (!shape)
         return E_FAIL;
@@ -227,7 +219,7 @@ HRESULT CShapes::get_Title(PowerPoint::Shape** title)
 HRESULT CShapes::AddPlaceholder(PowerPoint::PpPlaceholderType type, float, float, float, float,
                                 PowerPoint::Shape** shape)
 {
-    PPT_ENTER("AddPlaceholder");
+    PPT_ENTER();
     if (HasPlaceholder(type) || (source_ && !source_->HasPlaceholder(type)))
         return E_FAIL;
     return Give(AddPlaceholder(type, std::wstring()).p, shape);
@@ -269,31 +261,27 @@ CComPtr<CShape> CShape::Clone() const
 
 HRESULT CShape::get_Name(BSTR* value)
 {
-    PPT_ENTER("get_Name");
-    return GiveText(name, value);
+    PPT_GET(name, value);
 }
 
 HRESULT CShape::get_Type(PowerPoint::MsoShapeType* value)
 {
-    PPT_ENTER("get_Type");
-    return GiveValue(type, value);
+    PPT_GET(type, value);
 }
 
 HRESULT CShape::get_Visible(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_Visible");
-    return GiveValue(visible, value);
+    PPT_GET(visible, value);
 }
 
 HRESULT CShape::get_HasTextFrame(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_HasTextFrame");
-    return GiveValue(textFrame ? PowerPoint::msoTrue : PowerPoint::msoFalse, value);
+    PPT_GET(textFrame ? PowerPoint::msoTrue : PowerPoint::msoFalse, value);
 }
 
 HRESULT CShape::get_TextFrame(PowerPoint::TextFrame** value)
 {
-    PPT_ENTER("get_TextFrame");
+    PPT_ENTER();
     if (!textFrame)
         return E_FAIL;
     return Give(textFrame.p, value);
@@ -301,7 +289,7 @@ HRESULT CShape::get_TextFrame(PowerPoint::TextFrame** value)
 
 HRESULT CShape::get_PlaceholderFormat(PowerPoint::PlaceholderFormat** format)
 {
-    PPT_ENTER("get_PlaceholderFormat");
+    PPT_ENTER();
     if (!placeholderFormat)
         return E_FAIL;
     return Give(placeholderFormat.p, format);
@@ -314,7 +302,7 @@ CShapeRange::CShapeRange(StatePtr state, DWORD* color) : CObject(std::move(state
 
 HRESULT CShapeRange::get_Fill(PowerPoint::FillFormat** fill)
 {
-    PPT_ENTER("get_Fill");
+    PPT_ENTER();
     return Give(fill_.p, fill);
 }
 
@@ -325,14 +313,14 @@ CFillFormat::CFillFormat(StatePtr state, DWORD* color) : CObject(std::move(state
 
 HRESULT CFillFormat::Solid()
 {
-    PPT_ENTER("Solid");
+    PPT_ENTER();
     solid = true;
     return S_OK;
 }
 
 HRESULT CFillFormat::get_ForeColor(PowerPoint::ColorFormat** color)
 {
-    PPT_ENTER("get_ForeColor");
+    PPT_ENTER();
     return Give(foreColor_.p, color);
 }
 
@@ -344,38 +332,35 @@ void CColorFormat::Orphan()
 
 HRESULT CColorFormat::get_RGB(LONG* rgb)
 {
-    PPT_ENTER("get_RGB");
+    PPT_ENTER();
     return GiveValue(static_cast<LONG>(*color_), rgb);
 }
 
 HRESULT CColorFormat::put_RGB(LONG rgb)
 {
-    PPT_ENTER("put_RGB");
+    PPT_ENTER();
     *color_ = static_cast<DWORD>(rgb) & 0x00FFFFFF;
     return S_OK;
 }
 
 HRESULT CShapeRange::get_Count(LONG* value)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(count, value);
+    PPT_GET(count, value);
 }
 
 HRESULT CPlaceholderFormat::get_Type(PowerPoint::PpPlaceholderType* value)
 {
-    PPT_ENTER("get_Type");
-    return GiveValue(type, value);
+    PPT_GET(type, value);
 }
 
 HRESULT CTextFrame::get_HasText(PowerPoint::MsoTriState* hasText)
 {
-    PPT_ENTER("get_HasText");
-    return GiveValue(text.empty() ? PowerPoint::msoFalse : PowerPoint::msoTrue, hasText);
+    PPT_GET(text.empty() ? PowerPoint::msoFalse : PowerPoint::msoTrue, hasText);
 }
 
 HRESULT CTextFrame::get_TextRange(PowerPoint::TextRange** range)
 {
-    PPT_ENTER("get_TextRange");
+    PPT_ENTER();
     CComPtr<CTextRange> whole = com::Make<CTextRange>(State(), *this, 0, text.size(), 1);
     return Give(whole.p, range);
 }

@@ -31,25 +31,22 @@ CSlide::~CSlide()
 
 HRESULT CSlide::get_Shapes(PowerPoint::Shapes** shapes)
 {
-    PPT_ENTER("get_Shapes");
-    return Give(shapes_.p, shapes);
+    PPT_GET(shapes_, shapes);
 }
 
 HRESULT CSlide::get_NotesPage(PowerPoint::SlideRange** notesPage)
 {
-    PPT_ENTER("get_NotesPage");
-    return Give(notesPage_.p, notesPage);
+    PPT_GET(notesPage_, notesPage);
 }
 
 HRESULT CSlide::get_SlideID(LONG* id)
 {
-    PPT_ENTER("get_SlideID");
-    return GiveValue(id_, id);
+    PPT_GET(id_, id);
 }
 
 HRESULT CSlide::get_SlideIndex(LONG* index)
 {
-    PPT_ENTER("get_SlideIndex");
+    PPT_ENTER();
     if (!presentation_)
         return E_FAIL;
     const auto& items = presentation_->Slides().items;
@@ -62,19 +59,17 @@ HRESULT CSlide::get_SlideIndex(LONG* index)
 
 HRESULT CSlide::get_Tags(PowerPoint::Tags** tags)
 {
-    PPT_ENTER("get_Tags");
-    return Give(tags_.p, tags);
+    PPT_GET(tags_, tags);
 }
 
 HRESULT CSlide::get_SlideShowTransition(PowerPoint::SlideShowTransition** transition)
 {
-    PPT_ENTER("get_SlideShowTransition");
-    return Give(transition_.p, transition);
+    PPT_GET(transition_, transition);
 }
 
 HRESULT CSlide::get_Parent(IDispatch** parent)
 {
-    PPT_ENTER("get_Parent");
+    PPT_ENTER();
     if (!presentation_)
         return E_FAIL;
     return Give<IDispatch>(presentation_, parent);
@@ -82,39 +77,38 @@ HRESULT CSlide::get_Parent(IDispatch** parent)
 
 HRESULT CSlide::get_DisplayMasterShapes(PowerPoint::MsoTriState* display)
 {
-    PPT_ENTER("get_DisplayMasterShapes");
-    return GiveValue(displayMasterShapes, display);
+    PPT_GET(displayMasterShapes, display);
 }
 
 HRESULT CSlide::put_DisplayMasterShapes(PowerPoint::MsoTriState display)
 {
-    PPT_ENTER("put_DisplayMasterShapes");
+    PPT_ENTER();
     displayMasterShapes = display;
     return S_OK;
 }
 
 HRESULT CSlide::get_FollowMasterBackground(PowerPoint::MsoTriState* follow)
 {
-    PPT_ENTER("get_FollowMasterBackground");
+    PPT_ENTER();
     return GiveValue(followMasterBackground, follow);
 }
 
 HRESULT CSlide::put_FollowMasterBackground(PowerPoint::MsoTriState follow)
 {
-    PPT_ENTER("put_FollowMasterBackground");
+    PPT_ENTER();
     followMasterBackground = follow;
     return S_OK;
 }
 
 HRESULT CSlide::get_Background(PowerPoint::ShapeRange** background)
 {
-    PPT_ENTER("get_Background");
+    PPT_ENTER();
     return Give(background_.p, background);
 }
 
 HRESULT CSlide::Delete()
 {
-    PPT_ENTER("Delete");
+    PPT_ENTER();
     if (!presentation_)
         return E_FAIL;
     // The caller's reference keeps this object alive while the presentation lets go.
@@ -124,26 +118,24 @@ HRESULT CSlide::Delete()
 
 HRESULT CSlide::Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight)
 {
-    PPT_ENTER("Export");
+    PPT_ENTER();
     return ExportSlidePicture(*this, presentation_, fileName, filterName, scaleWidth, scaleHeight);
 }
 
 HRESULT CSlide::Select()
 {
-    PPT_ENTER("Select");
+    PPT_ENTER();
     return S_OK;
 }
 
 HRESULT CSlide::get_TimeLine(PowerPoint2003::TimeLine** timeLine)
 {
-    PPT_ENTER("get_TimeLine", kPowerPoint2002);
-    return Give(timeLine_.p, timeLine);
+    PPT_GET_SINCE(timeLine_, timeLine, kPowerPoint2002);
 }
 
 HRESULT CSlide::get_Design(PowerPoint2003::Design** design)
 {
-    PPT_ENTER("get_Design", kPowerPoint2002);
-    return Give(design_.p, design);
+    PPT_GET_SINCE(design_, design, kPowerPoint2002);
 }
 
 CSlideRange::CSlideRange(StatePtr state, CMaster& master) : CObject(std::move(state)), master_(&master)
@@ -154,84 +146,77 @@ CSlideRange::CSlideRange(StatePtr state, CMaster& master) : CObject(std::move(st
 
 HRESULT CSlideRange::get_Shapes(PowerPoint::Shapes** shapes)
 {
-    PPT_ENTER("get_Shapes");
-    return Give(shapes_.p, shapes);
+    PPT_GET(shapes_, shapes);
 }
 
 HRESULT CSlideRange::get_Master(PowerPoint::_Master** master)
 {
-    PPT_ENTER("get_Master");
-    return Give(master_.p, master);
+    PPT_GET(master_, master);
 }
 
 HRESULT CSlideShowTransition::get_AdvanceOnTime(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_AdvanceOnTime");
-    return GiveValue(advanceOnTime, value);
+    PPT_GET(advanceOnTime, value);
 }
 
 HRESULT CSlideShowTransition::put_AdvanceOnTime(PowerPoint::MsoTriState value)
 {
-    PPT_ENTER("put_AdvanceOnTime");
+    PPT_ENTER();
     advanceOnTime = value;
     return S_OK;
 }
 
 HRESULT CSlideShowTransition::get_AdvanceTime(float* seconds)
 {
-    PPT_ENTER("get_AdvanceTime");
-    return GiveValue(advanceTime, seconds);
+    PPT_GET(advanceTime, seconds);
 }
 
 HRESULT CSlideShowTransition::put_AdvanceTime(float seconds)
 {
-    PPT_ENTER("put_AdvanceTime");
+    PPT_ENTER();
     advanceTime = seconds;
     return S_OK;
 }
 
 HRESULT CSlideShowTransition::get_EntryEffect(PowerPoint::PpEntryEffect* effect)
 {
-    PPT_ENTER("get_EntryEffect");
-    return GiveValue(entryEffect, effect);
+    PPT_GET(entryEffect, effect);
 }
 
 HRESULT CSlideShowTransition::put_EntryEffect(PowerPoint::PpEntryEffect effect)
 {
-    PPT_ENTER("put_EntryEffect");
+    PPT_ENTER();
     entryEffect = effect;
     return S_OK;
 }
 
 HRESULT CSlideShowTransition::get_Hidden(PowerPoint::MsoTriState* value)
 {
-    PPT_ENTER("get_Hidden");
-    return GiveValue(hidden, value);
+    PPT_GET(hidden, value);
 }
 
 HRESULT CSlideShowTransition::put_Hidden(PowerPoint::MsoTriState value)
 {
-    PPT_ENTER("put_Hidden");
+    PPT_ENTER();
     hidden = value;
     return S_OK;
 }
 
 HRESULT CSlideShowTransition::get_Speed(PowerPoint::PpTransitionSpeed* value)
 {
-    PPT_ENTER("get_Speed");
-    return GiveValue(speed, value);
+    PPT_GET(speed, value);
 }
 
 HRESULT CSlideShowTransition::put_Speed(PowerPoint::PpTransitionSpeed value)
 {
-    PPT_ENTER("put_Speed");
+    PPT_ENTER();
     speed = value;
     return S_OK;
 }
 
 HRESULT CSlideShowTransition::get_Application(PowerPoint::_Application** application)
 {
-    PPT_ENTER("get_Application");
+    PPT_ENTER();
     if (!State()->application)
         return E_FAIL;
     return Give(State()->application, application);
@@ -239,13 +224,12 @@ HRESULT CSlideShowTransition::get_Application(PowerPoint::_Application** applica
 
 HRESULT CSlideShowTransition::get_Duration(float* seconds)
 {
-    PPT_ENTER("get_Duration", kPowerPoint2010);
-    return GiveValue(duration, seconds);
+    PPT_GET_SINCE(duration, seconds, kPowerPoint2010);
 }
 
 HRESULT CSlideShowTransition::put_Duration(float seconds)
 {
-    PPT_ENTER("put_Duration", kPowerPoint2010);
+    PPT_ENTER_SINCE(kPowerPoint2010);
     duration = seconds;
     return S_OK;
 }

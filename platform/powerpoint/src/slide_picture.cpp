@@ -12,9 +12,9 @@
 #include <powerpoint/standin/slide.h>
 #include <win32/gdi_surface.h>
 #include <win32/path.h>
+#include <win32/text.h>
 
 #include <cmath>
-#include <cwctype>
 #include <string>
 
 namespace ppt {
@@ -105,10 +105,9 @@ HRESULT ExportSlidePicture(CSlide& slide, CPresentation* presentation, BSTR file
 {
     const float slideWidth = presentation ? presentation->PageSetup().slideWidth : kSlideWidth;
     const float slideHeight = presentation ? presentation->PageSetup().slideHeight : kSlideHeight;
-    std::wstring filter = filterName ? std::wstring(filterName, SysStringLen(filterName)) : std::wstring();
-    for (wchar_t& c : filter)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    if (filter != L"PNG" || !fileName || width < 0 || height < 0 || slideWidth <= 0 || slideHeight <= 0)
+    const std::wstring filter = filterName ? std::wstring(filterName, SysStringLen(filterName)) : std::wstring();
+    if (win32::FoldCase(filter) != L"png" || !fileName || width < 0 || height < 0 || slideWidth <= 0 ||
+        slideHeight <= 0)
         return E_INVALIDARG;
     if (width == 0 && height == 0) {
         width = static_cast<LONG>(std::lround(slideWidth * 96 / 72));

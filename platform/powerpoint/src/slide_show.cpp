@@ -33,46 +33,46 @@ void RegisterWindowClass(WNDPROC procedure)
 
 HRESULT CSlideShowSettings::get_AdvanceMode(PowerPoint::PpSlideShowAdvanceMode* mode)
 {
-    PPT_ENTER("get_AdvanceMode");
+    PPT_ENTER();
     return GiveValue(advanceMode, mode);
 }
 
 HRESULT CSlideShowSettings::put_AdvanceMode(PowerPoint::PpSlideShowAdvanceMode mode)
 {
-    PPT_ENTER("put_AdvanceMode");
+    PPT_ENTER();
     advanceMode = mode;
     return S_OK;
 }
 
 HRESULT CSlideShowSettings::get_ShowType(PowerPoint::PpSlideShowType* type)
 {
-    PPT_ENTER("get_ShowType");
+    PPT_ENTER();
     return GiveValue(showType, type);
 }
 
 HRESULT CSlideShowSettings::put_ShowType(PowerPoint::PpSlideShowType type)
 {
-    PPT_ENTER("put_ShowType");
+    PPT_ENTER();
     showType = type;
     return S_OK;
 }
 
 HRESULT CSlideShowSettings::get_ShowScrollbar(PowerPoint::MsoTriState* show)
 {
-    PPT_ENTER("get_ShowScrollbar");
+    PPT_ENTER();
     return GiveValue(showScrollbar, show);
 }
 
 HRESULT CSlideShowSettings::put_ShowScrollbar(PowerPoint::MsoTriState show)
 {
-    PPT_ENTER("put_ShowScrollbar");
+    PPT_ENTER();
     showScrollbar = show;
     return S_OK;
 }
 
 HRESULT CSlideShowSettings::Run(PowerPoint::SlideShowWindow** window)
 {
-    PPT_ENTER("Run");
+    PPT_ENTER();
     if (!window)
         return E_POINTER;
     if (!presentation_ || presentation_->Slides().size() == 0)
@@ -87,13 +87,13 @@ CSlideShowWindow::CSlideShowWindow(StatePtr state, CSlideShowView& view) : CObje
 
 HRESULT CSlideShowWindow::get_HWND(LONG* window)
 {
-    PPT_ENTER("get_HWND");
+    PPT_ENTER();
     return GiveValue(static_cast<LONG>(reinterpret_cast<LONG_PTR>(view_->Window())), window);
 }
 
 HRESULT CSlideShowWindow::get_View(PowerPoint::SlideShowView** view)
 {
-    PPT_ENTER("get_View");
+    PPT_ENTER();
     return Give(view_.p, view);
 }
 
@@ -180,7 +180,7 @@ bool CSlideShowView::IsWaitingForClick() const
 HRESULT CSlideShowView::get_Application(PowerPoint::_Application** application)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER("get_Application");
+    PPT_ENTER();
     if (!State()->application)
         return E_FAIL;
     return Give(State()->application, application);
@@ -212,7 +212,7 @@ HRESULT CSlideShowView::Next()
 {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        PPT_ENTER("Next");
+        PPT_ENTER();
         if (exited_ || !presentation_)
             return E_FAIL;
         log_.push_back("Next");
@@ -234,7 +234,7 @@ HRESULT CSlideShowView::GotoSlide(LONG index, PowerPoint::MsoTriState resetSlide
 {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        PPT_ENTER("GotoSlide");
+        PPT_ENTER();
         if (exited_ || !presentation_)
             return E_FAIL;
         if (index < 1 || static_cast<std::size_t>(index) > presentation_->Slides().size())
@@ -256,14 +256,14 @@ HRESULT CSlideShowView::GotoSlide(LONG index, PowerPoint::MsoTriState resetSlide
 HRESULT CSlideShowView::get_State(PowerPoint::PpSlideShowState* state)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER("get_State");
+    PPT_ENTER();
     return GiveValue(state_, state);
 }
 
 HRESULT CSlideShowView::put_State(PowerPoint::PpSlideShowState state)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER("put_State");
+    PPT_ENTER();
     if (exited_)
         return E_FAIL;
     if (state < PowerPoint::ppSlideShowRunning || state > PowerPoint::ppSlideShowWhiteScreen)
@@ -276,14 +276,14 @@ HRESULT CSlideShowView::put_State(PowerPoint::PpSlideShowState state)
 HRESULT CSlideShowView::get_CurrentShowPosition(LONG* position)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER("get_CurrentShowPosition");
+    PPT_ENTER();
     return GiveValue(position_, position);
 }
 
 HRESULT CSlideShowView::GetClickIndex(LONG* index)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER("GetClickIndex");
+    PPT_ENTER();
     return GiveValue(clickIndex_, index);
 }
 
@@ -291,7 +291,7 @@ HRESULT CSlideShowView::Exit()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        PPT_ENTER("Exit");
+        PPT_ENTER();
         if (exited_)
             return S_OK;
         exited_ = true;

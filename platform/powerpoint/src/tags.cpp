@@ -2,13 +2,15 @@
 
 #include "standin_util.h"
 
+#include <win32/text.h>
+
 #include <algorithm>
 
 namespace ppt {
 
 void CTags::Set(const std::wstring& name, const std::wstring& value)
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     for (auto& item : items_) {
         if (item.first == key) {
             item.second = value;
@@ -20,7 +22,7 @@ void CTags::Set(const std::wstring& name, const std::wstring& value)
 
 std::wstring CTags::Get(const std::wstring& name) const
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     for (const auto& item : items_) {
         if (item.first == key)
             return item.second;
@@ -30,25 +32,23 @@ std::wstring CTags::Get(const std::wstring& name) const
 
 bool CTags::Has(const std::wstring& name) const
 {
-    const std::wstring key = Upper(name);
+    const std::wstring key = win32::UpperCase(name);
     return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; });
 }
 
 HRESULT CTags::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items_.size()), count);
+    PPT_GET(static_cast<LONG>(items_.size()), count);
 }
 
 HRESULT CTags::Item(BSTR name, BSTR* value)
 {
-    PPT_ENTER("Item");
-    return GiveText(Get(TextOf(name)), value);
+    PPT_GET(Get(TextOf(name)), value);
 }
 
 HRESULT CTags::Add(BSTR name, BSTR value)
 {
-    PPT_ENTER("Add");
+    PPT_ENTER();
     if (SysStringLen(name) == 0)
         return E_INVALIDARG;
     lastValueWasNull = value == nullptr;
@@ -58,8 +58,8 @@ HRESULT CTags::Add(BSTR name, BSTR value)
 
 HRESULT CTags::Delete(BSTR name)
 {
-    PPT_ENTER("Delete");
-    const std::wstring key = Upper(TextOf(name));
+    PPT_ENTER();
+    const std::wstring key = win32::UpperCase(TextOf(name));
     items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& item) { return item.first == key; }),
                  items_.end());
     return S_OK;
@@ -67,7 +67,7 @@ HRESULT CTags::Delete(BSTR name)
 
 HRESULT CTags::Name(LONG index, BSTR* name)
 {
-    PPT_ENTER("Name");
+    PPT_ENTER();
     if (index < 1 || static_cast<std::size_t>(index) > items_.size())
         return E_INVALIDARG;
     return GiveText(items_[static_cast<std::size_t>(index - 1)].first, name);
@@ -75,7 +75,7 @@ HRESULT CTags::Name(LONG index, BSTR* name)
 
 HRESULT CTags::Value(LONG index, BSTR* value)
 {
-    PPT_ENTER("Value");
+    PPT_ENTER();
     if (index < 1 || static_cast<std::size_t>(index) > items_.size())
         return E_INVALIDARG;
     return GiveText(items_[static_cast<std::size_t>(index - 1)].second, value);

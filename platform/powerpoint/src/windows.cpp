@@ -6,13 +6,12 @@ namespace ppt {
 
 HRESULT CDocumentWindows::get_Count(LONG* count)
 {
-    PPT_ENTER("get_Count");
-    return GiveValue(static_cast<LONG>(items.size()), count);
+    PPT_GET(static_cast<LONG>(items.size()), count);
 }
 
 HRESULT CDocumentWindows::Item(LONG index, PowerPoint::DocumentWindow** window)
 {
-    PPT_ENTER("Item");
+    PPT_ENTER();
     if (index < 1 || static_cast<std::size_t>(index) > items.size())
         return E_INVALIDARG;
     return Give(items[static_cast<std::size_t>(index - 1)].p, window);
@@ -20,7 +19,7 @@ HRESULT CDocumentWindows::Item(LONG index, PowerPoint::DocumentWindow** window)
 
 HRESULT CDocumentWindow::get_Application(PowerPoint::_Application** application)
 {
-    PPT_ENTER("get_Application");
+    PPT_ENTER();
     if (!presentation_ || !State()->application)
         return E_FAIL;
     return Give(State()->application, application);
@@ -28,7 +27,7 @@ HRESULT CDocumentWindow::get_Application(PowerPoint::_Application** application)
 
 HRESULT CDocumentWindow::Close()
 {
-    PPT_ENTER("Close");
+    PPT_ENTER();
     if (!presentation_)
         return E_FAIL;
     CPresentation* presentation = presentation_;

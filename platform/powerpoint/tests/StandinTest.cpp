@@ -134,6 +134,11 @@ TEST(StandinTest, SlideIdsStayWithASlideAndCopiesGetNewOnesWithTheirTags)
     BSTR missing = nullptr;
     ASSERT_EQ(first->Tags().Item(nullptr, &missing), S_OK);
     EXPECT_EQ(Take(missing), L"");
+    // Also beyond ASCII.
+    second->Tags().Set(L"Dur\u00E9e", L"3");
+    EXPECT_EQ(second->Tags().Get(L"DUR\u00C9E"), L"3");
+    ASSERT_EQ(second->Tags().Name(1, &name), S_OK);
+    EXPECT_EQ(Take(name), L"DUR\u00C9E");
 }
 
 TEST(StandinTest, TextRangesSplitIntoParagraphsWordsAndCharacters)

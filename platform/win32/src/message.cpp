@@ -349,9 +349,7 @@ UINT RegisterWindowMessageW(LPCWSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::wstring key(name);
-    for (auto& c : key)
-        c = static_cast<wchar_t>(win32::FoldCase(c));
+    const std::wstring key = win32::FoldCase(name);
     std::lock_guard<std::mutex> guard(lock);
     auto found = messages->find(key);
     if (found != messages->end())

@@ -192,12 +192,20 @@ void Compose(Window& window, BYTE* target, int stride, const RECT& clip, int x, 
     if (!IntersectRect(&area, &own, &clip))
         return;
     const BYTE* pixels = window.pixels->data();
+    // A WS_EX_TRANSPARENT window (a group box) shows what lies under the pixels it left clear.
+    const bool transparent = (window.exStyle & WS_EX_TRANSPARENT) != 0;
     const size_t rowBytes = static_cast<size_t>(area.right - area.left) * 4;
     for (int ty = area.top; ty < area.bottom; ++ty) {
         const size_t from =
             (static_cast<size_t>(ty - y) * window.surfaceWidth + static_cast<size_t>(area.left - x)) * 4;
-        std::memcpy(target + static_cast<size_t>(ty) * stride + static_cast<size_t>(area.left) * 4, pixels + from,
-                    rowBytes);
+        BYTE* into = target + static_cast<size_t>(ty) * stride + static_cast<size_t>(area.left) * 4;
+        if (!transparent) {
+            std::memcpy(into, pixels + from, rowBytes);
+            continue;
+        }
+        for (size_t i = 0; i < rowBytes; i += 4)
+            if (pixels[from + i + 3])
+                std::memcpy(into + i, pixels + from + i, 4);
     }
     // Bottom of the z-order first, so the topmost child ends up on top.
     for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {

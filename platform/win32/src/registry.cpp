@@ -1,8 +1,8 @@
 #include <win32/registry.h>
 
 #include <win32/error.h>
+#include <win32/text.h>
 
-#include "case_fold.h"
 #include "handle_table.h"
 #include "utf8.h"
 
@@ -27,15 +27,6 @@ namespace {
 constexpr std::array<const wchar_t*, 3> kRootNames = {L"HKEY_CLASSES_ROOT", L"HKEY_CURRENT_USER",
                                                       L"HKEY_LOCAL_MACHINE"};
 constexpr const wchar_t* kWow64Node = L"Wow6432Node";
-
-std::wstring Folded(const std::wstring& text)
-{
-    std::wstring folded;
-    folded.reserve(text.size());
-    for (const wchar_t c : text)
-        folded.push_back(static_cast<wchar_t>(FoldCase(c)));
-    return folded;
-}
 
 bool IsStringType(DWORD type)
 {
@@ -268,7 +259,7 @@ void AddKey(Hive& hive, const std::wstring& path)
     std::vector<std::wstring> parts = SplitPath(path);
     while (true) {
         const std::wstring joined = JoinPath(parts);
-        const std::wstring folded = Folded(joined);
+        const std::wstring folded = FoldCase(joined);
         if (hive.keys.count(folded))
             return;
         hive.keys[folded].path = joined;
@@ -283,7 +274,7 @@ void ParseHive(const std::string& text, const wchar_t* rootName, Hive& hive)
     std::istringstream lines(text);
     std::string line;
     Key* key = nullptr;
-    const std::wstring foldedRoot = Folded(rootName);
+    const std::wstring foldedRoot = FoldCase(rootName);
     while (std::getline(lines, line)) {
         // A value may continue over several lines ending in a backslash.
         while (!line.empty() && (line.back() == '\r' || line.back() == '\\')) {
@@ -302,19 +293,19 @@ void ParseHive(const std::string& text, const wchar_t* rootName, Hive& hive)
             continue;
         if (line[0] == '[' && line.back() == ']') {
             const std::wstring name = utf8::ToWide(line.substr(1, line.size() - 2));
-            const std::wstring foldedName = Folded(name);
+            const std::wstring foldedName = FoldCase(name);
             key = nullptr;
             if (foldedName.compare(0, foldedRoot.size(), foldedRoot) != 0 ||
                 (name.size() > foldedRoot.size() && name[foldedRoot.size()] != L'\\'))
                 continue;
             const std::wstring path = JoinPath(SplitPath(name.substr(foldedRoot.size())));
             AddKey(hive, path);
-            key = &hive.keys[Folded(path)];
+            key = &hive.keys[FoldCase(path)];
             continue;
         }
         Value value;
         if (key && (line[0] == '"' || line[0] == '@') && ParseValue(line, value))
-            key->values[Folded(value.name)] = value;
+            key->values[FoldCase(value.name)] = value;
     }
 }
 
@@ -490,10 +481,10 @@ std::wstring PathInView(const OpenKey& parent, LPCWSTR subKey, bool view32)
         parts.push_back(part);
     if (!view32)
         return JoinPath(parts);
-    const std::wstring node = Folded(kWow64Node);
-    if (parent.root == 0 && !parts.empty() && Folded(parts[0]) != node)
+    const std::wstring node = FoldCase(kWow64Node);
+    if (parent.root == 0 && !parts.empty() && FoldCase(parts[0]) != node)
         parts.insert(parts.begin(), kWow64Node);
-    if (parent.root == 2 && parts.size() >= 2 && Folded(parts[0]) == L"software" && Folded(parts[1]) != node)
+    if (parent.root == 2 && parts.size() >= 2 && FoldCase(parts[0]) == L"software" && FoldCase(parts[1]) != node)
         parts.insert(parts.begin() + 1, kWow64Node);
     return JoinPath(parts);
 }
@@ -518,9 +509,9 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, REGSAM desired, PHKEY result, boo
 
     Store& store = Store::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
-    if (!store.Current(parent->root).keys.count(Folded(parent->path)))
+    if (!store.Current(parent->root).keys.count(FoldCase(parent->path)))
         return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-    const bool existed = store.Current(parent->root).keys.count(Folded(path)) != 0;
+    const bool existed = store.Current(parent->root).keys.count(FoldCase(path)) != 0;
     if (!existed) {
         if (!create)
             return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
@@ -533,7 +524,7 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, REGSAM desired, PHKEY result, boo
     }
     if (disposition)
         *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    const std::wstring stored = store.Current(parent->root).keys[Folded(path)].path;
+    const std::wstring stored = store.Current(parent->root).keys[FoldCase(path)].path;
     *result =
         reinterpret_cast<HKEY>(KeyHandles().Insert(std::make_shared<OpenKey>(parent->root, stored, desired, view32)));
     return ERROR_SUCCESS;
@@ -574,10 +565,10 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, BYT
     win32::Store& store = win32::Store::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
     auto& keys = store.Current(open->root).keys;
-    const auto found = keys.find(win32::Folded(open->path));
+    const auto found = keys.find(win32::FoldCase(open->path));
     if (found == keys.end())
         return static_cast<LSTATUS>(ERROR_KEY_DELETED);
-    const auto value = found->second.values.find(win32::Folded(valueName ? valueName : L""));
+    const auto value = found->second.values.find(win32::FoldCase(valueName ? valueName : L""));
     if (value == found->second.values.end())
         return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
 
@@ -616,11 +607,11 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYT
     win32::Store& store = win32::Store::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
     return store.Modify(open->root, [&](win32::Hive& hive) {
-        const auto found = hive.keys.find(win32::Folded(open->path));
+        const auto found = hive.keys.find(win32::FoldCase(open->path));
         if (found == hive.keys.end())
             return static_cast<LSTATUS>(ERROR_KEY_DELETED);
         // A value keeps the spelling of its name as first written.
-        auto& slot = found->second.values[win32::Folded(value.name)];
+        auto& slot = found->second.values[win32::FoldCase(value.name)];
         if (!slot.name.empty())
             value.name = slot.name;
         slot = value;

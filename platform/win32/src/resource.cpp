@@ -1,8 +1,7 @@
 #include <win32/resource.h>
 
 #include <win32/error.h>
-
-#include "case_fold.h"
+#include <win32/text.h>
 
 #include <map>
 #include <mutex>
@@ -30,13 +29,6 @@ Modules& TheModules()
     return *modules;
 }
 
-std::wstring Folded(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(win32::FoldCase(c));
-    return text;
-}
-
 /// "#" and the digits for a number, the case-folded text otherwise.
 std::wstring KeyOf(LPCWSTR name)
 {
@@ -44,7 +36,7 @@ std::wstring KeyOf(LPCWSTR name)
         return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
     if (name[0] == L'#')
         return L"#" + std::to_wstring(std::wcstoul(name + 1, nullptr, 10));
-    return Folded(name);
+    return win32::FoldCase(name);
 }
 
 Module* ModuleOf(Modules& modules, HMODULE handle)
@@ -65,7 +57,7 @@ bool win32::RegisterResources(const wchar_t* moduleName, const ResourceEntry* en
 {
     Modules& modules = TheModules();
     std::lock_guard<std::mutex> lock(modules.mutex);
-    const std::wstring name = Folded(moduleName ? moduleName : L"");
+    const std::wstring name = win32::FoldCase(moduleName ? moduleName : L"");
     Module* module = nullptr;
     for (Module& m : modules.modules)
         if (m.name == name)
@@ -83,7 +75,7 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName)
 {
     Modules& modules = TheModules();
     std::lock_guard<std::mutex> lock(modules.mutex);
-    const std::wstring name = Folded(moduleName ? moduleName : L"");
+    const std::wstring name = win32::FoldCase(moduleName ? moduleName : L"");
     for (std::size_t i = 0; i < modules.modules.size(); ++i)
         if (modules.modules[i].name == name)
             return reinterpret_cast<HMODULE>(i + 1);

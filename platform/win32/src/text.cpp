@@ -43,12 +43,44 @@ bool IsKnownLocale(LCID locale)
 
 namespace win32 {
 
+namespace {
+
+// The character classes of Unicode without the process's locale; null when
+// the C library has none, and then only ASCII letters change.
+locale_t UnicodeLocale()
+{
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return unicode;
+}
+
+} // namespace
+
 wint_t FoldCase(wchar_t c)
 {
-    static locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (unicode)
+    if (const locale_t unicode = UnicodeLocale())
         return towlower_l(static_cast<wint_t>(c), unicode);
     return (c >= L'A' && c <= L'Z') ? static_cast<wint_t>(c - L'A' + L'a') : static_cast<wint_t>(c);
+}
+
+std::wstring FoldCase(const std::wstring& text)
+{
+    std::wstring folded(text);
+    for (wchar_t& c : folded)
+        c = static_cast<wchar_t>(FoldCase(c));
+    return folded;
+}
+
+std::wstring UpperCase(const std::wstring& text)
+{
+    const locale_t unicode = UnicodeLocale();
+    std::wstring upper(text);
+    for (wchar_t& c : upper) {
+        if (unicode)
+            c = static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), unicode));
+        else if (c >= L'a' && c <= L'z')
+            c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    return upper;
 }
 
 } // namespace win32

@@ -6,6 +6,7 @@
 #include <win32/message.h>
 #include <win32/metrics.h>
 #include <win32/surface.h>
+#include <win32/text.h>
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* info)
         return 0;
     }
     Locked locked;
-    const std::wstring key = Lower(info->lpszClassName);
+    const std::wstring key = win32::FoldCase(info->lpszClassName);
     if (W().classes.count(key)) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -57,7 +58,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE)
         SetLastError(ERROR_CLASS_HAS_WINDOWS);
         return FALSE;
     }
-    W().classes.erase(Lower(windowClass->name.c_str()));
+    W().classes.erase(win32::FoldCase(windowClass->name.c_str()));
     return TRUE;
 }
 

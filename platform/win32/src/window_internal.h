@@ -30,8 +30,6 @@ struct Locked {
 
 /// Needs the lock.
 WindowGlobals& W();
-/// A class name folded for lookups.
-std::wstring Lower(LPCWSTR text);
 bool IsAtom(LPCWSTR name);
 /// Needs the lock. By atom or by name; null when unknown.
 std::shared_ptr<WindowClass> FindClass(LPCWSTR name);

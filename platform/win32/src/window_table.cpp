@@ -1,11 +1,10 @@
 #include "window_internal.h"
 
-#include "case_fold.h"
-
 #include <win32/error.h>
 #include <win32/message.h>
 #include <win32/metrics.h>
 #include <win32/surface.h>
+#include <win32/text.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,14 +30,6 @@ WindowGlobals& W()
     return *globals;
 }
 
-std::wstring Lower(LPCWSTR text)
-{
-    std::wstring result(text);
-    for (auto& c : result)
-        c = static_cast<wchar_t>(FoldCase(c));
-    return result;
-}
-
 bool IsAtom(LPCWSTR name)
 {
     return reinterpret_cast<ULONG_PTR>(name) < 0x10000;
@@ -55,7 +46,7 @@ std::shared_ptr<WindowClass> FindClass(LPCWSTR name)
                 return windowClass;
         return nullptr;
     }
-    auto found = W().classes.find(Lower(name));
+    auto found = W().classes.find(win32::FoldCase(name));
     return found == W().classes.end() ? nullptr : found->second;
 }
 

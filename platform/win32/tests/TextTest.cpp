@@ -108,6 +108,27 @@ TEST(CompareStringWTest, ComparesWithAndWithoutCase)
         EXPECT_EQ(CompareStringW(LOCALE_SYSTEM_DEFAULT, c.flags, c.a, -1, c.b, -1), c.expected) << c.a;
 }
 
+TEST(CaseTest, FoldAndUpperCaseReachBeyondAscii)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* folded;
+        const wchar_t* upper;
+    };
+    const Case cases[] = {
+        {L"Tests.Counter", L"tests.counter", L"TESTS.COUNTER"},
+        {L"Caf\u00C9 d\u00E9j\u00E0", L"caf\u00E9 d\u00E9j\u00E0", L"CAF\u00C9 D\u00C9J\u00C0"}, // Latin-1
+        {L"\u0394\u03B5\u03BB\u03C4\u03B1", L"\u03B4\u03B5\u03BB\u03C4\u03B1",
+         L"\u0394\u0395\u039B\u03A4\u0391"}, // Greek
+        {L"1-2_3 \u4E2D", L"1-2_3 \u4E2D", L"1-2_3 \u4E2D"}, // no case: unchanged
+        {L"", L"", L""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(win32::FoldCase(c.text), c.folded) << c.text;
+        EXPECT_EQ(win32::UpperCase(c.text), c.upper) << c.text;
+    }
+}
+
 TEST(CompareStringWTest, FailsOnBadArguments)
 {
     EXPECT_EQ(CompareStringW(LOCALE_SYSTEM_DEFAULT, 0x40000000, L"a", -1, L"a", -1), 0);

@@ -16,7 +16,7 @@
 
 class CMemAllocator;
 
-class CMediaSample : public IMediaSample {
+class CMediaSample final : public IMediaSample {
 public:
     CMediaSample(CMemAllocator* allocator, BYTE* buffer, LONG size);
     ~CMediaSample();

@@ -38,6 +38,8 @@ struct SCamera {
     bool failBind = false;
     /// IAMStreamConfig::SetFormat fails.
     bool failSetFormat = false;
+    /// The filter has no pin at all.
+    bool noCapturePin = false;
     /// After so many pictures the stream ends; -1 for no end.
     int pictures = -1;
 };
@@ -48,6 +50,10 @@ struct SMicrophone {
     std::vector<SAudioFormat> formats{SAudioFormat{}};
     double toneHz = 440.0;
     bool failBind = false;
+    /// The filter has no pin at all.
+    bool noCapturePin = false;
+    /// The formats are offered as floating-point sound, never as PCM.
+    bool noPcm = false;
     /// After so many sample frames the stream ends; -1 for no end.
     long long frames = -1;
 };

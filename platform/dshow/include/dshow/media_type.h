@@ -51,3 +51,6 @@ void DeleteMediaType(AM_MEDIA_TYPE* type);
 /// A copy in task memory; null when it cannot be had.
 AM_MEDIA_TYPE* CreateMediaType(const AM_MEDIA_TYPE* type);
 HRESULT CopyMediaType(AM_MEDIA_TYPE* target, const AM_MEDIA_TYPE* source);
+/// The picture header of a VideoInfo or VideoInfo2 format block that is there
+/// in full, with the average time per frame in `perFrame`; null for any other.
+const BITMAPINFOHEADER* PictureHeader(const AM_MEDIA_TYPE& type, REFERENCE_TIME* perFrame);

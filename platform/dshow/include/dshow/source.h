@@ -53,6 +53,8 @@ public:
     virtual HRESULT GetMediaType(CMediaType* type);
     HRESULT QueryId(LPWSTR* id) override;
 
+    // The worker's commands; the pin's own Run(REFERENCE_TIME) stays callable.
+    using CBaseOutputPin::Run;
     HRESULT Init() { return CallWorker(CMD_INIT); }
     HRESULT Exit() { return CallWorker(CMD_EXIT); }
     HRESULT Run() { return CallWorker(CMD_RUN); }

@@ -23,7 +23,8 @@ namespace msxml {
 /// Parses `input` (encoding from its declaration or byte-order mark); comments
 /// are dropped, CDATA sections and text stay as they are. Every error and fatal
 /// error is collected and thrown as xsd::cxx::tree::parsing<wchar_t>; elements
-/// nested deeper than kMaxElementDepth are one such error.
+/// nested deeper than kMaxElementDepth, an exception of the parser's own and a
+/// document without a root element are such errors too.
 xsd::cxx::xml::dom::unique_ptr<xercesc::DOMDocument> ParseForBindings(std::istream& input,
                                                                       const std::wstring& systemId);
 

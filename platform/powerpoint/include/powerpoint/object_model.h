@@ -12,6 +12,12 @@
 
 namespace PowerPoint {
 
+// The major versions (the number at the start of Application.Version) from
+// which the newer members exist.
+constexpr int kPowerPoint2002 = 10;
+constexpr int kPowerPoint2007 = 12;
+constexpr int kPowerPoint2010 = 14;
+
 enum MsoTriState : INT {
     msoTrue = -1,
     msoFalse = 0,

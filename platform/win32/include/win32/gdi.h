@@ -109,6 +109,28 @@ struct LOGFONTW {
 };
 using LOGFONT = LOGFONTW;
 
+/// What SystemParametersInfoW(SPI_GETNONCLIENTMETRICS) fills (<win32/monitor.h>).
+/// With 4-byte WCHARs it is larger than Windows' 504 bytes; cbSize may give
+/// either size, or either less the last field.
+struct NONCLIENTMETRICSW {
+    UINT cbSize;
+    int iBorderWidth;
+    int iScrollWidth;
+    int iScrollHeight;
+    int iCaptionWidth;
+    int iCaptionHeight;
+    LOGFONTW lfCaptionFont;
+    int iSmCaptionWidth;
+    int iSmCaptionHeight;
+    LOGFONTW lfSmCaptionFont;
+    int iMenuWidth;
+    int iMenuHeight;
+    LOGFONTW lfMenuFont;
+    LOGFONTW lfStatusFont;
+    LOGFONTW lfMessageFont;
+    int iPaddedBorderWidth;
+};
+
 struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
@@ -372,6 +394,8 @@ inline BOOL GetTextExtentPoint32(HDC dc, LPCWSTR text, int length, LPSIZE size)
 // System colours and metrics.
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_GRAYTEXT = 17;

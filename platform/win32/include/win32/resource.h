@@ -10,7 +10,8 @@
 struct HRSRC__;
 using HRSRC = HRSRC__*;
 
-constexpr bool IS_INTRESOURCE(const void* name)
+// Not constexpr: a reinterpret_cast is no constant expression.
+inline bool IS_INTRESOURCE(const void* name)
 {
     return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
 }

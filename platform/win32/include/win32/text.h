@@ -47,4 +47,11 @@ namespace win32 {
 std::string WideToUtf8(const std::wstring& text);
 std::wstring Utf8ToWide(const std::string& text);
 
+/// The text folded for comparisons without regard to case (names of keys,
+/// classes, resources, ProgIDs, tags): every letter with a lower-case form, not
+/// only ASCII, whatever the process's locale, which stays "C".
+std::wstring FoldCase(const std::wstring& text);
+/// The text in upper case, by the same rules.
+std::wstring UpperCase(const std::wstring& text);
+
 } // namespace win32

@@ -570,6 +570,10 @@ DWORD GetSysColor(int index)
         return RGB(160, 160, 160);
     case COLOR_GRAYTEXT:
         return RGB(109, 109, 109);
+    case COLOR_HIGHLIGHT:
+        return RGB(0, 120, 215);
+    case COLOR_HIGHLIGHTTEXT:
+        return RGB(255, 255, 255);
     default:
         return RGB(192, 192, 192);
     }

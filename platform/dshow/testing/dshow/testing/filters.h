@@ -4,6 +4,7 @@
 // pushes the samples a test hands it, both with one pin.
 
 #include <dshow/pin.h>
+#include <dshow/seeking.h>
 
 #include <com/com_ptr.h>
 
@@ -133,14 +134,43 @@ private:
     std::condition_variable changed_;
 };
 
-/// Offers one media type and delivers what Push is given, on the calling thread.
+/// 16-bit PCM sound of one channel at 8000 Hz, or of `bits` bits a sample.
+inline CMediaType PcmType(WORD bits = 16)
+{
+    CMediaType type(&MEDIATYPE_Audio);
+    type.SetSubtype(&MEDIASUBTYPE_PCM);
+    type.SetFormatType(&FORMAT_WaveFormatEx);
+    WAVEFORMATEX wave{};
+    wave.wFormatTag = WAVE_FORMAT_PCM;
+    wave.nChannels = 1;
+    wave.nSamplesPerSec = 8000;
+    wave.wBitsPerSample = bits;
+    wave.nBlockAlign = static_cast<WORD>(bits / 8);
+    wave.nAvgBytesPerSec = wave.nSamplesPerSec * wave.nBlockAlign;
+    type.SetFormat(reinterpret_cast<BYTE*>(&wave), sizeof(wave));
+    return type;
+}
+
+/// Offers one media type and delivers what Push is given, on the calling
+/// thread. Its pin seeks as a file source's does over a stream of `duration`:
+/// it keeps the positions it is given and counts the moves of the start.
 class CPushSource : public CBaseFilter {
 public:
-    class CPin : public CBaseOutputPin {
+    class CPin : public CBaseOutputPin, public CSourceSeeking {
     public:
         explicit CPin(CPushSource* source)
-            : CBaseOutputPin(L"push pin", source, &source->lock_, nullptr, L"Out"), source_(source)
+            : CBaseOutputPin(L"push pin", source, &source->lock_, nullptr, L"Out"),
+              CSourceSeeking(L"push pin", nullptr, nullptr, &source->lock_), source_(source)
         {
+            m_rtDuration = m_rtStop = 10 * UNITS;
+        }
+
+        DECLARE_IUNKNOWN
+        HRESULT NonDelegatingQueryInterface(REFIID iid, void** object) override
+        {
+            if (object && IsEqualGUID(iid, IID_IMediaSeeking))
+                return CSourceSeeking::NonDelegatingQueryInterface(iid, object);
+            return CBaseOutputPin::NonDelegatingQueryInterface(iid, object);
         }
         HRESULT CheckMediaType(const CMediaType* type) override { return *type == source_->type ? S_OK : S_FALSE; }
         HRESULT GetMediaType(int position, CMediaType* type) override
@@ -160,6 +190,19 @@ public:
             ALLOCATOR_PROPERTIES actual{};
             return allocator->SetProperties(request, &actual);
         }
+
+        /// Where the last seek put the start.
+        REFERENCE_TIME SeekStart() const { return m_rtStart; }
+        int starts = 0;
+
+    protected:
+        HRESULT ChangeStart() override
+        {
+            ++starts;
+            return S_OK;
+        }
+        HRESULT ChangeStop() override { return S_OK; }
+        HRESULT ChangeRate() override { return S_OK; }
 
     private:
         CPushSource* source_;

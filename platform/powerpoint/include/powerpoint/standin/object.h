@@ -64,10 +64,9 @@ struct SState {
 };
 using StatePtr = std::shared_ptr<SState>;
 
-// The major versions from which the newer members exist.
-constexpr int kPowerPoint2002 = 10;
-constexpr int kPowerPoint2007 = 12;
-constexpr int kPowerPoint2010 = 14;
+using PowerPoint::kPowerPoint2002;
+using PowerPoint::kPowerPoint2007;
+using PowerPoint::kPowerPoint2010;
 
 /// Failure injection and call counting per member. A member is named by its
 /// raw method name ("get_Count", "put_Text", "Item"); a property read late
