@@ -6,6 +6,7 @@
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
 #include <libtamberly/RecordController.h>
+#include <libtamberly/SyncController.h>
 
 namespace libtamberly::controller {
 namespace {
@@ -29,8 +30,6 @@ public:
     int SetTrackMode(int) override { return 0; }
 };
 
-class CIdleSyncController : public ISyncController {};
-
 } // namespace
 
 SModeControllerFactory DefaultModeControllerFactory()
@@ -39,7 +38,7 @@ SModeControllerFactory DefaultModeControllerFactory()
     factory.media = [] { return std::make_unique<CIdleMediaController>(); };
     factory.playback = [] { return std::make_unique<CIdlePlaybackController>(); };
     factory.record = [] { return std::make_unique<CRecordController>(std::make_unique<CEditorRecordContext>()); };
-    factory.sync = [] { return std::make_unique<CIdleSyncController>(); };
+    factory.sync = [] { return std::make_unique<CSyncController>(); };
     return factory;
 }
 

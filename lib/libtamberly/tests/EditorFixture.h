@@ -12,6 +12,7 @@
 #include <libtamberly/ISyncController.h>
 #include <libtamberly/ITrackRecordComplete.h>
 #include <libtamberly/MediaCaptureListener.h>
+#include <libtamberly/SyncController.h>
 
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
@@ -145,8 +146,6 @@ private:
     SCalls& calls_;
 };
 
-class CFakeSyncController : public ISyncController {};
-
 class CEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,7 +173,7 @@ protected:
             record = made.get();
             return made;
         };
-        factory.sync = [] { return std::make_unique<CFakeSyncController>(); };
+        factory.sync = [] { return std::make_unique<CSyncController>(); };
         controller::CEditor::SetModeControllerFactory(std::move(factory));
     }
 
