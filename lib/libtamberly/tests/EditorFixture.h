@@ -79,9 +79,12 @@ public:
     int SetTrackMode(int mode) override
     {
         calls_.Add("playback.SetTrackMode " + std::to_string(mode));
+        if (failTrackMode)
+            throw std::runtime_error("track mode failed");
         return std::exchange(trackMode, mode);
     }
     int trackMode = 0;
+    bool failTrackMode = false;
 
 private:
     SCalls& calls_;
