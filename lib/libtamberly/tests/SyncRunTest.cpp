@@ -6,6 +6,7 @@
 #include <libtamberly/ICommand.h>
 #include <libtamberly/IPresentationCursor.h>
 #include <libtamberly/ISyncButtons.h>
+#include <libtamberly/MainWindow.h>
 #include <libtamberly/SyncController.h>
 
 #include <libpresentation/CAudioTrack.h>
@@ -19,6 +20,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include <win32/message_loop.h>
+#include <win32/window.h>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -255,6 +260,81 @@ TEST_F(CSyncRunTest, ARecordingReplacesWhatItCoversAsOneStep)
     History().Undo(1);
     ASSERT_EQ(audio.GetCount(), 1u);
     EXPECT_EQ(audio.GetTrack(0)->GetDuration(), 25000u);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<UINT> timelineMessages;
+int refreshes = 0;
+HWND timelineWindow = nullptr;
+
+LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GET_TIMELINE_WINDOW)
+        return reinterpret_cast<LRESULT>(timelineWindow);
+    if (message == WM_TIMELINE_REFRESH)
+        ++refreshes;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TimelineProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_AUDIO_TRACKS_CHANGED || message == WM_VIDEO_TRACKS_CHANGED)
+        timelineMessages.push_back(message);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND MakeWindow(const wchar_t* className, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
+    return CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(CSyncRunTest, TheTimelineHearsOfTrackListChangesAndRefreshes)
+{
+    OpenFourSlides();
+    auto& audio = *Editor().GetPresentation()->GetNarration()->GetAudioTracks();
+    audio.Add(boost::make_shared<CAudioTrack>(L"Z:\\a.wav", 34000, 1000, 0, 0, 1, 8000)); // slide 2
+    audio.Add(boost::make_shared<CAudioTrack>(L"Z:\\b.wav", 36000, 1000, 0, 0, 1, 8000)); // slide 3
+    const HWND main = MakeWindow(L"SyncRunTestMain", MainProcedure);
+    timelineWindow = MakeWindow(L"SyncRunTestTimeline", TimelineProcedure);
+    timelineMessages.clear();
+    refreshes = 0;
+    SetMainWindow(main);
+
+    Run(1, 30000);
+    buttons.Press(9);
+    calls.log.clear();
+    MoveCursor(35500); // slide 2 grows: track b moves, nothing comes or goes
+    EXPECT_EQ(audio.GetTrack(1)->GetStartTime(), 36501u);
+    EXPECT_GE(calls.Count("playback.ReloadTracks"), 1);
+    EXPECT_TRUE(timelineMessages.empty());
+    MoveCursor(31000);
+    buttons.Press(4); // slide 3 now starts before track a, which is covered
+    EXPECT_EQ(audio.GetCount(), 1u);
+    EXPECT_EQ(timelineMessages, std::vector<UINT>{WM_AUDIO_TRACKS_CHANGED});
+    win32::PumpUntilIdle();
+    EXPECT_GT(refreshes, 0);
+
+    // Without a main window nothing is sent.
+    SetMainWindow(nullptr);
+    History().Undo(1);
+    timelineMessages.clear();
+    Sync().Stop(false);
+    Run(1, 30000);
+    buttons.Press(9);
+    MoveCursor(31000);
+    buttons.Press(4);
+    EXPECT_TRUE(timelineMessages.empty());
+    Sync().Stop(false);
+    DestroyWindow(timelineWindow);
+    DestroyWindow(main);
 }
 
 } // namespace
