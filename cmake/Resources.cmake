@@ -5,6 +5,9 @@
 # a number, or a text type of the caller's own (such as PNG). A BITMAP file is a
 # .bmp file, stored without its 14-byte file header as Windows stores bitmap
 # resources. Without MODULE the resources belong to the program (module null).
+# DIALOG, ACCELERATOR and GROUP_ICON files are text files of the project's own
+# formats, read when the program loads them (<win32/dialog.h>,
+# <win32/accelerator.h>, <win32/icon.h>); an ICON file is a PNG picture.
 #
 # The generated source is added to <target> itself, so that its registration
 # is linked in: use it on executables and on the libraries they link as objects.

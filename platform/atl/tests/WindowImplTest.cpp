@@ -225,3 +225,44 @@ TEST(WindowImplTest, CentringOverTheOwnerInsideTheWorkArea)
 }
 
 } // namespace
+
+namespace {
+
+class CNotifiedParent : public ATL::CWindowImpl<CNotifiedParent> {
+public:
+    BEGIN_MSG_MAP(CNotifiedParent)
+    NOTIFY_HANDLER(12, NM_CLICK, OnClick)
+    NOTIFY_CODE_HANDLER(NM_RETURN, OnReturn)
+    END_MSG_MAP()
+
+    LRESULT OnClick(int id, LPNMHDR header, BOOL&)
+    {
+        clicked = id == 12 && header->code == NM_CLICK;
+        return 5;
+    }
+    LRESULT OnReturn(int, LPNMHDR header, BOOL&)
+    {
+        returned = header->idFrom;
+        return 6;
+    }
+    bool clicked = false;
+    UINT_PTR returned = 0;
+};
+
+TEST(WindowImplTest, NotificationsReachTheHandlerForTheirSenderAndCode)
+{
+    CNotifiedParent parent;
+    RECT rect{0, 0, 100, 100};
+    ASSERT_NE(parent.Create(nullptr, rect, nullptr, WS_POPUP), nullptr);
+    NMHDR header{nullptr, 12, NM_CLICK};
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 12, reinterpret_cast<LPARAM>(&header)), 5);
+    EXPECT_TRUE(parent.clicked);
+    header = NMHDR{nullptr, 13, NM_RETURN};
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 13, reinterpret_cast<LPARAM>(&header)), 6);
+    EXPECT_EQ(parent.returned, 13u);
+    header = NMHDR{nullptr, 13, NM_CLICK};
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 13, reinterpret_cast<LPARAM>(&header)), 0) << "no handler: the default";
+    parent.DestroyWindow();
+}
+
+} // namespace

@@ -61,6 +61,15 @@ std::wstring TranslateFormat(const wchar_t* format)
 
 int swprintf_s(wchar_t* buffer, std::size_t size, const wchar_t* format, ...)
 {
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = vswprintf_s(buffer, size, format, arguments);
+    va_end(arguments);
+    return written;
+}
+
+int vswprintf_s(wchar_t* buffer, std::size_t size, const wchar_t* format, va_list arguments)
+{
     if (!buffer || size == 0)
         return -1;
     if (!format) {
@@ -68,10 +77,7 @@ int swprintf_s(wchar_t* buffer, std::size_t size, const wchar_t* format, ...)
         return -1;
     }
     const std::wstring translated = TranslateFormat(format);
-    va_list arguments;
-    va_start(arguments, format);
     const int written = std::vswprintf(buffer, size, translated.c_str(), arguments);
-    va_end(arguments);
     if (written < 0 || static_cast<std::size_t>(written) >= size) {
         buffer[0] = L'\0';
         return -1;

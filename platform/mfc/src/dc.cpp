@@ -118,6 +118,14 @@ void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color)
     FillSolidRect(&rect, color);
 }
 
+void CDC::Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight)
+{
+    FillSolidRect(x, y, width - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, height - 1, topLeft);
+    FillSolidRect(x + width - 1, y, 1, height, bottomRight);
+    FillSolidRect(x, y + height - 1, width, 1, bottomRight);
+}
+
 CPoint CDC::MoveTo(int x, int y)
 {
     POINT previous{0, 0};

@@ -25,6 +25,14 @@ public:
             owners_.erase(handle);
     }
 
+    /// The registered owner only, never a temporary.
+    Wrapper* FindOwner(Handle handle)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto owner = owners_.find(handle);
+        return owner == owners_.end() ? nullptr : owner->second;
+    }
+
     template <class T>
     T* Find(Handle handle)
     {

@@ -1,9 +1,11 @@
 #include <mfc/win_thread.h>
 
+#include <mfc/wnd.h>
+
 #include <win32/handle.h>
 #include <win32/message_loop.h>
 
-IMPLEMENT_DYNAMIC(CWinThread, CObject)
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 namespace {
 
@@ -96,9 +98,20 @@ int CWinThread::Run()
     }
 }
 
-BOOL CWinThread::PreTranslateMessage(MSG*)
+BOOL CWinThread::PreTranslateMessage(MSG* message)
 {
-    return FALSE;
+    if (!message->hwnd) {
+        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message->message, 0, 0);
+        if (!entry)
+            return FALSE;
+        AFX_MSGCALL call;
+        call.message = message->message;
+        call.wParam = message->wParam;
+        call.lParam = message->lParam;
+        entry->pfn(this, call);
+        return TRUE;
+    }
+    return CWnd::WalkPreTranslateTree(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, message);
 }
 
 BOOL CWinThread::PumpMessage()
@@ -128,6 +141,12 @@ void CWinThread::Delete()
 CWinThread* AfxGetThread()
 {
     return currentThread;
+}
+
+CWinThread* mfc::SetCurrentThreadObject(CWinThread* thread)
+{
+    std::swap(thread, currentThread);
+    return thread;
 }
 
 namespace {

@@ -71,4 +71,24 @@ TEST(CBitmapTest, DimensionAndResourceLoading)
     EXPECT_EQ(missing.GetSafeHandle(), nullptr);
 }
 
+TEST(CDCTest, Draw3dRectFramesTopLeftAndBottomRightInTheirColours)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(6, 6, 1, 32, nullptr));
+    CBitmap* original = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 6, 6, RGB(255, 255, 255));
+    const COLORREF light = RGB(250, 250, 250), dark = RGB(100, 100, 100);
+    dc.Draw3dRect(1, 1, 4, 4, light, dark);
+    EXPECT_EQ(dc.GetPixel(1, 1), light);
+    EXPECT_EQ(dc.GetPixel(3, 1), light);
+    EXPECT_EQ(dc.GetPixel(4, 1), dark); // the top right corner belongs to the right edge
+    EXPECT_EQ(dc.GetPixel(1, 4), dark);
+    EXPECT_EQ(dc.GetPixel(4, 4), dark);
+    EXPECT_EQ(dc.GetPixel(2, 2), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 255, 255));
+    dc.SelectObject(original);
+}
+
 } // namespace

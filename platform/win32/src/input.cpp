@@ -21,7 +21,9 @@ bool IsClientMouseMessage(UINT message)
 // tracked window, or `over` (the window a mouse message went to) is another one.
 void CheckLeave(ThreadData& thread, HWND over)
 {
-    if (!thread.leaveTracked)
+    // A window that holds the capture keeps getting the mouse: a drag that
+    // leaves it goes on, and the leave is only told once the capture is gone.
+    if (!thread.leaveTracked || thread.capture == thread.leaveTracked)
         return;
     Window* tracked = LookUpWindow(thread.leaveTracked);
     bool inside = false;
@@ -49,6 +51,11 @@ void SetButton(ThreadData& thread, int key, bool down)
 }
 
 } // namespace
+
+void CheckMouseLeave(ThreadData& thread)
+{
+    CheckLeave(thread, nullptr);
+}
 
 void GetCursorPosLocked(POINT* point)
 {

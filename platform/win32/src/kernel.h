@@ -143,6 +143,8 @@ void ForgetWindow(HWND window);
 
 /// Needs the lock. The process's cursor position.
 void GetCursorPosLocked(POINT* point);
+/// Needs the lock. Posts the WM_MOUSELEAVE that is due now that the capture may have gone.
+void CheckMouseLeave(ThreadData& thread);
 /// Takes the next message of the calling thread in GetMessage's order; with
 /// `wait`, blocks until there is one. Without the lock.
 bool RetrieveMessage(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove, bool wait);

@@ -321,6 +321,8 @@ LRESULT DispatchMessageW(const MSG* message)
         }
     }
     try {
+        if (PreDispatchMouse(*message))
+            return 0;
         return CallWindow(message->hwnd, message->message, message->wParam, message->lParam);
     } catch (...) {
         ReportException("window procedure");

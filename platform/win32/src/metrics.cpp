@@ -38,6 +38,9 @@ int GetSystemMetrics(int index)
     case SM_CXCURSOR:
     case SM_CYCURSOR:
         return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
         return 4;

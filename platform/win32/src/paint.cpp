@@ -22,7 +22,9 @@ struct Locked {
 
 RECT ClientArea(const Window& window)
 {
-    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    RECT client{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    ExcludeScrollBars(window, client);
+    return client;
 }
 
 // Which children an invalidation or validation reaches.
@@ -187,6 +189,7 @@ bool CloseDC(HDC dc)
 void Compose(Window& window, BYTE* target, int stride, const RECT& clip, int x, int y)
 {
     EnsureSurface(window);
+    PaintScrollBars(window);
     const RECT own{x, y, x + window.surfaceWidth, y + window.surfaceHeight};
     RECT area;
     if (!IntersectRect(&area, &own, &clip))
@@ -302,9 +305,13 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
     return paint->hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* paint)
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {
-    return paint && CloseDC(paint->hdc) ? TRUE : FALSE;
+    const BOOL closed = paint && CloseDC(paint->hdc) ? TRUE : FALSE;
+    Locked locked;
+    if (Window* window = LookUpWindow(hwnd))
+        PaintScrollBars(*window);
+    return closed;
 }
 
 HDC GetDC(HWND hwnd)
@@ -372,7 +379,15 @@ bool win32::SaveWindowSurfacePng(HWND hwnd, const char* path)
         if (width <= 0 || height <= 0)
             return false;
         pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-        Compose(*window, pixels.data(), width * 4, RECT{0, 0, width, height}, 0, 0);
+        const RECT whole{0, 0, width, height};
+        Compose(*window, pixels.data(), width * 4, whole, 0, 0);
+        // Popups the window owns (tooltips, drop-downs) show over it where they are on the screen.
+        const POINT origin = ClientOrigin(*window);
+        for (HWND handle : VisibleOwnedWindows(hwnd))
+            if (Window* owned = LookUpWindow(handle)) {
+                const POINT at = ClientOrigin(*owned);
+                Compose(*owned, pixels.data(), width * 4, whole, at.x - origin.x, at.y - origin.y);
+            }
     }
     return SavePixelsAsPng(path, pixels.data(), width, height, width * 4, true);
 }

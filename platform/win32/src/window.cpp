@@ -2,6 +2,8 @@
 
 #include "window_internal.h"
 
+#include <win32/creation_hook.h>
+#include <win32/cursor.h>
 #include <win32/error.h>
 #include <win32/message.h>
 #include <win32/metrics.h>
@@ -12,6 +14,16 @@
 #include <unistd.h>
 
 using namespace win32::detail;
+
+namespace {
+thread_local win32::CreationHook creationHook;
+} // namespace
+
+win32::CreationHook win32::SetCreationHook(CreationHook hook)
+{
+    std::swap(hook, creationHook);
+    return hook;
+}
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter)
@@ -64,6 +76,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         ++windowClass->windows;
         Link(*window, HWND_TOP);
     }
+    if (creationHook)
+        creationHook(hwnd);
     CREATESTRUCTW create{parameter,  instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
                          windowName, className, exStyle};
     if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
@@ -170,6 +184,18 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         maker->fill(reinterpret_cast<HDC>(wParam), client, brush);
         return 1;
     }
+    case WM_SETICON:
+    case WM_GETICON: {
+        Locked locked;
+        Window* window = LookUpWindow(hwnd);
+        if (!window)
+            return 0;
+        HICON& icon = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+        const HICON previous = message == WM_GETICON && wParam == ICON_SMALL2 && !icon ? window->bigIcon : icon;
+        if (message == WM_SETICON)
+            icon = reinterpret_cast<HICON>(lParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
@@ -182,9 +208,22 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (Window* window = LookUpWindow(hwnd); window && (window->style & WS_CHILD))
                 parent = window->parent;
         }
-        return parent ? SendMessageW(parent, message, message == WM_SETCURSOR ? reinterpret_cast<WPARAM>(hwnd) : wParam,
-                                     lParam)
-                      : 0;
+        if (message == WM_MOUSEWHEEL)
+            return parent ? SendMessageW(parent, message, wParam, lParam) : 0;
+        if (parent && SendMessageW(parent, message, reinterpret_cast<WPARAM>(hwnd), lParam))
+            return TRUE;
+        // Nobody above chose: the class's cursor over the client area, the arrow over the bars.
+        HCURSOR cursor = nullptr;
+        if (LOWORD(lParam) == HTCLIENT) {
+            Locked locked;
+            if (Window* window = LookUpWindow(hwnd))
+                cursor = window->windowClass->info.hCursor;
+        } else if (LOWORD(lParam) == HTHSCROLL || LOWORD(lParam) == HTVSCROLL) {
+            cursor = LoadCursorW(nullptr, IDC_ARROW);
+        }
+        if (cursor)
+            SetCursor(cursor);
+        return FALSE;
     }
     default:
         return 0;

@@ -182,6 +182,7 @@ BOOL ReleaseCapture()
         Locked locked;
         previous = self.capture;
         self.capture = nullptr;
+        CheckMouseLeave(self);
     }
     if (previous)
         SendMessageW(previous, WM_CAPTURECHANGED, 0, 0);

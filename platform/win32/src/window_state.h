@@ -4,6 +4,7 @@
 // kernel lock like everything in kernel.h.
 
 #include "kernel.h"
+#include "scroll_bar_state.h"
 
 #include <win32/window.h>
 
@@ -31,6 +32,8 @@ public:
     HINSTANCE instance = nullptr;
     std::vector<BYTE> extra;
     std::wstring text;
+    HICON bigIcon = nullptr; // WM_SETICON's
+    HICON smallIcon = nullptr;
     RECT rect{}; // in the parent's client coordinates, or the screen's
     RECT normalRect{}; // the rectangle to restore after maximising
     HWND parent = nullptr;
@@ -45,12 +48,15 @@ public:
     std::shared_ptr<std::vector<BYTE>> pixels;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
+    WindowScrollBars scrollBars;
 };
 
 /// Needs the lock. Null for an unknown handle.
 Window* LookUpWindow(HWND window);
 /// Needs the lock. The window's client origin in screen coordinates.
 POINT ClientOrigin(const Window& window);
+/// Needs the lock. The visible top-level windows that `owner` owns, bottom of the z-order first.
+std::vector<HWND> VisibleOwnedWindows(HWND owner);
 /// Needs the lock. The window and all its ancestors are visible.
 bool Visible(const Window& window);
 

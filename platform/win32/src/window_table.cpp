@@ -92,7 +92,9 @@ void Link(Window& window, HWND after)
 
 RECT ClientRect(const Window& window)
 {
-    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    RECT client{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+    ExcludeScrollBars(window, client);
+    return client;
 }
 
 void DropSurface(Window& window)
@@ -159,6 +161,7 @@ void DestroyTree(HWND hwnd)
 void SendSizeAndMove(HWND hwnd, bool moved, bool sized)
 {
     RECT rect{};
+    RECT client{};
     DWORD style = 0;
     {
         Locked locked;
@@ -166,6 +169,7 @@ void SendSizeAndMove(HWND hwnd, bool moved, bool sized)
         if (!window)
             return;
         rect = window->rect;
+        client = ClientRect(*window);
         style = window->style;
     }
     if (sized) {
@@ -173,7 +177,7 @@ void SendSizeAndMove(HWND hwnd, bool moved, bool sized)
                             : (style & WS_MINIMIZE) ? SIZE_MINIMIZED
                                                     : SIZE_RESTORED;
         SendMessageW(hwnd, WM_SIZE, kind,
-                     MAKELPARAM(static_cast<WORD>(rect.right - rect.left), static_cast<WORD>(rect.bottom - rect.top)));
+                     MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
     }
     if (moved)
         SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(rect.left), static_cast<WORD>(rect.top)));
@@ -334,6 +338,16 @@ POINT ClientOrigin(const Window& window)
         origin.y += parent->rect.top;
     }
     return origin;
+}
+
+std::vector<HWND> VisibleOwnedWindows(HWND owner)
+{
+    std::vector<HWND> owned;
+    const auto& list = W().topLevels;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (Window* window = LookUpWindow(*it); window && window->owner == owner && (window->style & WS_VISIBLE))
+            owned.push_back(*it);
+    return owned;
 }
 
 bool Visible(const Window& window)

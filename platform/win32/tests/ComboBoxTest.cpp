@@ -2,6 +2,8 @@
 
 #include <win32/combo_box.h>
 #include <win32/list_box.h>
+#include <win32/message_loop.h>
+#include <win32/surface.h>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,8 @@ TEST_F(ComboBoxTest, ChoosingWithTheMouse)
     GetWindowRect(list_, &dropped);
     EXPECT_EQ(dropped.top, combo.bottom) << "the list drops down under the field";
     EXPECT_EQ(dropped.right - dropped.left, combo.right - combo.left);
+    win32::PumpUntilIdle();
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(list_, "dropped_list.png"));
     RECT row{};
     SendMessageW(list_, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
     PostMessageW(list_, WM_MOUSEMOVE, 0, MAKELPARAM(5, static_cast<WORD>(row.top + 2)));

@@ -346,3 +346,39 @@ TEST(DialogTest, EveryKindOfControlDrawsForAPersonToLookAt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DialogTest, AStaticTakesItsColoursFromItsParent)
+{
+    Recorder recorder;
+    HBRUSH yellow = CreateSolidBrush(RGB(255, 253, 228));
+    HWND asked = nullptr;
+    recorder.extra = [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        if (message != WM_CTLCOLORSTATIC || GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != 11)
+            return FALSE;
+        asked = reinterpret_cast<HWND>(lParam);
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 0, 0));
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(yellow); // the brush is the answer itself, not DWLP_MSGRESULT
+    };
+    HWND dialog = MakeDialog(100, recorder);
+    ShowWindow(dialog, SW_SHOW);
+    win32::PumpUntilIdle();
+    HWND label = GetDlgItem(dialog, 11);
+    EXPECT_EQ(asked, label);
+    HDC dc = GetDC(label);
+    RECT client{};
+    GetClientRect(label, &client);
+    EXPECT_EQ(GetPixel(dc, client.right - 1, client.bottom - 1), RGB(255, 253, 228));
+    bool red = false;
+    for (int x = 0; x < client.right; ++x)
+        for (int y = 0; y < client.bottom; ++y)
+            red = red || GetPixel(dc, x, y) == RGB(255, 0, 0);
+    EXPECT_TRUE(red) << "the text in the parent's colour";
+    ReleaseDC(label, dc);
+    DestroyWindow(dialog);
+    DeleteObject(yellow);
+}
+
+} // namespace

@@ -110,6 +110,76 @@ TEST(GdiTextTest, TextOutDrawsInTheTextColourWithinItsExtent)
     DeleteObject(font);
 }
 
+TEST(GdiTextTest, TextOutHonoursTheTextAlignment)
+{
+    HFONT font = Font(-16, FW_NORMAL, L"Arial");
+    struct Case {
+        UINT align;
+        int left, right; // where the ink may lie around x = 100
+        bool above; // the text stands on y = 30, else hangs from it
+    };
+    SIZE size{};
+    {
+        Canvas probe(10, 10);
+        size = Extent(probe.dc, font, L"Time");
+    }
+    const Case cases[] = {
+        {TA_LEFT | TA_TOP, 100, 100 + size.cx, false},
+        {TA_RIGHT | TA_TOP, 100 - size.cx, 100, false},
+        {TA_CENTER | TA_TOP, 100 - size.cx / 2 - 1, 100 + size.cx / 2 + 1, false},
+        {TA_RIGHT | TA_BOTTOM, 100 - size.cx, 100, true},
+        {TA_LEFT | TA_BASELINE, 100, 100 + size.cx, true},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(200, 60);
+        SelectObject(canvas.dc, font);
+        SetBkMode(canvas.dc, TRANSPARENT);
+        EXPECT_EQ(SetTextAlign(canvas.dc, c.align), 0u);
+        EXPECT_EQ(GetTextAlign(canvas.dc), c.align);
+        TextOutW(canvas.dc, 100, 30, L"Time", 4);
+        const RECT inked = canvas.Inked();
+        // Anti-aliasing may touch one pixel beyond the extent.
+        EXPECT_GE(inked.left, c.left - 1) << c.align;
+        EXPECT_LE(inked.right, c.right + 1) << c.align;
+        EXPECT_GT(inked.right - inked.left, size.cx / 2) << c.align;
+        if (c.above)
+            EXPECT_LE(inked.bottom, 32) << c.align; // the baseline or the bottom is at y, give or take the edges
+        else
+            EXPECT_GE(inked.top, 30) << c.align;
+        SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+    }
+    // With TA_UPDATECP the text starts at the current position, which moves on.
+    Canvas canvas(200, 60);
+    SelectObject(canvas.dc, font);
+    SetTextAlign(canvas.dc, TA_UPDATECP);
+    MoveToEx(canvas.dc, 20, 5, nullptr);
+    TextOutW(canvas.dc, 0, 0, L"Time", 4);
+    POINT position{};
+    MoveToEx(canvas.dc, 0, 0, &position);
+    EXPECT_EQ(position.x, 20 + size.cx);
+    SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+}
+
+TEST(GdiTextTest, TextMetricsAgreeWithTheLinesDrawn)
+{
+    Canvas canvas(10, 10);
+    HFONT font = Font(-11, FW_BOLD, L"MS Shell Dlg");
+    SelectObject(canvas.dc, font);
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(GetTextMetricsW(canvas.dc, &metrics));
+    RECT line{0, 0, 100, 100};
+    DrawTextW(canvas.dc, L"x", 1, &line, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(metrics.tmHeight, line.bottom);
+    EXPECT_EQ(metrics.tmAscent + metrics.tmDescent, metrics.tmHeight);
+    EXPECT_GT(metrics.tmAscent, metrics.tmDescent);
+    EXPECT_EQ(metrics.tmInternalLeading, metrics.tmHeight - 11);
+    EXPECT_EQ(metrics.tmWeight, FW_BOLD);
+    EXPECT_GT(metrics.tmMaxCharWidth, metrics.tmAveCharWidth);
+    SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+}
+
 TEST(GdiTextTest, DrawTextMeasuresWrapsAndAligns)
 {
     Canvas canvas(300, 100);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 
 namespace crt {
@@ -9,5 +10,6 @@ namespace crt {
 /// Returns the characters written (without the NUL), or -1 with an empty buffer
 /// when the text does not fit or the arguments are invalid.
 int swprintf_s(wchar_t* buffer, std::size_t size, const wchar_t* format, ...);
+int vswprintf_s(wchar_t* buffer, std::size_t size, const wchar_t* format, va_list arguments);
 
 } // namespace crt

@@ -85,6 +85,17 @@ public:
     /// Fills with the colour, which stays the DC's background colour, as the class library does.
     void FillSolidRect(LPCRECT rect, COLORREF color);
     void FillSolidRect(int x, int y, int width, int height, COLORREF color);
+    /// A one-pixel frame: top and left in one colour, bottom and right in the other.
+    void Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight);
+    void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
+    {
+        Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+    }
+    /// Moves the DC's pixels; see ::ScrollDC.
+    BOOL ScrollDC(int dx, int dy, LPCRECT scroll, LPCRECT clip, CRgn* update, LPRECT updateRect)
+    {
+        return ::ScrollDC(m_hDC, dx, dy, scroll, clip, update ? static_cast<HRGN>(*update) : nullptr, updateRect);
+    }
     BOOL Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }
     BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
     BOOL RoundRect(int left, int top, int right, int bottom, int width, int height)

@@ -7,14 +7,16 @@
 // owner that waits for m_hThread clears m_bAutoDelete first and deletes the
 // object itself.
 
-#include <mfc/object.h>
+#include <mfc/cmd_target.h>
 
 #include <win32/message.h>
 #include <win32/thread.h>
 
 using AFX_THREADPROC = UINT (*)(LPVOID parameter);
 
-class CWinThread : public CObject {
+class CWnd;
+
+class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
     CWinThread();
@@ -35,7 +37,9 @@ public:
     /// modal loops and pumping waits of the thread), calls OnIdle when the queue
     /// is empty, and ends with ExitInstance at WM_QUIT.
     virtual int Run();
-    /// TRUE when the message was handled (thread messages are handled here).
+    /// TRUE when the message was handled: a thread message by the map's
+    /// ON_THREAD_MESSAGE entry, a window message by PreTranslateMessage of the
+    /// window it is for or one of its parents (accelerators, tooltips).
     virtual BOOL PreTranslateMessage(MSG* message);
     virtual BOOL PumpMessage();
     /// Called with 0, 1, ... while the queue stays empty; FALSE stops it until
@@ -46,6 +50,8 @@ public:
     /// Deletes the object when m_bAutoDelete is set.
     virtual void Delete();
 
+    /// The thread's main window: its destruction ends the thread's loop.
+    CWnd* m_pMainWnd = nullptr;
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
     BOOL m_bAutoDelete = TRUE;
@@ -63,3 +69,9 @@ CWinThread* AfxBeginThread(CRuntimeClass* threadClass, int priority = THREAD_PRI
                            DWORD createFlags = 0, LPSECURITY_ATTRIBUTES attributes = nullptr);
 /// The thread object of the calling thread, or null.
 CWinThread* AfxGetThread();
+
+namespace mfc {
+/// Makes `thread` the calling thread's object (the application object does
+/// this for the thread that constructs it); returns the previous one.
+CWinThread* SetCurrentThreadObject(CWinThread* thread);
+} // namespace mfc

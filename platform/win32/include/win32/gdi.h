@@ -185,6 +185,15 @@ constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
+constexpr int PS_USERSTYLE = 7;
+constexpr int PS_ALTERNATE = 8;
+constexpr int PS_STYLE_MASK = 0x0000000F;
+constexpr int PS_ENDCAP_ROUND = 0x00000000;
+constexpr int PS_ENDCAP_SQUARE = 0x00000100;
+constexpr int PS_ENDCAP_FLAT = 0x00000200;
+constexpr int PS_JOIN_MITER = 0x00002000;
+constexpr int PS_COSMETIC = 0x00000000;
+constexpr int PS_GEOMETRIC = 0x00010000;
 
 // Brush styles (LOGBRUSH).
 constexpr UINT BS_SOLID = 0;
@@ -317,6 +326,13 @@ BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 
 // Pens, brushes, regions, fonts.
 HPEN CreatePen(int style, int width, COLORREF color);
+/// Solid-brush pens; PS_USERSTYLE takes `styleCount` on and off lengths (pixels
+/// for a cosmetic pen, units of the width for a geometric one).
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styleLengths);
+/// Moves the pixels of `scroll` (the whole surface for null) by dx, dy within
+/// `clip` (the surface for null) and gives in `update` the part left uncovered,
+/// which the caller repaints. The region argument is not used.
+BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, LPRECT updateRect);
 HBRUSH CreateSolidBrush(COLORREF color);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);
@@ -373,7 +389,56 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
                 int sourceHeight, BLENDFUNCTION blend);
 BOOL GdiFlush();
 
-// Text. The reference point of TextOutW is the top left of the text.
+// Text alignment: where TextOutW's reference point lies on the text.
+constexpr UINT TA_NOUPDATECP = 0;
+constexpr UINT TA_UPDATECP = 1;
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+constexpr UINT GDI_ERROR = 0xFFFFFFFF;
+
+/// Returns the previous alignment.
+UINT SetTextAlign(HDC dc, UINT align);
+UINT GetTextAlign(HDC dc);
+
+struct TEXTMETRICW {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    WCHAR tmFirstChar;
+    WCHAR tmLastChar;
+    WCHAR tmDefaultChar;
+    WCHAR tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+};
+using TEXTMETRIC = TEXTMETRICW;
+
+/// The metrics of the DC's font: the height is ascent plus descent, as the
+/// lines of DrawTextW are spaced.
+BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
+inline BOOL GetTextMetrics(HDC dc, TEXTMETRICW* metrics)
+{
+    return GetTextMetricsW(dc, metrics);
+}
+
+// Text. TextOutW's reference point is the text's top left unless SetTextAlign
+// chose another; with TA_UPDATECP the text starts at the current position,
+// which moves past it.
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length);
 /// `length` -1 means NUL-terminated. Returns the height of the text, 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int length, LPRECT rect, UINT format);

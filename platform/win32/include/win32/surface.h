@@ -46,7 +46,8 @@ const WindowDCMaker* GetWindowDCMaker();
 bool SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha);
 
 /// Writes the window's surface, with its visible children drawn over it in
-/// z-order, as an 8-bit RGBA PNG to `path` (a Linux path). False on failure.
+/// z-order and then the visible popups it owns at their place, as an 8-bit RGBA PNG to `path` (a Linux path). False on
+/// failure.
 bool SaveWindowSurfacePng(HWND window, const char* path);
 
 } // namespace win32

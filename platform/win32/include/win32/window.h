@@ -161,6 +161,8 @@ struct CREATESTRUCTW {
     LPCWSTR lpszClass;
     DWORD dwExStyle;
 };
+using LPCREATESTRUCTW = CREATESTRUCTW*;
+using LPCREATESTRUCT = CREATESTRUCTW*;
 
 struct MINMAXINFO {
     POINT ptReserved;
@@ -200,6 +202,7 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 
 /// WM_NCCREATE takes the text, WM_SETTEXT/WM_GETTEXT/WM_GETTEXTLENGTH keep it,
+/// WM_SETICON/WM_GETICON keep the big and the small icon,
 /// WM_PAINT validates, WM_CLOSE destroys, WM_MOUSEWHEEL and WM_SETCURSOR go up
 /// to a child's parent, WM_ERASEBKGND fills with the class's background brush
 /// (when GDI is linked); anything else gives 0.

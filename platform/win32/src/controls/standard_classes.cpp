@@ -8,7 +8,9 @@
 #include <win32/edit.h>
 #include <win32/list_box.h>
 #include <win32/rich_edit.h>
+#include <win32/scroll_bar.h>
 #include <win32/static_control.h>
+#include <win32/tooltip.h>
 
 namespace win32::controls {
 namespace {
@@ -16,7 +18,8 @@ namespace {
 bool Register(LPCWSTR name, WNDPROC procedure, int extraBytes, HBRUSH background)
 {
     WNDCLASSW windowClass{};
-    windowClass.style = CS_DBLCLKS | CS_GLOBALCLASS;
+    // The controls draw the scroll bars their style asks for themselves.
+    windowClass.style = CS_DBLCLKS | CS_GLOBALCLASS | CS_OWNSCROLLBARS;
     windowClass.lpfnWndProc = procedure;
     windowClass.cbWndExtra = extraBytes;
     windowClass.hbrBackground = background;
@@ -40,6 +43,7 @@ bool RegisterStandardClasses()
         ok = Register(WC_COMBOBOXW, ComboBoxProcedure, kExtraBytes, nullptr) && ok;
         ok = Register(L"ComboLBox", ComboListProcedure, kExtraBytes, nullptr) && ok;
         ok = Register(WC_DIALOG, DefDlgProcW, DLGWINDOWEXTRA, face) && ok;
+        ok = Register(TOOLTIPS_CLASSW, TooltipProcedure, 0, nullptr) && ok;
         return ok;
     }();
     return registered;

@@ -16,6 +16,8 @@ LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPA
 /// The drop-down list of a combo box: a list box in a popup window.
 LRESULT CALLBACK ComboListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+LRESULT CALLBACK TooltipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 /// Registers the classes once; true when they exist.
 bool RegisterStandardClasses();
 

@@ -449,6 +449,22 @@ int GetBkMode(HDC handle)
     return dc ? dc->state.bkMode : 0;
 }
 
+UINT SetTextAlign(HDC handle, UINT align)
+{
+    auto dc = FindDC(handle);
+    if (!dc)
+        return GDI_ERROR;
+    const UINT previous = dc->state.textAlign;
+    dc->state.textAlign = align;
+    return previous;
+}
+
+UINT GetTextAlign(HDC handle)
+{
+    auto dc = FindDC(handle);
+    return dc ? dc->state.textAlign : GDI_ERROR;
+}
+
 int SetStretchBltMode(HDC dc, int mode)
 {
     if (mode < BLACKONWHITE || mode > HALFTONE)

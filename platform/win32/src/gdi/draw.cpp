@@ -59,9 +59,17 @@ void SetPen(cairo_t* cr, const Pen& pen)
     case PS_DASHDOTDOT:
         cairo_set_dash(cr, dashDotDot, 6, 0);
         break;
+    case PS_USERSTYLE:
+        cairo_set_dash(cr, pen.dashes.data(), static_cast<int>(pen.dashes.size()), 0);
+        break;
     default:
         cairo_set_dash(cr, nullptr, 0, 0);
     }
+}
+
+bool IsThinSolid(const Pen& pen)
+{
+    return pen.style == PS_SOLID && pen.width <= 1;
 }
 
 template <class F>
@@ -119,15 +127,18 @@ BOOL win32::DrawWithCairo(HDC handle, const std::function<void(cairo_t*)>& draw)
 namespace {
 
 /// Fills a path that `path` makes from the rectangle with the brush alone.
-template <class Path>
+template <bool Fill, class Path>
 int WithBrush(HDC handle, const RECT* rect, HBRUSH brushHandle, Path path)
 {
     auto brush = ResolveBrush(brushHandle);
     if (!rect || !brush)
         return FALSE;
-    return Draw(handle, [&](DeviceContext&, cairo_t* cr) {
+    return Draw(handle, [&](DeviceContext& dc, cairo_t* cr) {
         if (brush->null || rect->right <= rect->left || rect->bottom <= rect->top)
             return;
+        if constexpr (Fill)
+            if (FillSolidFast(dc, *rect, brush->color))
+                return;
         SetColor(cr, brush->color);
         path(cr, *rect);
     });
@@ -137,7 +148,7 @@ int WithBrush(HDC handle, const RECT* rect, HBRUSH brushHandle, Path path)
 
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush)
 {
-    return WithBrush(handle, rect, brush, [](cairo_t* cr, const RECT& r) {
+    return WithBrush<true>(handle, rect, brush, [](cairo_t* cr, const RECT& r) {
         cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
         cairo_fill(cr);
     });
@@ -145,7 +156,7 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush)
 
 int FrameRect(HDC handle, const RECT* rect, HBRUSH brush)
 {
-    return WithBrush(handle, rect, brush, [](cairo_t* cr, const RECT& r) {
+    return WithBrush<false>(handle, rect, brush, [](cairo_t* cr, const RECT& r) {
         cairo_rectangle(cr, r.left + 0.5, r.top + 0.5, r.right - r.left - 1.0, r.bottom - r.top - 1.0);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
@@ -215,6 +226,19 @@ BOOL LineTo(HDC handle, int x, int y)
         dc.state.position = POINT{x, y};
         if (!HasPen(dc) || (from.x == x && from.y == y))
             return;
+        // One-pixel straight solid lines go straight to the pixels.
+        if (IsThinSolid(*dc.state.pen) && (from.y == y || from.x == x)) {
+            RECT exact{x, y, x + 1, y + 1};
+            if (from.y == y) {
+                exact.left = from.x < x ? from.x : x + 1;
+                exact.right = from.x < x ? x : from.x + 1;
+            } else {
+                exact.top = from.y < y ? from.y : y + 1;
+                exact.bottom = from.y < y ? y : from.y + 1;
+            }
+            if (FillSolidFast(dc, exact, dc.state.pen->color))
+                return;
+        }
         SetPen(cr, *dc.state.pen);
         // Pixel edges for straight lines, so that the end point is left out as GDI does.
         if (from.y == y) {

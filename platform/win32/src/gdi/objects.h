@@ -66,6 +66,8 @@ public:
     int style;
     int width;
     COLORREF color;
+    /// On and off lengths in pixels of a PS_USERSTYLE pen (ExtCreatePen).
+    std::vector<double> dashes;
 };
 
 class Brush : public Object {
@@ -100,6 +102,7 @@ struct DCState {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    UINT textAlign = 0; // TA_LEFT | TA_TOP
     int stretchMode = BLACKONWHITE;
     POINT origin{0, 0};
     bool clipped = false;
@@ -163,5 +166,10 @@ private:
     std::vector<BYTE> converted_;
     cairo_t* cr_ = nullptr;
 };
+
+/// The quick path for what a waveform draws many times: a solid, opaque fill of
+/// `rect` (logical units) straight into a 32-bit surface, clipped. False when
+/// the DC is not of that kind, so that the caller draws through cairo.
+bool FillSolidFast(DeviceContext& dc, const RECT& rect, COLORREF color);
 
 } // namespace win32::gdi

@@ -11,6 +11,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -185,14 +186,78 @@ BOOL TextOutW(HDC handle, int x, int y, LPCWSTR text, int length)
         return FALSE;
     if (length == 0)
         return TRUE;
-    CairoCanvas canvas(*dc);
-    if (!canvas.Get())
-        return TRUE;
+    Fonts& fonts = TheFonts();
+    std::unique_lock<std::mutex> lock(fonts.mutex);
+    PangoLayout* layout = MakeLayout(fonts, *dc->state.font, ToUtf8(text, length));
+    const SIZE size = Extent(layout);
+    const int baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
+    const UINT align = dc->state.textAlign;
+    const bool updateCurrent = (align & TA_UPDATECP) != 0;
+    if (updateCurrent) {
+        x = dc->state.position.x;
+        y = dc->state.position.y;
+    }
+    // The reference point is on the text where the alignment puts it.
+    int left = x;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = x - size.cx / 2;
+    else if (align & TA_RIGHT)
+        left = x - size.cx;
+    int top = y;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        top = y - baseline;
+    else if (align & TA_BOTTOM)
+        top = y - size.cy;
+    if (updateCurrent)
+        dc->state.position.x = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? left : left + size.cx;
+    {
+        CairoCanvas canvas(*dc);
+        if (canvas.Get())
+            Show(*dc, canvas.Get(), layout, left, top, size);
+    }
+    g_object_unref(layout);
+    return TRUE;
+}
+
+BOOL GetTextMetricsW(HDC handle, TEXTMETRICW* metrics)
+{
+    auto dc = FindDC(handle);
+    if (!dc || !metrics)
+        return FALSE;
     Fonts& fonts = TheFonts();
     std::lock_guard<std::mutex> lock(fonts.mutex);
-    PangoLayout* layout = MakeLayout(fonts, *dc->state.font, ToUtf8(text, length));
-    Show(*dc, canvas.Get(), layout, x, y, Extent(layout));
-    g_object_unref(layout);
+    const LOGFONTW& font = dc->state.font->logFont;
+    auto measure = [&](const char* text, int* baseline) {
+        PangoLayout* layout = MakeLayout(fonts, *dc->state.font, text);
+        const SIZE size = Extent(layout);
+        if (baseline)
+            *baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
+        g_object_unref(layout);
+        return size;
+    };
+    int baseline = 0;
+    const SIZE cell = measure("x", &baseline);
+    *metrics = TEXTMETRICW{};
+    metrics->tmHeight = cell.cy;
+    metrics->tmAscent = baseline;
+    metrics->tmDescent = cell.cy - baseline;
+    const LONG em = font.lfHeight < 0
+                        ? -font.lfHeight
+                        : static_cast<LONG>(std::lround((font.lfHeight ? font.lfHeight : 16) / fonts.cellPerEm));
+    metrics->tmInternalLeading = std::max<LONG>(0, cell.cy - em);
+    metrics->tmAveCharWidth = cell.cx;
+    metrics->tmMaxCharWidth = measure("W", nullptr).cx;
+    metrics->tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
+    metrics->tmDigitizedAspectX = metrics->tmDigitizedAspectY = 96;
+    metrics->tmFirstChar = 0x20;
+    metrics->tmLastChar = 0xFFFC;
+    metrics->tmDefaultChar = L'?';
+    metrics->tmBreakChar = L' ';
+    metrics->tmItalic = font.lfItalic;
+    metrics->tmUnderlined = font.lfUnderline;
+    metrics->tmStruckOut = font.lfStrikeOut;
+    metrics->tmPitchAndFamily = 0x06 | 0x20; // outline font, proportional, sans serif
+    metrics->tmCharSet = font.lfCharSet;
     return TRUE;
 }
 
