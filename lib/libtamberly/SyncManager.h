@@ -112,6 +112,10 @@ private:
     void Mute();
     void Unmute();
     void StartTimer();
+    void ShowCurrentSlide();
+    void ReplayCurrentSlide();
+    /// The common end of starting a pass: the timer runs and listeners hear of `state`.
+    void EnterPass(int state);
     void SetEditorState(unsigned int state);
     bool TransitionOfCurrentSlide() const;
     int RecordType() const;

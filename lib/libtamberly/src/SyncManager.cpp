@@ -111,6 +111,30 @@ void CSyncManager::SetEditorState(unsigned int state)
     Editor().GetState().Set(state);
 }
 
+void CSyncManager::ShowCurrentSlide()
+{
+    if (slideShow_)
+        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+}
+
+void CSyncManager::ReplayCurrentSlide()
+{
+    // From the black slide, so that the slide's entry transition runs again.
+    if (!slideShow_)
+        return;
+    slideShow_->ShowDummySlide();
+    slideShow_->Resume();
+    ShowCurrentSlide();
+}
+
+void CSyncManager::EnterPass(int state)
+{
+    StartTimer();
+    transitionPlaying_ = TransitionOfCurrentSlide();
+    state_ = state;
+    Dispatch(kStateChanged);
+}
+
 void CSyncManager::Prepare(HWND host)
 {
     CloseSlideShow();
@@ -151,8 +175,7 @@ void CSyncManager::Begin(bool replaceToSlideEnd, int recordKind)
         Mute();
         SetCurrentSlide(index);
         MoveCursorToCurrent();
-        if (slideShow_)
-            slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+        ShowCurrentSlide();
     } catch (...) {
         try {
             EndRun(false);
@@ -177,15 +200,8 @@ void CSyncManager::StartPreview()
         return;
     Unmute();
     Playback().Play();
-    if (slideShow_) {
-        slideShow_->ShowDummySlide();
-        slideShow_->Resume();
-        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
-    }
-    StartTimer();
-    transitionPlaying_ = TransitionOfCurrentSlide();
-    state_ = kPreviewPlaying;
-    Dispatch(kStateChanged);
+    ReplayCurrentSlide();
+    EnterPass(kPreviewPlaying);
 }
 
 void CSyncManager::StartSync()
@@ -197,16 +213,9 @@ void CSyncManager::StartSync()
     Playback().MoveTo(time);
     Playback().SetPlayLimit(static_cast<int>(time));
     Playback().Play();
-    if (slideShow_) {
-        slideShow_->ShowDummySlide();
-        slideShow_->Resume();
-        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
-    }
+    ReplayCurrentSlide();
     SnapshotStepEnds();
-    StartTimer();
-    transitionPlaying_ = TransitionOfCurrentSlide();
-    state_ = kSyncPass;
-    Dispatch(kStateChanged);
+    EnterPass(kSyncPass);
 }
 
 void CSyncManager::StartRecording()
@@ -221,16 +230,9 @@ void CSyncManager::StartRecording()
     Playback().Close();
     Recorder().Start(RecordType(), time);
     recordingStarted_ = true;
-    if (slideShow_) {
-        slideShow_->ShowDummySlide();
-        slideShow_->Resume();
-        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
-    }
+    ReplayCurrentSlide();
     SnapshotStepEnds();
-    StartTimer();
-    transitionPlaying_ = TransitionOfCurrentSlide();
-    state_ = kRecording;
-    Dispatch(kStateChanged);
+    EnterPass(kRecording);
     SetEditorState(recordKind_ == kRecordAudio ? 10 : 12);
 }
 
@@ -242,8 +244,7 @@ void CSyncManager::StartNextSlideRecording()
     Recorder().Start(RecordType(), GetCursorObject().GetPosition());
     recordingStarted_ = true;
     StartTimer();
-    if (slideShow_)
-        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+    ShowCurrentSlide();
 }
 
 void CSyncManager::Pause()
@@ -333,8 +334,7 @@ void CSyncManager::NextSlide()
         ApplyTiming(GetCursorObject().GetPosition(), true);
         Commit();
         SetCurrentSlide(currentSlide_ + 1);
-        if (slideShow_)
-            slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+        ShowCurrentSlide();
         SnapshotStepEnds();
         changeRecord_.Clear();
         break;
@@ -344,14 +344,12 @@ void CSyncManager::NextSlide()
         ApplyTiming(GetCursorObject().GetPosition(), true);
         SetCurrentSlide(currentSlide_ + 1);
         SnapshotStepEnds();
-        if (slideShow_)
-            slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+        ShowCurrentSlide();
         break;
     default:
         SetCurrentSlide(currentSlide_ + 1);
         MoveCursorToCurrent();
-        if (slideShow_)
-            slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+        ShowCurrentSlide();
         break;
     }
     Dispatch(kSlideChanged);
@@ -368,8 +366,7 @@ void CSyncManager::GotoSlide(int index)
 {
     SetCurrentSlide(index);
     MoveCursorToCurrent();
-    if (slideShow_)
-        slideShow_->GotoSlide(static_cast<unsigned int>(currentSlide_));
+    ShowCurrentSlide();
     Dispatch(kSlideChanged);
 }
 

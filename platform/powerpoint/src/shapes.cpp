@@ -332,8 +332,7 @@ void CColorFormat::Orphan()
 
 HRESULT CColorFormat::get_RGB(LONG* rgb)
 {
-    PPT_ENTER();
-    return GiveValue(static_cast<LONG>(*color_), rgb);
+    PPT_GET(static_cast<LONG>(*color_), rgb);
 }
 
 HRESULT CColorFormat::put_RGB(LONG rgb)

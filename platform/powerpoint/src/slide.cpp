@@ -89,8 +89,7 @@ HRESULT CSlide::put_DisplayMasterShapes(PowerPoint::MsoTriState display)
 
 HRESULT CSlide::get_FollowMasterBackground(PowerPoint::MsoTriState* follow)
 {
-    PPT_ENTER();
-    return GiveValue(followMasterBackground, follow);
+    PPT_GET(followMasterBackground, follow);
 }
 
 HRESULT CSlide::put_FollowMasterBackground(PowerPoint::MsoTriState follow)

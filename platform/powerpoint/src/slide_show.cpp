@@ -33,8 +33,7 @@ void RegisterWindowClass(WNDPROC procedure)
 
 HRESULT CSlideShowSettings::get_AdvanceMode(PowerPoint::PpSlideShowAdvanceMode* mode)
 {
-    PPT_ENTER();
-    return GiveValue(advanceMode, mode);
+    PPT_GET(advanceMode, mode);
 }
 
 HRESULT CSlideShowSettings::put_AdvanceMode(PowerPoint::PpSlideShowAdvanceMode mode)
@@ -46,8 +45,7 @@ HRESULT CSlideShowSettings::put_AdvanceMode(PowerPoint::PpSlideShowAdvanceMode m
 
 HRESULT CSlideShowSettings::get_ShowType(PowerPoint::PpSlideShowType* type)
 {
-    PPT_ENTER();
-    return GiveValue(showType, type);
+    PPT_GET(showType, type);
 }
 
 HRESULT CSlideShowSettings::put_ShowType(PowerPoint::PpSlideShowType type)
@@ -59,8 +57,7 @@ HRESULT CSlideShowSettings::put_ShowType(PowerPoint::PpSlideShowType type)
 
 HRESULT CSlideShowSettings::get_ShowScrollbar(PowerPoint::MsoTriState* show)
 {
-    PPT_ENTER();
-    return GiveValue(showScrollbar, show);
+    PPT_GET(showScrollbar, show);
 }
 
 HRESULT CSlideShowSettings::put_ShowScrollbar(PowerPoint::MsoTriState show)
@@ -87,8 +84,7 @@ CSlideShowWindow::CSlideShowWindow(StatePtr state, CSlideShowView& view) : CObje
 
 HRESULT CSlideShowWindow::get_HWND(LONG* window)
 {
-    PPT_ENTER();
-    return GiveValue(static_cast<LONG>(reinterpret_cast<LONG_PTR>(view_->Window())), window);
+    PPT_GET(static_cast<LONG>(reinterpret_cast<LONG_PTR>(view_->Window())), window);
 }
 
 HRESULT CSlideShowWindow::get_View(PowerPoint::SlideShowView** view)
@@ -256,8 +252,7 @@ HRESULT CSlideShowView::GotoSlide(LONG index, PowerPoint::MsoTriState resetSlide
 HRESULT CSlideShowView::get_State(PowerPoint::PpSlideShowState* state)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER();
-    return GiveValue(state_, state);
+    PPT_GET(state_, state);
 }
 
 HRESULT CSlideShowView::put_State(PowerPoint::PpSlideShowState state)
@@ -276,15 +271,13 @@ HRESULT CSlideShowView::put_State(PowerPoint::PpSlideShowState state)
 HRESULT CSlideShowView::get_CurrentShowPosition(LONG* position)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER();
-    return GiveValue(position_, position);
+    PPT_GET(position_, position);
 }
 
 HRESULT CSlideShowView::GetClickIndex(LONG* index)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    PPT_ENTER();
-    return GiveValue(clickIndex_, index);
+    PPT_GET(clickIndex_, index);
 }
 
 HRESULT CSlideShowView::Exit()
