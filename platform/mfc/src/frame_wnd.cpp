@@ -8,6 +8,7 @@
 
 #include <win32/cursor.h>
 #include <win32/gdi.h>
+#include <win32/icon.h>
 
 #include <vector>
 

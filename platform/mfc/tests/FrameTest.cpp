@@ -7,6 +7,7 @@
 #include <mfc/view.h>
 
 #include <win32/cursor.h>
+#include <win32/icon.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
 

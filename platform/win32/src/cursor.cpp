@@ -57,14 +57,6 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
     return reinterpret_cast<HCURSOR>(LoadFromResources(instance, name, RT_CURSOR, RT_GROUP_CURSOR, L"cursor"));
 }
 
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name)
-{
-    const auto id = reinterpret_cast<ULONG_PTR>(name);
-    if (!instance && IS_INTRESOURCE(name) && id == 32512)
-        return reinterpret_cast<HICON>(kSystemCursorBase + 0x8000 + id);
-    return reinterpret_cast<HICON>(LoadFromResources(instance, name, RT_ICON, RT_GROUP_ICON, L"icon"));
-}
-
 HCURSOR SetCursor(HCURSOR cursor)
 {
     Cursors& c = C();

@@ -36,8 +36,6 @@ inline const LPCWSTR RT_GROUP_CURSOR = MAKEINTRESOURCEW(12);
 /// A null instance with an IDC_ name gives a system cursor; otherwise the
 /// module's cursor resource, or null (ERROR_RESOURCE_NAME_NOT_FOUND).
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
-/// Likewise for icons (IDI_APPLICATION with a null instance).
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 /// Returns the previous cursor; null hides it.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
@@ -45,16 +43,8 @@ inline BOOL DestroyCursor(HCURSOR)
 {
     return TRUE;
 }
-inline BOOL DestroyIcon(HICON)
-{
-    return TRUE;
-}
 
 inline HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name)
 {
     return LoadCursorW(instance, name);
-}
-inline HICON LoadIcon(HINSTANCE instance, LPCWSTR name)
-{
-    return LoadIconW(instance, name);
 }

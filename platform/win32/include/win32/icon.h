@@ -29,7 +29,8 @@ constexpr UINT DI_DEFAULTSIZE = 0x0008;
 /// the system's icon size, with 0 alone the size of the first entry. A bitmap
 /// for IMAGE_BITMAP. Null (ERROR_RESOURCE_NAME_NOT_FOUND) when the module lacks it.
 HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int height, UINT flags);
-/// The icon at the system's icon size (SM_CXICON).
+/// The icon at the system's icon size (SM_CXICON), shared: every call for one
+/// module and name gives the same handle, which DestroyIcon leaves alone.
 HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 BOOL DestroyIcon(HICON icon);
 /// Draws the icon blended over the DC, at its own size for 0 x 0 (the system's

@@ -9,6 +9,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +117,18 @@ bool ChooseEntry(const BYTE* group, DWORD size, int wanted, int& id, int& entryS
     return true;
 }
 
+// The icons LoadIconW handed out, by module and name.
+struct SharedIcons {
+    std::mutex lock;
+    std::map<std::pair<HINSTANCE, std::wstring>, HICON> icons;
+};
+
+SharedIcons& Shared()
+{
+    static auto* shared = new SharedIcons;
+    return *shared;
+}
+
 HICON LoadIconOfSize(HINSTANCE module, LPCWSTR name, int width, int height, UINT flags)
 {
     if ((flags & LR_DEFAULTSIZE) && width == 0)
@@ -157,13 +171,30 @@ HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int heig
 
 HICON LoadIconW(HINSTANCE module, LPCWSTR name)
 {
-    return LoadIconOfSize(module, name, 0, 0, LR_DEFAULTSIZE);
+    SharedIcons& shared = Shared();
+    const std::wstring key =
+        IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
+    std::lock_guard<std::mutex> guard(shared.lock);
+    auto found = shared.icons.find({module, key});
+    if (found != shared.icons.end() && FindIcon(found->second))
+        return found->second;
+    HICON icon = LoadIconOfSize(module, name, 0, 0, LR_DEFAULTSIZE);
+    if (icon)
+        shared.icons[{module, key}] = icon;
+    return icon;
 }
 
 BOOL DestroyIcon(HICON icon)
 {
     if (!FindIcon(icon))
         return FALSE;
+    {
+        SharedIcons& shared = Shared();
+        std::lock_guard<std::mutex> guard(shared.lock);
+        for (const auto& [key, sharedIcon] : shared.icons)
+            if (sharedIcon == icon)
+                return TRUE; // shared icons live as long as the process
+    }
     return Remove(static_cast<HGDIOBJ>(icon)) ? TRUE : FALSE;
 }
 
