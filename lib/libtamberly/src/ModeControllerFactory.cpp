@@ -10,19 +10,9 @@
 #include <libtamberly/PlaybackController.h>
 #include <libtamberly/PlayerFactory.h>
 #include <libtamberly/RecordController.h>
+#include <libtamberly/SyncController.h>
 
 namespace libtamberly::controller {
-namespace {
-
-// Stand-in for the mode controller not built yet: no synchronised runs.
-class CIdleSyncController : public ISyncController {
-public:
-    void Start(int, int) override {}
-    void Stop(bool) override {}
-    void Toggle() override {}
-};
-
-} // namespace
 
 SModeControllerFactory DefaultModeControllerFactory()
 {
@@ -30,7 +20,7 @@ SModeControllerFactory DefaultModeControllerFactory()
     factory.media = [] { return std::make_unique<CMediaController>(&HasAudioCaptureDevice, &HasVideoCaptureDevice); };
     factory.playback = [] { return std::make_unique<CPlaybackController>(&player::CreateMultiPlayer); };
     factory.record = [] { return std::make_unique<CRecordController>(std::make_unique<CEditorRecordContext>()); };
-    factory.sync = [] { return std::make_unique<CIdleSyncController>(); };
+    factory.sync = [] { return std::make_unique<CSyncController>(); };
     return factory;
 }
 

@@ -10,7 +10,9 @@
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
+#include <libtamberly/ITrackRecordComplete.h>
 #include <libtamberly/MediaCaptureListener.h>
+#include <libtamberly/SyncController.h>
 
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
@@ -28,7 +30,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace libtamberly::test {
@@ -94,9 +98,20 @@ public:
     double GetVideoVolume() const override { return 0.0; }
     void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
     void Close() override { calls_.Add("playback.Close"); }
-    void SetPlayLimit(std::uint32_t) override {}
-    std::uint32_t SetTrackMode(std::uint32_t) override { return 0; }
+    void SetPlayLimit(std::uint32_t limit) override
+    {
+        calls_.Add("playback.SetPlayLimit " + std::to_string(static_cast<std::int32_t>(limit)));
+    }
+    std::uint32_t SetTrackMode(std::uint32_t mode) override
+    {
+        calls_.Add("playback.SetTrackMode " + std::to_string(mode));
+        if (failTrackMode)
+            throw std::runtime_error("track mode failed");
+        return std::exchange(trackMode, mode);
+    }
     void OnCommand(const boost::shared_ptr<ICommand>&) override {}
+    std::uint32_t trackMode = 0;
+    bool failTrackMode = false;
 
 private:
     SCalls& calls_;
@@ -120,28 +135,43 @@ public:
 class CFakeRecordController : public CMediaCaptureListener<IRecordController> {
 public:
     explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
+    bool HasPreviewWindow() const override { return false; }
+    IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
+    void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
     void Start(int type, std::uint32_t startTime) override
     {
         calls_.Add("record.Start " + std::to_string(type) + " " + std::to_string(startTime));
         if (failStart)
-            throw std::runtime_error("start capture");
-        recorder = &started;
+            throw std::runtime_error("start failed");
+        recorder = &running;
+        running.start = startTime;
+        recordedType = type;
     }
     void Resume() override { calls_.Add("record.Resume"); }
     void Pause() override { calls_.Add("record.Pause"); }
-    void Stop(ITracksRecordComplete*) override
+    /// Hands the sink `audioTrack` or `videoTrack` by the type recorded.
+    void Stop(ITracksRecordComplete* sink) override
     {
         calls_.Add("record.Stop");
         recorder = nullptr;
+        if (!sink)
+            return;
+        if (recordedType == kRecordAudio && audioTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IAudioTrack>>*>(sink)
+                ->OnTrackRecordComplete(audioTrack);
+        if (recordedType == kRecordVideo && videoTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IVideoTrack>>*>(sink)
+                ->OnTrackRecordComplete(videoTrack);
     }
-    void StartVideoPreview() override {}
-    void Cancel() override {}
-    bool HasPreviewWindow() const override { return false; }
-    IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
-    void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
+    void StartVideoPreview() override { calls_.Add("record.StartVideoPreview"); }
+    void Cancel() override { calls_.Add("record.Cancel"); }
     IMediaRecorder* recorder = nullptr;
-    CFakeRecorder started;
+    CFakeRecorder running;
+    CFakeRecorder& started = running;
+    int recordedType = 0;
     bool failStart = false;
+    boost::shared_ptr<libpresentation::media::IAudioTrack> audioTrack;
+    boost::shared_ptr<libpresentation::media::IVideoTrack> videoTrack;
 
 private:
     SCalls& calls_;
@@ -156,6 +186,20 @@ public:
     }
     void Stop(bool cancel) override { calls_.Add(cancel ? "sync.Stop true" : "sync.Stop false"); }
     void Toggle() override { calls_.Add("sync.Toggle"); }
+    std::uint32_t AddListener(const Callback&) override { return 0; }
+    void RemoveListener(std::uint32_t) override {}
+    void AttachView(ISyncButtons*) override {}
+    void Prepare() override {}
+    void Begin(int, int) override {}
+    int GetKind() const override { return kKindPreview; }
+    void CloseSlideShow() override {}
+    void EndRun(bool) override {}
+    void SetHostWindow(HWND) override {}
+    bool IsIdle() const override { return true; }
+    bool IsIdleOrPreviewing() const override { return true; }
+    void StopPass() override {}
+    void GotoSlide(int) override {}
+    HWND GetSlideShowWindow() const override { return nullptr; }
 
 private:
     SCalls& calls_;
@@ -188,7 +232,7 @@ protected:
             record = made.get();
             return made;
         };
-        factory.sync = [this] { return std::make_unique<CFakeSyncController>(calls); };
+        factory.sync = [] { return std::make_unique<CSyncController>(); };
         AdjustFactory(factory);
         controller::CEditor::SetModeControllerFactory(std::move(factory));
     }

@@ -24,6 +24,8 @@ protected:
             controller = made.get();
             return made;
         };
+        // The routing to the sync controller is watched through a double.
+        factory.sync = [this] { return std::make_unique<CFakeSyncController>(calls); };
     }
 
     unsigned int State() { return Editor().GetState().Get(); }
