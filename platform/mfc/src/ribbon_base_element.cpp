@@ -27,3 +27,24 @@ void CMFCRibbonBaseElement::Redraw()
     if (m_pParentWnd && m_pParentWnd->GetSafeHwnd())
         m_pParentWnd->RedrawWindow(&m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
+
+void CMFCRibbonBaseElement::OnClick(CPoint)
+{
+    NotifyCommand();
+}
+
+BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL)
+{
+    if (m_nID == 0 || m_bIsDisabled || !m_pParentWnd || !m_pParentWnd->GetSafeHwnd())
+        return FALSE;
+    CWnd* owner = m_pParentWnd->GetOwner();
+    HWND target = owner && owner->GetSafeHwnd() ? owner->GetSafeHwnd() : m_pParentWnd->GetSafeHwnd();
+    ::SendMessageW(target, WM_COMMAND, MAKEWPARAM(m_nID, 0), 0);
+    return TRUE;
+}
+
+void CMFCRibbonBaseElement::OnUpdateCmdUI(BOOL enabled, int checked)
+{
+    m_bIsDisabled = !enabled;
+    m_bIsChecked = checked != 0;
+}
