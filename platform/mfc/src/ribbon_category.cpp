@@ -130,7 +130,7 @@ void CMFCRibbonCategory::OnCancelMode()
         m_pHighlighted = nullptr;
     }
     for (const auto& panel : m_arPanels)
-        panel->Highlight(FALSE, CPoint(-1, -1));
+        panel->OnCancelMode();
 }
 
 void CMFCRibbonCategory::OnDraw(CDC* dc)

@@ -67,6 +67,14 @@ void CMFCRibbonPanel::Highlight(BOOL highlight, CPoint)
     RedrawPanel();
 }
 
+void CMFCRibbonPanel::OnCancelMode()
+{
+    if (!m_bIsHighlighted)
+        return;
+    m_bIsHighlighted = FALSE;
+    RedrawPanel();
+}
+
 CWnd* CMFCRibbonPanel::GetParentWnd() const
 {
     return m_pParent ? m_pParent->GetParentWnd() : nullptr;

@@ -66,6 +66,11 @@ COLORREF CMFCVisualManager::GetRibbonBarBackground() const
     return kBar;
 }
 
+COLORREF CMFCVisualManager::GetRibbonPanelTextColor(CMFCRibbonPanel*) const
+{
+    return kText;
+}
+
 void CMFCVisualManager::OnDrawRibbonCategory(CDC* dc, CMFCRibbonCategory*, CRect rect)
 {
     dc->FillSolidRect(&rect, kCategory);
@@ -103,7 +108,7 @@ void CMFCVisualManager::DrawPanelBackground(CDC* dc, const CRect& rect, const CR
 COLORREF CMFCVisualManager::OnDrawRibbonPanel(CDC* dc, CMFCRibbonPanel* panel, CRect rect, CRect caption)
 {
     DrawPanelBackground(dc, rect, caption, panel->IsHighlighted() ? 255 : 0, panel->IsCollapsed());
-    return kText;
+    return GetRibbonPanelTextColor(panel);
 }
 
 COLORREF CMFCVisualManager::OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* button)

@@ -38,6 +38,8 @@ public:
 
     BOOL IsHighlighted() const { return m_bIsHighlighted; }
     virtual void Highlight(BOOL highlight, CPoint point);
+    /// Drops the highlight at once (the pointer left the bar).
+    virtual void OnCancelMode();
     BOOL IsCollapsed() const { return m_bIsCollapsed; }
 
     void SetCenterColumnVert(BOOL center = TRUE) { m_bCenterColumnVert = center; }

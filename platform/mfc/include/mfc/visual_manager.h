@@ -36,6 +36,7 @@ public:
     /// Paints a button's background for its state; returns the colour of its text.
     virtual COLORREF OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* button);
     virtual COLORREF GetRibbonBarBackground() const;
+    virtual COLORREF GetRibbonPanelTextColor(CMFCRibbonPanel* panel) const;
 
 protected:
     /// The panel's background mixed from its plain and its highlighted look:
