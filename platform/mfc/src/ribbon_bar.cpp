@@ -3,6 +3,7 @@
 #include <mfc/docking_manager.h>
 #include <mfc/frame_wnd.h>
 #include <mfc/msg_map.h>
+#include <mfc/ribbon_cmd_ui.h>
 #include <mfc/visual_manager.h>
 #include <mfc/wnd_dc.h>
 
@@ -145,6 +146,17 @@ void CMFCRibbonBar::ForceRecalcLayout()
     RecalcLayout();
     if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent()))
         frame->RecalcLayout();
+}
+
+void CMFCRibbonBar::UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
+{
+    CMFCRibbonCmdUI state;
+    for (auto& category : m_arCategories)
+        for (int p = 0; p < category->GetPanelCount(); ++p) {
+            CMFCRibbonPanel* panel = category->GetPanel(p);
+            for (int e = 0; e < panel->GetCount(); ++e)
+                panel->GetElement(e)->OnUpdateCmdUI(&state, target, disableIfNoHandler);
+        }
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBar::HitTest(CPoint point) const

@@ -1,6 +1,8 @@
 #include <mfc/ribbon_base_element.h>
 
 #include <mfc/dc.h>
+#include <mfc/frame_wnd.h>
+#include <mfc/ribbon_cmd_ui.h>
 #include <mfc/wnd.h>
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBaseElement, CCmdTarget)
@@ -43,8 +45,12 @@ BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL)
     return TRUE;
 }
 
-void CMFCRibbonBaseElement::OnUpdateCmdUI(BOOL enabled, int checked)
+void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler)
 {
-    m_bIsDisabled = !enabled;
-    m_bIsChecked = checked != 0;
+    if (!cmdUI || m_nID == 0)
+        return;
+    cmdUI->m_pUpdated = this;
+    cmdUI->m_nID = m_nID;
+    cmdUI->DoUpdate(target, disableIfNoHandler);
+    cmdUI->m_pUpdated = nullptr;
 }

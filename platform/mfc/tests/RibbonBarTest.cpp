@@ -155,7 +155,8 @@ TEST_F(RibbonBarTest, PointerHighlightsAndAClickSendsTheCommandAtOnce)
     EXPECT_FALSE(play->IsPressed());
     EXPECT_EQ(std::vector<UINT>{kPlay}, commands);
 
-    play->OnUpdateCmdUI(FALSE, 0);
+    frame->ribbon.UpdateCmdUI(frame, TRUE);
+    EXPECT_TRUE(play->IsDisabled()) << "no handler for the command";
     Click(play->GetRect().CenterPoint());
     EXPECT_EQ(std::vector<UINT>{kPlay}, commands) << "a disabled element sends nothing";
 

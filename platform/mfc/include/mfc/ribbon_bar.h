@@ -51,6 +51,8 @@ public:
     /// Lays the bar out again and has its frame place its panes anew.
     virtual void ForceRecalcLayout();
     int CalcFixedExtent() override;
+    /// The update pass over every element of every category.
+    virtual void UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
     /// The element under the point, or null (of the active category).
     CMFCRibbonBaseElement* HitTest(CPoint point) const;

@@ -9,6 +9,8 @@
 #include <mfc/string.h>
 
 class CDC;
+class CFrameWnd;
+class CMFCRibbonCmdUI;
 class CMFCRibbonPanel;
 class CWnd;
 
@@ -48,7 +50,7 @@ public:
     BOOL IsPressed() const { return m_bIsPressed; }
     void SetPressed(BOOL pressed) { m_bIsPressed = pressed; }
     virtual BOOL IsChecked() const { return m_bIsChecked; }
-    virtual BOOL IsDisabled() const { return m_bIsDisabled; }
+    BOOL IsDisabled() const { return m_bIsDisabled; }
     /// Whether the element is laid out with its large image (text below).
     BOOL IsLargeMode() const { return m_bIsLargeMode; }
     virtual void SetLargeMode(BOOL large) { m_bIsLargeMode = large; }
@@ -66,10 +68,14 @@ public:
     /// own state while the command runs. Disabled elements send nothing.
     virtual void OnClick(CPoint point);
     virtual BOOL NotifyCommand(BOOL withDelay = FALSE);
-    /// The update pass's answer for this element's command.
-    virtual void OnUpdateCmdUI(BOOL enabled, int checked);
+    /// The update pass for this element's command: the frame's update handler
+    /// (or, with `disableIfNoHandler`, the lack of any handler) sets its state.
+    virtual void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler);
+    /// The displayed check changed (by the update pass or a click).
+    virtual void OnCheck(BOOL check) { m_bIsChecked = check; }
 
 protected:
+    friend class CMFCRibbonCmdUI;
     UINT m_nID = 0;
     CString m_strText;
     CRect m_rect;
