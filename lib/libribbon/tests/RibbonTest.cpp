@@ -1,16 +1,6 @@
-#include <libribbon/ControlsIdentifierManagerImpl.h>
-#include <libribbon/Ribbon.h>
-#include <libribbon/RibbonButton.h>
+#include "RibbonFrame.h"
 
-#include <mfc/frame_wnd_ex.h>
-#include <mfc/msg_map.h>
-#include <mfc/win_app.h>
-
-#include <win32/input.h>
-#include <win32/message_loop.h>
 #include <win32/surface.h>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -19,70 +9,9 @@
 namespace libribbon {
 namespace {
 
-using Manager = CControlsIdentifierManagerImpl<IControlsIdentifierManager>;
-
-/// The main window's road for ribbon commands: ids 40000 to 50000 fire the
-/// named control's event.
-class CRibbonFrame : public CFrameWndEx {
-public:
-    CRibbon ribbon{115, 114};
-    Manager ids{40000, 50000};
-
-    int OnCreate(LPCREATESTRUCTW create)
-    {
-        if (CFrameWndEx::OnCreate(create) == -1 || !ribbon.Create(this))
-            return -1;
-        ribbon.SetIdentifierManager(&ids);
-        return 0;
-    }
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
-    {
-        const UINT id = LOWORD(wParam);
-        if (id >= 40000 && id <= 50000) {
-            ribbon.FireControlEvent(ids.GetName(id));
-            return TRUE;
-        }
-        return CFrameWndEx::OnCommand(wParam, lParam);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(CRibbonFrame, CFrameWndEx)
-ON_WM_CREATE()
-END_MESSAGE_MAP()
-
-class RibbonTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = new CRibbonFrame;
-        ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 300)));
-        app.m_pMainWnd = frame;
-        home = frame->ribbon.GetTabs()->AddTab(L"Home", L"", -1, false);
-        panel = home->GetPanels()->AddPanel(L"Recording", 0, -1);
-    }
-    void TearDown() override
-    {
-        app.m_pMainWnd->DestroyWindow();
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
-    }
-    /// A click as a user makes it, on the element's place in the bar.
-    void Click(IRibbonControl* control)
-    {
-        win32::PumpUntilIdle();
-        auto* element = dynamic_cast<IRibbonButtonEx*>(control)->GetMfcElement();
-        const CPoint at = element->GetRect().CenterPoint();
-        HWND bar = frame->ribbon.GetMfcRibbonBar()->m_hWnd;
-        SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        SendMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    }
-
-    CWinAppEx app;
-    CRibbonFrame* frame = nullptr;
-    IRibbonTab* home = nullptr;
-    IRibbonTabPanel* panel = nullptr;
-};
+using testing::RibbonFixture;
+using Manager = testing::Manager;
+using RibbonTest = RibbonFixture;
 
 TEST_F(RibbonTest, TheIdentifierManagerMustBeTheLibrarysOwnAndComeFirst)
 {
