@@ -65,7 +65,8 @@ std::vector<std::int16_t> MakeSound()
 {
     std::vector<std::int16_t> sound(kSampleRate * kChannels);
     for (int frame = 0; frame < kSampleRate; ++frame) {
-        const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440.0 * frame / kSampleRate));
+        const auto value =
+            static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440.0 * frame / kSampleRate));
         sound[frame * 2] = sound[frame * 2 + 1] = value;
     }
     return sound;
@@ -157,8 +158,8 @@ int main()
         win32_testing::ScratchFolder folder;
         const auto pictures = MakePictures();
         const auto sound = MakeSound();
-        std::printf("recording %d s of %dx%d at %d fps with %d Hz stereo into Matroska (Motion-JPEG, PCM)\n",
-                    kSeconds, kWidth, kHeight, kRate, kSampleRate);
+        std::printf("recording %d s of %dx%d at %d fps with %d Hz stereo into Matroska (Motion-JPEG, PCM)\n", kSeconds,
+                    kWidth, kHeight, kRate, kSampleRate);
         const SMeasure ours = RecordOurs(folder.Path(L"ours.mkv"), pictures, sound);
         const SMeasure ffmpeg = RecordFfmpeg(folder.LinuxPath(), pictures, sound);
         Report("ours", ours);

@@ -28,6 +28,7 @@ target_sources(libtamberly_tests PRIVATE
   tests/KilledRecordingTest.cpp
   tests/LivePeakBlocksTest.cpp
   tests/RecordControllerTest.cpp
+  tests/RecordedFiles.cpp
   tests/TracksRecordUpdaterTest.cpp
   tests/SimulatedDevices.cpp
 )

@@ -5,10 +5,13 @@
 #include <libtamberly/VideoDevice.h>
 
 #include "CaptureListener.h"
+#include "RecordedFiles.h"
 #include "SimulatedDevices.h"
 
 #include <libmedia/IMediaInfo.h>
 #include <libmedia/IStream.h>
+#include <win32/surface.h>
+#include <win32/window.h>
 #include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
@@ -156,6 +159,31 @@ TEST_F(CaptureEngineTest, CameraAndMicrophoneAreRecordedIntoMatroska)
     EXPECT_EQ(info->GetAudioStream(1).sampleRate, 44100);
 }
 
+TEST_F(CaptureEngineTest, MotionJpegCameraIsWrittenAsItComesAndDecodedForTheListener)
+{
+    CSimulatedDevices devices({Camera({CameraFormat(MEDIASUBTYPE_MJPG, 64, 48, 25.0)}, 6)},
+                              {Microphone(1, 8000, 16, 2400)});
+    Prepare(true, true, L"jpeg.mkv");
+    capture.StartCapture();
+    EXPECT_EQ(listener.width, 64);
+    ASSERT_TRUE(listener.AdvanceUntil(clock, kTenthOfASecond,
+                                      [&] { return listener.pictureTimes.size() == 6 && listener.samples >= 2400; }));
+    capture.Stop();
+
+    // The decoded pattern is grey: its luma in every channel.
+    for (size_t i = 0; i < listener.firstPixels.size(); ++i) {
+        const int luma = dshow::testing::PatternLuma(static_cast<int>(i), 0, 0);
+        EXPECT_NEAR(listener.firstPixels[i][1], luma, 6) << i;
+        EXPECT_NEAR(listener.firstPixels[i][0], listener.firstPixels[i][1], 3) << i;
+    }
+    const auto info = ReadBack(path);
+    ASSERT_EQ(info->GetStreamCount(), 2u);
+    EXPECT_EQ(info->GetVideoStream(0).codecName, L"mjpeg");
+    EXPECT_EQ(info->GetVideoStream(0).height, 48);
+    EXPECT_EQ(info->GetAudioStream(1).codecName, L"pcm_s16le");
+    EXPECT_NEAR(info->GetDuration(), 0.3, 0.05);
+}
+
 TEST_F(CaptureEngineTest, PauseHoldsTheStreamTimeAndResumeWritesOnIntoTheSameFile)
 {
     CSimulatedDevices devices({}, {Microphone(1, 8000, 16)});
@@ -179,6 +207,20 @@ TEST_F(CaptureEngineTest, PauseHoldsTheStreamTimeAndResumeWritesOnIntoTheSameFil
     EXPECT_TRUE(listener.samplesContiguous);
     // The five paused seconds are not in the file.
     EXPECT_NEAR(ReadBack(path)->GetDuration(), static_cast<double>(listener.samples) / 8000, 0.001);
+}
+
+TEST_F(CaptureEngineTest, FailedGraphStopStillFinishesTheFile)
+{
+    auto microphone = Microphone(1, 8000, 16, 4000);
+    microphone.failStop = true;
+    CSimulatedDevices devices({}, {microphone});
+    Prepare(false, true, L"stopped.wav");
+    capture.StartCapture();
+    ASSERT_TRUE(listener.AdvanceUntil(clock, kTenthOfASecond, [&] { return listener.samples >= 4000; }));
+    ExpectRecorderError([&] { capture.Stop(); }, L"stop graph");
+    EXPECT_EQ(capture.GetState(), CMediaCapture::kStopped);
+    // The trailer gave the header its sizes.
+    EXPECT_EQ(libtamberly::testing::WavDataSize(path), 4000u * 2);
 }
 
 TEST_F(CaptureEngineTest, PreviewIsLetterboxedInItsRectangle)
@@ -210,6 +252,38 @@ TEST_F(CaptureEngineTest, PreviewIsLetterboxedInItsRectangle)
     ExpectRecorderError([&] { capture.SetVideoDevice({}); }, L"can't change video while active");
     capture.Stop();
     EXPECT_EQ(capture.GetState(), CMediaCapture::kStopped);
+}
+
+LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(CaptureEngineTest, PreviewShowsTheCameraLetterboxedInTheWindow)
+{
+    // A Motion-JPEG camera, as most are at high resolutions: the renderer decodes it.
+    CSimulatedDevices devices({Camera({CameraFormat(MEDIASUBTYPE_MJPG, 64, 48, 25.0)}, 3)}, {});
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PlainWindow;
+    windowClass.lpszClassName = L"CapturePreviewTestWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, L"CapturePreviewTestWindow", L"", WS_VISIBLE, 0, 0, 320, 200, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    Prepare(true, false, L"unused.mkv");
+    capture.SetPreviewWindow(window);
+    capture.SetPreviewRect(0, 0, 320, 200);
+    capture.StartPreview();
+    const win32::SurfaceView surface = win32::GetWindowSurface(window);
+    // The middle of the picture is the pattern's grey; the bars beside it stay black.
+    const BYTE* middle = surface.pixels + 100 * surface.stride + 160 * 4;
+    ASSERT_TRUE(listener.AdvanceUntil(clock, kTenthOfASecond, [&] { return middle[1] > 40; }));
+    EXPECT_EQ(capture.GetVideoPosition().left, 26);
+    capture.Stop();
+    const BYTE* bar = surface.pixels + 100 * surface.stride + 10 * 4;
+    EXPECT_EQ(bar[0] | bar[1] | bar[2], 0);
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(window, "CapturePreview.png"));
+    DestroyWindow(window);
 }
 
 TEST_F(CaptureEngineTest, CameraRecordsInTheSelectedFormatOrElseItsDefault)

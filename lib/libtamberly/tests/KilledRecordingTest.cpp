@@ -2,6 +2,7 @@
 #include <libtamberly/MediaCapture.h>
 
 #include "CaptureListener.h"
+#include "RecordedFiles.h"
 #include "SimulatedDevices.h"
 
 #include <libmedia/IMediaInfo.h>
@@ -71,22 +72,6 @@ std::uint64_t DecodedFrames(const std::wstring& path, std::uint32_t stream)
     return frames;
 }
 
-// The size field of a WAV file's data chunk; 0 when there is none.
-std::uint32_t WavDataSize(const std::wstring& path)
-{
-    const auto file = libmedia::CreateStreamFile(path);
-    std::vector<std::uint8_t> header(256);
-    header.resize(file->Read(header.data(), header.size()));
-    for (size_t at = 12; at + 8 <= header.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, &header[at + 4], 4);
-        if (std::memcmp(&header[at], "data", 4) == 0)
-            return size;
-        at += 8 + size;
-    }
-    return 0;
-}
-
 TEST(KilledRecordingTest, FileOfAKilledRecordingPlaysUpToAboutItsLastSecond)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -112,7 +97,7 @@ TEST(KilledRecordingTest, FileOfAKilledRecordingPlaysUpToAboutItsLastSecond)
         EXPECT_LE(frames, 4u * 8000);
         if (!row.video) {
             // Players that trust the header find the sizes of what was written by then.
-            const std::uint32_t data = WavDataSize(path);
+            const std::uint32_t data = libtamberly::testing::WavDataSize(path);
             EXPECT_GE(data, 2u * 8000 * 2);
             EXPECT_LE(data, frames * 2);
         }

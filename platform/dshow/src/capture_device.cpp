@@ -23,6 +23,9 @@ LONG RowBytes(const SVideoFormat& format)
 
 LONG PictureBytes(const SVideoFormat& format)
 {
+    // Room for one Motion-JPEG image, as a camera reserves it.
+    if (IsEqualGUID(format.subtype, MEDIASUBTYPE_MJPG))
+        return format.width * format.height * 3;
     const LONG rows = RowBytes(format) * format.height;
     const bool planar = IsEqualGUID(format.subtype, MEDIASUBTYPE_I420) ||
                         IsEqualGUID(format.subtype, MEDIASUBTYPE_IYUV) ||

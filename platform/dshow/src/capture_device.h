@@ -213,7 +213,8 @@ public:
     {
         stopping_ = true;
         SetEvent(wake_);
-        return CSource::Stop();
+        const HRESULT hr = CSource::Stop();
+        return failStop_ && SUCCEEDED(hr) ? E_FAIL : hr;
     }
     HRESULT Pause() override
     {
@@ -235,6 +236,8 @@ public:
     std::atomic<bool> stopping_{true};
     std::atomic<bool> running_{false};
     std::atomic<REFERENCE_TIME> runStart_{0};
+    /// Stops, and then reports that it failed to.
+    bool failStop_ = false;
 };
 
 } // namespace dshow

@@ -1,4 +1,5 @@
 #include "graph_objects.h"
+#include "packet.h"
 #include "sound_output.h"
 
 #include <com/object.h>
@@ -11,6 +12,8 @@
 #include <win32/window.h>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
@@ -253,6 +256,8 @@ struct SPictureLayout {
     int stride = 0; // of the first plane, in pixels of the type's biWidth
     bool bottomUp = false;
     REFERENCE_TIME perFrame = 0;
+    /// Motion-JPEG images, decoded before they are drawn.
+    bool jpeg = false;
 };
 
 // Draws each picture, scaled, into the owner window's surface at the video
@@ -260,7 +265,12 @@ struct SPictureLayout {
 class CVideoRenderer : public CRendererBase, public IVideoWindow, public IBasicVideo {
 public:
     explicit CVideoRenderer(REFCLSID clsid) : CRendererBase(L"video renderer", clsid) {}
-    ~CVideoRenderer() override { sws_freeContext(scaler_); }
+    ~CVideoRenderer() override
+    {
+        sws_freeContext(scaler_);
+        avcodec_free_context(&decoder_);
+        av_frame_free(&decoded_);
+    }
 
     DECLARE_IUNKNOWN
     DECLARE_NO_DISPATCH
@@ -393,6 +403,11 @@ protected:
             if (IsEqualGUID(*row.subtype, type.subtype))
                 layout.format = row.format;
         }
+        if (IsEqualGUID(type.subtype, MEDIASUBTYPE_MJPG)) {
+            // The decoded images' own format is used when they are drawn.
+            layout.format = AV_PIX_FMT_YUVJ422P;
+            layout.jpeg = true;
+        }
         if (layout.format == AV_PIX_FMT_NONE || bitmap->biWidth <= 0 || bitmap->biHeight == 0)
             return false;
         // The picture is the stride wide unless the source rectangle says less.
@@ -440,10 +455,20 @@ protected:
             return;
         const BYTE* planes[4] = {};
         int strides[4] = {};
-        if (!Planes(data, size, planes, strides))
+        AVPixelFormat format = layout_.format;
+        if (layout_.jpeg) {
+            if (!Decode(data, size) || decoded_->width != layout_.width || decoded_->height != layout_.height)
+                return;
+            for (int plane = 0; plane < 4; ++plane) {
+                planes[plane] = decoded_->data[plane];
+                strides[plane] = decoded_->linesize[plane];
+            }
+            format = static_cast<AVPixelFormat>(decoded_->format);
+        } else if (!Planes(data, size, planes, strides)) {
             return;
-        scaler_ = sws_getCachedContext(scaler_, layout_.width, layout_.height, layout_.format, width, height,
-                                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        }
+        scaler_ = sws_getCachedContext(scaler_, layout_.width, layout_.height, format, width, height, AV_PIX_FMT_BGRA,
+                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler_)
             return;
         uint8_t* out[4] = {surface.pixels + target.top * surface.stride + target.left * 4};
@@ -452,6 +477,27 @@ protected:
     }
 
 private:
+    // One Motion-JPEG image into decoded_; false when it does not decode.
+    bool Decode(const BYTE* data, LONG size)
+    {
+        if (!decoder_) {
+            const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_MJPEG);
+            decoder_ = codec ? avcodec_alloc_context3(codec) : nullptr;
+            if (!decoder_ || avcodec_open2(decoder_, codec, nullptr) < 0) {
+                avcodec_free_context(&decoder_);
+                return false;
+            }
+        }
+        if (!decoded_ && !(decoded_ = av_frame_alloc()))
+            return false;
+        // A copy, since the decoder reads past the end of what it is given.
+        PacketPtr packet = NewPacket();
+        if (!packet || size <= 0 || av_new_packet(packet.get(), size) < 0)
+            return false;
+        std::memcpy(packet->data, data, static_cast<size_t>(size));
+        return avcodec_send_packet(decoder_, packet.get()) == 0 && avcodec_receive_frame(decoder_, decoded_) == 0;
+    }
+
     // The planes of one sample in the connected layout; false when it is too short.
     bool Planes(const BYTE* data, LONG size, const BYTE* planes[4], int strides[4]) const
     {
@@ -505,6 +551,8 @@ private:
     LONG visible_ = -1;
     SPictureLayout layout_;
     SwsContext* scaler_ = nullptr;
+    AVCodecContext* decoder_ = nullptr;
+    AVFrame* decoded_ = nullptr;
 };
 
 } // namespace

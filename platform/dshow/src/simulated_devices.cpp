@@ -2,11 +2,18 @@
 
 #include "capture_device.h"
 #include "device_monikers.h"
+#include "packet.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+}
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -81,6 +88,60 @@ void CurrentDevices(std::vector<SCamera>& cameras, std::vector<SMicrophone>& mic
 
 namespace {
 
+// Compresses the test pattern as a Motion-JPEG camera does.
+class CJpegEncoder {
+public:
+    CJpegEncoder(int width, int height) : width_(width), height_(height)
+    {
+        const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MJPEG);
+        context_ = codec ? avcodec_alloc_context3(codec) : nullptr;
+        if (!context_)
+            return;
+        context_->width = width;
+        context_->height = height;
+        context_->pix_fmt = AV_PIX_FMT_YUVJ420P;
+        context_->time_base = AVRational{1, 30};
+        if (avcodec_open2(context_, codec, nullptr) < 0)
+            avcodec_free_context(&context_);
+    }
+    ~CJpegEncoder() { avcodec_free_context(&context_); }
+    CJpegEncoder(const CJpegEncoder&) = delete;
+    CJpegEncoder& operator=(const CJpegEncoder&) = delete;
+
+    /// Encodes planar 4:2:0 `picture` into `out`; the size written, or -1.
+    LONG Encode(const BYTE* picture, BYTE* out, LONG room)
+    {
+        AVFrame* frame = av_frame_alloc();
+        PacketPtr packet = NewPacket();
+        LONG written = -1;
+        if (context_ && frame && packet) {
+            const int chroma = (width_ + 1) / 2;
+            frame->format = AV_PIX_FMT_YUVJ420P;
+            frame->width = width_;
+            frame->height = height_;
+            frame->data[0] = const_cast<BYTE*>(picture);
+            frame->data[1] = frame->data[0] + static_cast<size_t>(width_) * height_;
+            frame->data[2] = frame->data[1] + static_cast<size_t>(chroma) * ((height_ + 1) / 2);
+            frame->linesize[0] = width_;
+            frame->linesize[1] = frame->linesize[2] = chroma;
+            frame->pts = pts_++;
+            if (avcodec_send_frame(context_, frame) == 0 && avcodec_receive_packet(context_, packet.get()) == 0 &&
+                packet->size <= room) {
+                std::memcpy(out, packet->data, static_cast<size_t>(packet->size));
+                written = packet->size;
+            }
+        }
+        av_frame_free(&frame);
+        return written;
+    }
+
+private:
+    int width_;
+    int height_;
+    AVCodecContext* context_ = nullptr;
+    std::int64_t pts_ = 0;
+};
+
 class CCameraPin : public CCapturePin {
 public:
     CCameraPin(CDeviceFilter* filter, const SCamera& camera)
@@ -107,10 +168,16 @@ public:
             return S_FALSE;
         BYTE* data = nullptr;
         sample->GetPointer(&data);
-        const LONG size = PictureBytes(format);
+        LONG size = PictureBytes(format);
         if (sample->GetSize() < size)
             return E_FAIL;
-        Draw(format, static_cast<int>(count_), data);
+        if (IsEqualGUID(format.subtype, MEDIASUBTYPE_MJPG)) {
+            size = Compress(format, static_cast<int>(count_), data, size);
+            if (size < 0)
+                return E_FAIL;
+        } else {
+            Draw(format, static_cast<int>(count_), data);
+        }
         sample->SetActualDataLength(size);
         sample->SetTime(&start, &stop);
         sample->SetSyncPoint(TRUE);
@@ -125,6 +192,18 @@ private:
         for (const SVideoFormat& format : camera.formats)
             types.push_back(VideoType(format));
         return types;
+    }
+
+    // The pattern as a Motion-JPEG image; its size, or -1.
+    LONG Compress(const SVideoFormat& format, int index, BYTE* data, LONG room)
+    {
+        SVideoFormat planar = format;
+        planar.subtype = MEDIASUBTYPE_I420;
+        picture_.resize(static_cast<size_t>(PictureBytes(planar)));
+        Draw(planar, index, picture_.data());
+        if (!jpeg_)
+            jpeg_ = std::make_unique<CJpegEncoder>(format.width, format.height);
+        return jpeg_->Encode(picture_.data(), data, room);
     }
 
     SVideoFormat Current() const
@@ -175,6 +254,8 @@ private:
     }
 
     SCamera camera_;
+    std::vector<BYTE> picture_;
+    std::unique_ptr<CJpegEncoder> jpeg_;
 };
 
 class CMicrophonePin : public CCapturePin {
@@ -261,6 +342,7 @@ public:
             new CCameraPin(filter, camera_);
         else if (!video_ && !microphone_.noCapturePin)
             new CMicrophonePin(filter, microphone_);
+        filter->failStop_ = !video_ && microphone_.failStop;
         return hold->QueryInterface(iid, object);
     }
     HRESULT BindToStorage(IBindCtx*, IMoniker*, REFIID iid, void** object) override

@@ -1,10 +1,14 @@
-// A small window to try the presenter by hand: a button that counts its
-// clicks, a field that takes typed text, and a line that reports the pointer,
-// the wheel and the last key. Close the window to end.
+// A small window to try the presenter by hand on a desktop: a button that
+// counts its clicks, an edit to type, select, cut and paste in (through the
+// desktop's clipboard), a check box, and a line that reports the pointer, the
+// wheel, the keys and the size. Close the window to end.
 
 #include <screen/presenter.h>
 
+#include <win32/button.h>
+#include <win32/edit.h>
 #include <win32/gdi.h>
+#include <win32/icon.h>
 #include <win32/input.h>
 #include <win32/message.h>
 #include <win32/message_loop.h>
@@ -15,105 +19,38 @@
 
 namespace {
 
-std::wstring typed = L"Type here: ";
+constexpr int kCountButton = 1;
+constexpr int kTextEdit = 2;
+constexpr int kCheckBox = 3;
+
 std::wstring status = L"Move the pointer, scroll, press keys.";
 int clicks = 0;
-bool pressed = false;
-HWND field = nullptr;
-
-void Fill(HDC dc, const RECT& rect, COLORREF colour)
-{
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
-void Write(HDC dc, int x, int y, const std::wstring& text)
-{
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
-}
-
-LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        pressed = true;
-        SetCapture(window);
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONUP: {
-        if (!pressed)
-            return 0;
-        pressed = false;
-        ReleaseCapture();
-        RECT client{};
-        GetClientRect(window, &client);
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (PtInRect(&client, point))
-            ++clicks;
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        RECT client{};
-        GetClientRect(window, &client);
-        Fill(dc, client, pressed ? RGB(90, 120, 200) : RGB(140, 170, 240));
-        Write(dc, 10, 8, L"Clicked " + std::to_wstring(clicks) + L" times");
-        EndPaint(window, &paint);
-        return 0;
-    }
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
-
-LRESULT CALLBACK FieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        SetFocus(window);
-        return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
-    case WM_CHAR:
-        if (wParam == VK_BACK) {
-            if (typed.size() > 11)
-                typed.pop_back();
-        } else if (wParam >= L' ') {
-            typed.push_back(static_cast<wchar_t>(wParam));
-        }
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT paint{};
-        HDC dc = BeginPaint(window, &paint);
-        RECT client{};
-        GetClientRect(window, &client);
-        Fill(dc, client, GetFocus() == window ? RGB(255, 255, 255) : RGB(235, 235, 235));
-        Write(dc, 6, 6, typed + (GetFocus() == window ? L"|" : L""));
-        EndPaint(window, &paint);
-        return 0;
-    }
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
 
 void Report(HWND frame, const std::wstring& text)
 {
     status = text;
-    RECT line{0, 150, 480, 180};
-    InvalidateRect(frame, &line, FALSE);
+    RECT line{0, 150, 2000, 180};
+    InvalidateRect(frame, &line, TRUE);
+}
+
+HWND Control(HWND parent, const wchar_t* className, const wchar_t* text, DWORD style, RECT rect, int id)
+{
+    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, rect.left, rect.top,
+                           rect.right - rect.left, rect.bottom - rect.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kCountButton && HIWORD(wParam) == BN_CLICKED) {
+            SetWindowTextW(reinterpret_cast<HWND>(lParam), (L"Clicked " + std::to_wstring(++clicks)).c_str());
+            return 0;
+        }
+        if (LOWORD(wParam) == kTextEdit && HIWORD(wParam) == EN_CHANGE)
+            Report(window, L"The text changed");
+        return 0;
     case WM_MOUSEMOVE:
         Report(window,
                L"Pointer at " + std::to_wstring(GET_X_LPARAM(lParam)) + L", " + std::to_wstring(GET_Y_LPARAM(lParam)));
@@ -134,8 +71,11 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         HDC dc = BeginPaint(window, &paint);
         RECT client{};
         GetClientRect(window, &client);
-        Fill(dc, client, RGB(245, 240, 230));
-        Write(dc, 20, 155, status);
+        HBRUSH brush = CreateSolidBrush(RGB(245, 240, 230));
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, 20, 155, status.c_str(), static_cast<int>(status.size()));
         EndPaint(window, &paint);
         return 0;
     }
@@ -150,14 +90,6 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-void Register(const wchar_t* name, WNDPROC procedure)
-{
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.lpszClassName = name;
-    RegisterClassW(&windowClass);
-}
-
 } // namespace
 
 int main()
@@ -166,15 +98,18 @@ int main()
         std::fprintf(stderr, "screen_demo: no display (DISPLAY or WAYLAND_DISPLAY), or WIN32_HEADLESS is set\n");
         return 1;
     }
-    Register(L"DemoFrame", FrameProcedure);
-    Register(L"DemoButton", ButtonProcedure);
-    Register(L"DemoField", FieldProcedure);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = FrameProcedure;
+    windowClass.lpszClassName = L"DemoFrame";
+    RegisterClassW(&windowClass);
     HWND frame = CreateWindowExW(0, L"DemoFrame", L"Screen demo \u00e9", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150,
                                  480, 200, nullptr, nullptr, nullptr, nullptr);
-    CreateWindowExW(0, L"DemoButton", L"", WS_CHILD | WS_VISIBLE, 20, 20, 200, 36, frame, nullptr, nullptr, nullptr);
-    field =
-        CreateWindowExW(0, L"DemoField", L"", WS_CHILD | WS_VISIBLE, 20, 80, 440, 32, frame, nullptr, nullptr, nullptr);
-    SetFocus(field);
+    SendMessageW(frame, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))));
+    Control(frame, L"Button", L"Count clicks", BS_PUSHBUTTON, RECT{20, 20, 180, 52}, kCountButton);
+    Control(frame, L"Button", L"A check box", BS_AUTOCHECKBOX, RECT{200, 20, 360, 52}, kCheckBox);
+    HWND edit = Control(frame, L"Edit", L"Type here", WS_BORDER | ES_AUTOHSCROLL, RECT{20, 80, 460, 108}, kTextEdit);
+    SetFocus(edit);
     const int code = win32::RunMessageLoop();
     screen::StopPresenter();
     return code;

@@ -1,7 +1,14 @@
 #include "sdl_presenter.h"
 
+#include "cursor_shapes.h"
+
+#include <win32/clipboard.h>
+#include <win32/cursor.h>
+#include <win32/gdi.h>
+#include <win32/icon.h>
 #include <win32/message.h>
 #include <win32/metrics.h>
+#include <win32/monitor.h>
 #include <win32/text.h>
 #include <win32/thread.h>
 #include <win32/wait.h>
@@ -71,6 +78,18 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Create(const char* driver)
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
         win32::SetScreenSize(bounds.w, bounds.h);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        win32::SetWorkArea(RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h});
+    // The edit controls cut, copy and paste through the desktop's clipboard.
+    win32::SetClipboardProvider(win32::ClipboardProvider{
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::wstring result = text ? win32::Utf8ToWide(text) : std::wstring();
+            SDL_free(text);
+            return result;
+        },
+        [](const std::wstring& text) { SDL_SetClipboardText(win32::WideToUtf8(text).c_str()); }});
     SDL_StartTextInput();
     return std::unique_ptr<SdlPresenter>(new SdlPresenter(GetCurrentThreadId(), wakeEvent));
 }
@@ -85,6 +104,10 @@ SdlPresenter::~SdlPresenter()
     for (auto& [hwnd, shown] : shown_)
         SDL_DestroyWindow(shown.window);
     shown_.clear();
+    win32::SetClipboardProvider(win32::ClipboardProvider{});
+    win32::SetWorkArea(RECT{});
+    for (auto& [shape, cursor] : cursors_)
+        SDL_FreeCursor(cursor);
     SDL_StopTextInput();
     // The presenter is SDL's only user in the process: all of it goes.
     SDL_Quit();
@@ -153,6 +176,31 @@ void SdlPresenter::Update()
 {
     SyncWindows();
     CopyPixels();
+    ShowCursor();
+}
+
+void SdlPresenter::ShowCursor()
+{
+    HCURSOR wanted = GetCursor();
+    if (wanted == cursorShown_ && cursorKnown_)
+        return;
+    cursorShown_ = wanted;
+    cursorKnown_ = true;
+    if (!wanted) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_SetCursor(CursorFor(wanted));
+}
+
+SDL_Cursor* SdlPresenter::CursorFor(HCURSOR cursor)
+{
+    const SDL_SystemCursor shape = CursorShapeFor(cursor);
+    SDL_Cursor*& made = cursors_[shape];
+    if (!made)
+        made = SDL_CreateSystemCursor(shape);
+    return made;
 }
 
 Uint32 SdlPresenter::DesktopWindowId(HWND window) const
@@ -226,11 +274,58 @@ void SdlPresenter::Show(HWND hwnd, const RECT& rect)
     if (shown.minimised)
         SDL_MinimizeWindow(shown.window);
     auto& stored = shown_[hwnd] = shown;
+    ShowIcon(hwnd, stored);
     MarkAll(hwnd, stored);
+}
+
+void SdlPresenter::ShowIcon(HWND hwnd, Shown& shown)
+{
+    // Asking another thread's window could wait on a thread that waits for us.
+    if (GetWindowThreadProcessId(hwnd, nullptr) != thread_)
+        return;
+    auto icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
+    if (icon == shown.icon)
+        return;
+    shown.icon = icon;
+    SIZE size{};
+    if (!icon || !win32::GetIconSize(icon, &size) || size.cx <= 0 || size.cy <= 0)
+        return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (picture && dc && bits) {
+        HGDIOBJ previous = SelectObject(dc, picture);
+        auto* pixels = static_cast<BYTE*>(bits);
+        std::memset(pixels, 0, static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy) * 4);
+        DrawIconEx(dc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+        // Drawn over nothing the pixels are premultiplied; the desktop wants them straight.
+        for (size_t i = 0; i < static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy) * 4; i += 4)
+            if (const BYTE alpha = pixels[i + 3]; alpha && alpha < 255)
+                for (size_t c = 0; c < 3; ++c)
+                    pixels[i + c] = static_cast<BYTE>(std::min(255, pixels[i + c] * 255 / alpha));
+        if (SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.cx, size.cy, 32, size.cx * 4, SDL_PIXELFORMAT_BGRA32)) {
+            SDL_SetWindowIcon(shown.window, surface);
+            SDL_FreeSurface(surface);
+        }
+        SelectObject(dc, previous);
+    }
+    if (dc)
+        DeleteDC(dc);
+    if (picture)
+        DeleteObject(picture);
 }
 
 void SdlPresenter::Follow(HWND hwnd, Shown& shown, const RECT& rect)
 {
+    ShowIcon(hwnd, shown);
     std::wstring title = TextOf(hwnd);
     if (title != shown.title) {
         shown.title = std::move(title);

@@ -51,22 +51,30 @@ private:
         bool maximised = false;
         bool minimised = false;
         HWND savedFocus = nullptr;
+        HICON icon = nullptr;
     };
 
     void SyncWindows();
     void Show(HWND hwnd, const RECT& rect);
     void Follow(HWND hwnd, Shown& shown, const RECT& rect);
     void Hide(HWND hwnd);
+    void ShowIcon(HWND hwnd, Shown& shown);
     void CopyPixels();
     void MarkAll(HWND hwnd, const Shown& shown);
     /// True for an input event, which ends a round of handling.
     bool Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     HWND WindowOf(Uint32 id) const;
+    /// Shows the cursor the layer was last asked to show.
+    void ShowCursor();
+    SDL_Cursor* CursorFor(HCURSOR cursor);
 
     const DWORD thread_;
     const Uint32 wakeEvent_;
     std::map<HWND, Shown> shown_;
+    std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+    HCURSOR cursorShown_ = nullptr;
+    bool cursorKnown_ = false;
     DesktopInput input_;
     std::atomic<bool> waiting_{false};
     std::atomic<bool> wakePending_{false};

@@ -1,9 +1,13 @@
 #include <screen/presenter.h>
 
 #include "Recorder.h"
+#include "cursor_shapes.h"
 
+#include <win32/clipboard.h>
+#include <win32/cursor.h>
 #include <win32/message_loop.h>
 #include <win32/metrics.h>
+#include <win32/monitor.h>
 #include <win32/presenter.h>
 #include <win32/surface.h>
 #include <win32/thread.h>
@@ -239,18 +243,56 @@ TEST(PresenterTest, AMessagePostedFromAnotherThreadWakesTheWaitForDesktopEvents)
     EXPECT_EQ(message.message, WM_USER + 7);
 }
 
-TEST(PresenterTest, TheScreenSizeIsTheDisplaysWhileItRuns)
+TEST(PresenterTest, TheDesktopShowsTheCursorTheLayerWasAskedForOrNone)
+{
+    const struct {
+        LPCWSTR name;
+        SDL_SystemCursor shape;
+    } kCases[] = {
+        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},   {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+        {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE}, {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},
+        {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},     {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(screen::CursorShapeFor(LoadCursorW(nullptr, c.name)), c.shape);
+    EXPECT_EQ(screen::CursorShapeFor(reinterpret_cast<HCURSOR>(0x20001)), SDL_SYSTEM_CURSOR_ARROW)
+        << "the program's own cursors show as the arrow";
+
+    screen::ScopedPresenter presenter(true);
+    ASSERT_TRUE(presenter.Running());
+    SetCursor(nullptr);
+    Settle();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+    Settle();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST(PresenterTest, TheDisplaysSizeWorkAreaAndClipboardAreTheLayersWhileItRuns)
 {
     win32::SetScreenSize(1920, 1080);
+    win32::SetClipboardText(L"kept in the process");
     {
         screen::ScopedPresenter presenter(true);
         ASSERT_TRUE(presenter.Running());
-        SDL_Rect bounds{};
+        SDL_Rect bounds{}, usable{};
         ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
         EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), bounds.w);
         EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), bounds.h);
+        RECT workArea{};
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+        EXPECT_EQ(workArea.right - workArea.left, usable.w);
+
+        win32::SetClipboardText(L"caf\u00e9");
+        char* desktop = SDL_GetClipboardText();
+        EXPECT_STREQ(desktop, "caf\xc3\xa9");
+        SDL_free(desktop);
+        SDL_SetClipboardText("from the desktop");
+        EXPECT_EQ(win32::GetClipboardText(), L"from the desktop");
     }
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(win32::GetClipboardText(), L"kept in the process");
 }
 
 } // namespace

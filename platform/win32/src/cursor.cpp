@@ -71,3 +71,11 @@ HCURSOR GetCursor()
     std::lock_guard<std::mutex> guard(c.lock);
     return c.current;
 }
+
+ULONG_PTR win32::SystemCursorName(HCURSOR cursor)
+{
+    const auto value = reinterpret_cast<ULONG_PTR>(cursor);
+    if (value <= kSystemCursorBase || value >= kFirstResourceHandle)
+        return 0;
+    return IsSystemCursor(value - kSystemCursorBase) ? value - kSystemCursorBase : 0;
+}

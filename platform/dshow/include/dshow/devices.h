@@ -15,7 +15,7 @@
 namespace dshow::testing {
 
 struct SVideoFormat {
-    GUID subtype = MEDIASUBTYPE_YUY2; // RGB32, RGB24, YUY2, UYVY, I420, IYUV or NV12
+    GUID subtype = MEDIASUBTYPE_YUY2; // RGB32, RGB24, YUY2, UYVY, I420, IYUV, NV12 or MJPG
     LONG width = 320;
     LONG height = 240;
     REFERENCE_TIME perFrame = 400000;
@@ -54,6 +54,8 @@ struct SMicrophone {
     bool noCapturePin = false;
     /// The formats are offered as floating-point sound, never as PCM.
     bool noPcm = false;
+    /// Stopping the filter stops it but reports a failure.
+    bool failStop = false;
     /// After so many sample frames the stream ends; -1 for no end.
     long long frames = -1;
 };

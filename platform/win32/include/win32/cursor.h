@@ -48,3 +48,9 @@ inline HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name)
 {
     return LoadCursorW(instance, name);
 }
+
+namespace win32 {
+/// The number of the IDC_ name a cursor handle stands for (32512 for
+/// IDC_ARROW), 0 for null and for the program's own cursors.
+ULONG_PTR SystemCursorName(HCURSOR cursor);
+} // namespace win32
