@@ -2,8 +2,7 @@
 
 #include <libribbon/IRibbonButtonEx.h>
 #include <libribbon/MFCRibbonButtonEx.h>
-#include <libribbon/MFCRibbonControlPtr.h>
-#include <libribbon/RibbonControlImpl.h>
+#include <libribbon/RibbonButtonImpl.h>
 
 #include <memory>
 #include <vector>
@@ -13,16 +12,12 @@ namespace libribbon {
 /// A ribbon button: its element gets the command id of its string id and
 /// shows the id as its text until the application sets one; its command
 /// fires event 1.
-class CRibbonButton : public IRibbonControlImpl<IRibbonButtonEx> {
+class CRibbonButton : public IRibbonButtonImpl<IRibbonButtonEx, CMFCRibbonButtonEx> {
 public:
     /// released: the element belongs to a container from the start (a drop-down item).
     CRibbonButton(IRibbonEx& ribbon, const std::wstring& id, bool released = false);
     ~CRibbonButton() override;
 
-    std::wstring GetText() const override;
-    void SetText(const std::wstring& text) override;
-    void ResetImage(bool large) override;
-    void SetImageIndex(int index, bool large) override;
     bool IsChecked() const override;
     void SetCheck(bool check) override;
     bool IsCheckable() const override;
@@ -32,16 +27,9 @@ public:
     IRibbonControl* GetSubControl(int index) const override;
     void RemoveSubControl(const std::wstring& id) override;
 
-    CMFCRibbonBaseElement* GetMfcElement() override { return element_.Get(); }
-    const CMFCRibbonBaseElement* GetMfcElement() const override { return element_.Get(); }
-    bool AttachMfcElement(IRibbonTabPanel* panel) override;
-    bool DetachMfcElement() override;
-    CMFCRibbonButtonEx* GetMfcButton() const { return element_.Get(); }
-
     void FireCommand() override { Fire(RibbonControlEventButton); }
 
 private:
-    CMFCRibbonControlPtr<CMFCRibbonButtonEx> element_;
     std::vector<std::unique_ptr<CRibbonButton>> subControls_;
 };
 
