@@ -66,6 +66,19 @@ std::wstring ItemText(HWND dialog, int id)
     return text.data();
 }
 
+std::vector<std::wstring> ListItems(HWND dialog, int id)
+{
+    HWND list = GetDlgItem(dialog, id);
+    std::vector<std::wstring> texts;
+    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::vector<wchar_t> text(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        texts.emplace_back(text.data());
+    }
+    return texts;
+}
+
 void ChooseListItem(HWND dialog, int id, int index)
 {
     HWND list = GetDlgItem(dialog, id);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tamberly_ui_testing {
 
@@ -26,6 +27,9 @@ void SavePicture(HWND window, const std::string& name);
 
 /// The window text of a dialog's control.
 std::wstring ItemText(HWND dialog, int id);
+
+/// The texts of a drop-down list of a dialog, in order.
+std::vector<std::wstring> ListItems(HWND dialog, int id);
 
 /// Chooses an item of a drop-down list as a user does.
 void ChooseListItem(HWND dialog, int id, int index);

@@ -21,19 +21,6 @@ using namespace tamberly_ui_testing;
 
 namespace {
 
-std::vector<std::wstring> PositionItems(HWND panel)
-{
-    HWND list = GetDlgItem(panel, CImportDlg::IDC_POSITION);
-    std::vector<std::wstring> texts;
-    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::vector<wchar_t> text(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        texts.emplace_back(text.data());
-    }
-    return texts;
-}
-
 class ImportDlgTest : public CDialogTest {
 protected:
     void SetUp() override
@@ -61,7 +48,7 @@ TEST_F(ImportDlgTest, SeveralFilesComeBackAsFullPathsWithTheChosenPositionAndCop
     shell::SetOpenFileDialogPolicy([&](HWND dialog) {
         HWND panel = shell::GetOpenFileDialogPanel(dialog);
         ASSERT_NE(panel, nullptr);
-        items = PositionItems(panel);
+        items = ListItems(panel, CImportDlg::IDC_POSITION);
         EXPECT_EQ(SendMessageW(GetDlgItem(panel, CImportDlg::IDC_POSITION), CB_GETCURSEL, 0, 0), 1);
         label = ItemText(panel, 1002);
         copyText = ItemText(panel, CImportDlg::IDC_COPY);
@@ -104,7 +91,7 @@ TEST_F(ImportDlgTest, OneVideoFileGivesItsPathAndItsFolderWithoutTheCurrentSlide
     int selected = -1;
     shell::SetOpenFileDialogPolicy([&](HWND dialog) {
         HWND panel = shell::GetOpenFileDialogPanel(dialog);
-        items = PositionItems(panel);
+        items = ListItems(panel, CImportDlg::IDC_POSITION);
         selected = static_cast<int>(SendMessageW(GetDlgItem(panel, CImportDlg::IDC_POSITION), CB_GETCURSEL, 0, 0));
         SavePicture(dialog, "import-video-dialog.png");
         ASSERT_TRUE(shell::ClickOpenFileDialogEntry(dialog, shell::kOpenFileList, L"clip.avi", true));

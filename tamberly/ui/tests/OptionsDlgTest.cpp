@@ -37,19 +37,6 @@ dshow::testing::SMicrophone Microphone(const std::wstring& name, LONG waveInId)
     return microphone;
 }
 
-std::vector<std::wstring> ListTexts(HWND dialog, int id)
-{
-    HWND list = GetDlgItem(dialog, id);
-    std::vector<std::wstring> texts;
-    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::vector<wchar_t> text(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        texts.emplace_back(text.data());
-    }
-    return texts;
-}
-
 int Selection(HWND dialog, int id)
 {
     return static_cast<int>(SendMessageW(GetDlgItem(dialog, id), CB_GETCURSEL, 0, 0));
@@ -88,12 +75,12 @@ TEST_F(OptionsDlgTest, ListsTheDevicesAndTheSortedFormatsOfTheStoredCamera)
     settings_.SetEmptySlideDuration(2500);
     std::vector<std::wstring> texts;
     const INT_PTR result = Run([&](HWND dialog) {
-        EXPECT_EQ(ListTexts(dialog, COptionsDlg::IDC_AUDIO_DEVICE),
+        EXPECT_EQ(ListItems(dialog, COptionsDlg::IDC_AUDIO_DEVICE),
                   (std::vector<std::wstring>{L"Headset (Default)", L"Headset"}));
         EXPECT_EQ(Selection(dialog, COptionsDlg::IDC_AUDIO_DEVICE), 1) << "found by identifier, not by name";
-        EXPECT_EQ(ListTexts(dialog, COptionsDlg::IDC_VIDEO_DEVICE),
+        EXPECT_EQ(ListItems(dialog, COptionsDlg::IDC_VIDEO_DEVICE),
                   (std::vector<std::wstring>{L"Desk Camera (Default)", L"Desk Camera"}));
-        EXPECT_EQ(ListTexts(dialog, COptionsDlg::IDC_VIDEO_FORMAT),
+        EXPECT_EQ(ListItems(dialog, COptionsDlg::IDC_VIDEO_FORMAT),
                   (std::vector<std::wstring>{L"1280x720 30fps", L"1280x720 15fps", L"640x480 30fps (Default)",
                                              L"320x240 30fps"}));
         EXPECT_EQ(Selection(dialog, COptionsDlg::IDC_VIDEO_FORMAT), 1);
@@ -123,7 +110,7 @@ TEST_F(OptionsDlgTest, ChoicesGoStraightIntoTheSettingsByIdentifier)
         EXPECT_TRUE(record.MatchesVideoFormat(1280, 720, 29.97));
         ChooseListItem(dialog, COptionsDlg::IDC_AUDIO_DEVICE, 1);
         ChooseListItem(dialog, COptionsDlg::IDC_VIDEO_DEVICE, 1);
-        formatsAfterChange = ListTexts(dialog, COptionsDlg::IDC_VIDEO_FORMAT);
+        formatsAfterChange = ListItems(dialog, COptionsDlg::IDC_VIDEO_FORMAT);
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
     });
     EXPECT_EQ(record.GetAudioDevice(), L"1");
