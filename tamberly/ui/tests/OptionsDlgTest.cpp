@@ -12,6 +12,10 @@
 
 #include <vector>
 
+// The simulated microphone's default format list trips a false
+// maybe-uninitialized warning in optimised builds.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 using libtamberly::COptionsDlg;
 using libtamberly::COptionsDlgController;
 using libtamberly::testing::CameraFormat;
@@ -44,15 +48,24 @@ int Selection(HWND dialog, int id)
 
 class OptionsDlgTest : public CDialogTest {
 protected:
-    OptionsDlgTest()
-        : devices_(
-              {Camera(
-                   L"Desk Camera", L"cam-desk",
-                   {CameraFormat(MEDIASUBTYPE_YUY2, 640, 480, 30.0), CameraFormat(MEDIASUBTYPE_YUY2, 1280, 720, 29.97),
-                    CameraFormat(MEDIASUBTYPE_YUY2, 1280, 720, 15.0), CameraFormat(MEDIASUBTYPE_YUY2, 320, 240, 30.0)}),
-               Camera(L"Desk Camera", L"cam-usb", {CameraFormat(MEDIASUBTYPE_YUY2, 800, 600, 25.0)})},
-              {Microphone(L"Headset", 0), Microphone(L"Headset", 1)})
+    OptionsDlgTest() : devices_(Cameras(), Microphones()) {}
+
+    static std::vector<dshow::testing::SCamera> Cameras()
     {
+        std::vector<dshow::testing::SCamera> cameras;
+        cameras.push_back(Camera(
+            L"Desk Camera", L"cam-desk",
+            {CameraFormat(MEDIASUBTYPE_YUY2, 640, 480, 30.0), CameraFormat(MEDIASUBTYPE_YUY2, 1280, 720, 29.97),
+             CameraFormat(MEDIASUBTYPE_YUY2, 1280, 720, 15.0), CameraFormat(MEDIASUBTYPE_YUY2, 320, 240, 30.0)}));
+        cameras.push_back(Camera(L"Desk Camera", L"cam-usb", {CameraFormat(MEDIASUBTYPE_YUY2, 800, 600, 25.0)}));
+        return cameras;
+    }
+    static std::vector<dshow::testing::SMicrophone> Microphones()
+    {
+        std::vector<dshow::testing::SMicrophone> microphones;
+        microphones.push_back(Microphone(L"Headset", 0));
+        microphones.push_back(Microphone(L"Headset", 1));
+        return microphones;
     }
 
     INT_PTR Run(const std::function<void(HWND)>& user)
