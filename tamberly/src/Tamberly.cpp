@@ -134,11 +134,14 @@ void CTamberly::ReportClose()
 
 void CTamberly::Launch(int mode, int slideIndex, PowerPoint::_Presentation* presentation)
 {
-    closeReported_ = false;
     const bool started = StartMode(mode);
-    controller::CEditor::Instance().SetStartSlideIndex(slideIndex);
-    const bool loaded = SetPresentation(presentation);
-    if (mode == 2 && (!started || !loaded)) {
+    // Without a presentation there is nothing to edit or record into.
+    bool loaded = presentation != nullptr;
+    if (loaded) {
+        controller::CEditor::Instance().SetStartSlideIndex(slideIndex);
+        loaded = SetPresentation(presentation);
+    }
+    if (!started || !loaded) {
         if (CMainFrame* frame = GetMainFrame()) {
             m_pMainWnd = nullptr;
             frame->DestroyWindow();
@@ -151,6 +154,7 @@ void CTamberly::Launch(int mode, int slideIndex, PowerPoint::_Presentation* pres
 bool CTamberly::StartMode(int mode)
 {
     startMode_ = mode;
+    closeReported_ = false;
     if (mode != 2) {
         ::PostThreadMessageW(m_nThreadID, kRunRecordDialog, 0, 0);
         return true;
