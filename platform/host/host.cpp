@@ -93,7 +93,7 @@ void Screenshot(HWND, UINT, UINT_PTR id, DWORD)
     SaveWindow(hostWindow, "host.png");
     std::fflush(stdout);
     if (main)
-        main->PostMessageW(WM_CLOSE);
+        main->PostMessage(WM_CLOSE);
     else
         ::PostQuitMessage(0);
 }
@@ -103,7 +103,8 @@ void LaunchEditor(HWND, UINT, UINT_PTR id, DWORD)
     ::KillTimer(nullptr, id);
     CLSID clsid{};
     if (FAILED(CLSIDFromProgID(kEditorVersionIndependentProgId, &clsid)) ||
-        FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IEditor, reinterpret_cast<void**>(&editor.p)))) {
+        FAILED(
+            CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IEditor, reinterpret_cast<void**>(&editor.p)))) {
         std::fprintf(stderr, "tamberly-host: the editor's class is not there\n");
         ::PostQuitMessage(1);
         return;
