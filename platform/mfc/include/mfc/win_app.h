@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
 class CFrameImpl;
@@ -51,6 +52,8 @@ public:
     /// Nothing: this program opens no file by itself.
     void OnFileOpen() {}
     virtual CDocument* OpenDocumentFile(LPCWSTR path);
+    /// Hands every argument of m_lpCmdLine to `info` (see AfxParseCommandLine).
+    void ParseCommandLine(CCommandLineInfo& info);
 
     LPCWSTR m_pszAppName = nullptr;
     LPCWSTR m_pszRegistryKey = nullptr;
@@ -96,6 +99,8 @@ public:
 };
 
 CWinApp* AfxGetApp();
+/// Gives the application object the entry's instance, command line and show command; false without one.
+BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand);
 /// The calling thread's main window (the application's on its thread), or null.
 CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
