@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -84,28 +85,29 @@ TEST_F(RecordAmplitudeCalculatorTest, GrowsByTheMinuteAndEndsAtTheSoundsLength)
     EXPECT_EQ(calculator.GetLength(), 61500u);
 }
 
+// Runs the pool task of a calculator fed 300 ms, which `end` then finishes or cancels.
+void RunTask(CRecordAmplitudeCalculator& calculator, CEvent& cancel, const std::function<void()>& end)
+{
+    std::thread task([&] { calculator.Execute(0, cancel); });
+    unsigned int fed = 0;
+    Feed(calculator, fed, 8 * 300, 301);
+    end();
+    task.join();
+    EXPECT_TRUE(calculator.IsDone());
+}
+
 TEST_F(RecordAmplitudeCalculatorTest, TaskSavesOnceFinishedAndNothingWhenCancelled)
 {
     CEvent cancel;
     {
         CRecordAmplitudeCalculator calculator(1, 8000, cache);
-        std::thread task([&] { calculator.Execute(0, cancel); });
-        unsigned int fed = 0;
-        Feed(calculator, fed, 8 * 300, 301);
-        calculator.Finish();
-        task.join();
-        EXPECT_TRUE(calculator.IsDone());
+        RunTask(calculator, cancel, [&] { calculator.Finish(); });
         EXPECT_EQ(ReadBack(300), calculator.GetLevel(0));
         EXPECT_EQ(ReadBack(300)[250], 50u);
     }
     cache->Delete();
     CRecordAmplitudeCalculator calculator(1, 8000, cache);
-    std::thread task([&] { calculator.Execute(0, cancel); });
-    unsigned int fed = 0;
-    Feed(calculator, fed, 8 * 300, 301);
-    cancel.SetEvent();
-    task.join();
-    EXPECT_TRUE(calculator.IsDone());
+    RunTask(calculator, cancel, [&] { cancel.SetEvent(); });
     EXPECT_TRUE(ReadBack(300).empty());
 }
 
