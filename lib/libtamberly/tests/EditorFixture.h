@@ -55,7 +55,25 @@ public:
         if (failStop)
             throw std::runtime_error("stop failed");
     }
+    void Suspend() override { calls_.Add("media.Suspend"); }
+    void Resume() override { calls_.Add("media.Resume"); }
+    void StartSlideSync() override {}
+    void Play() override {}
+    void ToggleRecordAudio() override {}
+    void ToggleRecordVideo() override {}
+    void Pause() override {}
+    void PlayPause() override {}
+    void StartSync() override {}
+    void StartSyncRecordAudio() override {}
+    void StartSyncRecordVideo() override {}
+    std::uint32_t GetStartPosition() const override { return startPosition; }
+    void SetStartPosition(std::uint32_t position) override
+    {
+        calls_.Add("media.SetStartPosition " + std::to_string(position));
+        startPosition = position;
+    }
     bool failStop = false;
+    std::uint32_t startPosition = kNoPosition;
 
 private:
     SCalls& calls_;
@@ -66,8 +84,19 @@ public:
     explicit CFakePlaybackController(SCalls& calls) : calls_(calls) {}
     void SetVideoWindow(HWND) override {}
     void SetVideoRect(int, int, int, int) override {}
+    void Play() override { calls_.Add("playback.Play"); }
+    void Pause() override { calls_.Add("playback.Pause"); }
+    void MoveTo(std::uint32_t position) override { calls_.Add("playback.MoveTo " + std::to_string(position)); }
+    void Seek(std::uint32_t position) override { calls_.Add("playback.Seek " + std::to_string(position)); }
+    void SetAudioVolume(double) override {}
+    void SetVideoVolume(double) override {}
+    double GetAudioVolume() const override { return 0.0; }
+    double GetVideoVolume() const override { return 0.0; }
     void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
     void Close() override { calls_.Add("playback.Close"); }
+    void SetPlayLimit(std::uint32_t) override {}
+    std::uint32_t SetTrackMode(std::uint32_t) override { return 0; }
+    void OnCommand(const boost::shared_ptr<ICommand>&) override {}
 
 private:
     SCalls& calls_;
@@ -96,22 +125,46 @@ public:
 class CFakeRecordController : public CMediaCaptureListener<IRecordController> {
 public:
     explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
-    void Start(int, std::uint32_t) override {}
-    void Resume() override {}
-    void Pause() override {}
-    void Stop(ITracksRecordComplete*) override {}
+    void Start(int type, std::uint32_t startTime) override
+    {
+        calls_.Add("record.Start " + std::to_string(type) + " " + std::to_string(startTime));
+        if (failStart)
+            throw std::runtime_error("start capture");
+        recorder = &started;
+    }
+    void Resume() override { calls_.Add("record.Resume"); }
+    void Pause() override { calls_.Add("record.Pause"); }
+    void Stop(ITracksRecordComplete*) override
+    {
+        calls_.Add("record.Stop");
+        recorder = nullptr;
+    }
     void StartVideoPreview() override {}
     void Cancel() override {}
     bool HasPreviewWindow() const override { return false; }
     IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
     void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
     IMediaRecorder* recorder = nullptr;
+    CFakeRecorder started;
+    bool failStart = false;
 
 private:
     SCalls& calls_;
 };
 
-class CFakeSyncController : public ISyncController {};
+class CFakeSyncController : public ISyncController {
+public:
+    explicit CFakeSyncController(SCalls& calls) : calls_(calls) {}
+    void Start(int kind, int mode) override
+    {
+        calls_.Add("sync.Start " + std::to_string(kind) + " " + std::to_string(mode));
+    }
+    void Stop(bool cancel) override { calls_.Add(cancel ? "sync.Stop true" : "sync.Stop false"); }
+    void Toggle() override { calls_.Add("sync.Toggle"); }
+
+private:
+    SCalls& calls_;
+};
 
 class CEditorTest : public ::testing::Test {
 protected:
@@ -140,7 +193,8 @@ protected:
             record = made.get();
             return made;
         };
-        factory.sync = [] { return std::make_unique<CFakeSyncController>(); };
+        factory.sync = [this] { return std::make_unique<CFakeSyncController>(calls); };
+        AdjustFactory(factory);
         controller::CEditor::SetModeControllerFactory(std::move(factory));
     }
 
@@ -157,6 +211,9 @@ protected:
         ppt::RevokeApplicationClass(cookie_);
         CoUninitialize();
     }
+
+    /// Where a test puts a real controller in place of a double.
+    virtual void AdjustFactory(controller::SModeControllerFactory&) {}
 
     controller::CEditor& Editor() { return controller::CEditor::Instance(); }
 
