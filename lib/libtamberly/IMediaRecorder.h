@@ -1,11 +1,18 @@
 #pragma once
 
+#include <boost/shared_ptr.hpp>
+
 #include <cstdint>
 #include <string>
 
 namespace libtamberly {
 
+class CMediaTrackCache;
 class ITracksRecordComplete;
+
+namespace math {
+class CRecordAmplitudeCalculator;
+}
 
 /// One running recording, which becomes one new track when it completes.
 class IMediaRecorder {
@@ -23,6 +30,11 @@ public:
     virtual int GetVideoWidth() const = 0;
     virtual int GetVideoHeight() const = 0;
     virtual double GetVideoFrameRate() const = 0;
+    /// The recording's waveform while it grows, fed with the captured sound:
+    /// made with the captured format and `cache` (the new file's) on the first
+    /// call; later calls return the same one and ignore their cache.
+    virtual boost::shared_ptr<math::CRecordAmplitudeCalculator>
+    GetAmplitudeCalculator(const boost::shared_ptr<CMediaTrackCache>& cache) = 0;
     /// Measures the written file and makes the track: it goes to `sink` when
     /// there is one, else into the narration as one undoable change. A
     /// recording shorter than the least track width makes no track.

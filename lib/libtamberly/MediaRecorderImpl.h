@@ -5,7 +5,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
+
+namespace libpresentation::media {
+class IMediaTrack;
+}
 
 namespace libtamberly {
 
@@ -17,6 +22,8 @@ class IRecordContext;
 /// on the application thread while the capture starts, before any frame.
 class CMediaRecorderImpl : public IMediaRecorder, public recorder::IMediaCapture::IListener {
 public:
+    /// Finishes the live waveform, so that its pool task ends.
+    ~CMediaRecorderImpl() override;
     CMediaRecorderImpl(const CMediaRecorderImpl&) = delete;
     CMediaRecorderImpl& operator=(const CMediaRecorderImpl&) = delete;
 
@@ -28,6 +35,8 @@ public:
     int GetVideoWidth() const override { return videoWidth_; }
     int GetVideoHeight() const override { return videoHeight_; }
     double GetVideoFrameRate() const override { return videoFrameRate_; }
+    boost::shared_ptr<math::CRecordAmplitudeCalculator>
+    GetAmplitudeCalculator(const boost::shared_ptr<CMediaTrackCache>& cache) override;
     void Complete(ITracksRecordComplete*) override {}
 
     void OnVideoFormat(int width, int height, double framesPerSecond) override;
@@ -43,6 +52,8 @@ protected:
 
     /// The recorded file's length in ms; 0 when it is shorter than a track may be.
     std::uint32_t MeasureRecording() const;
+    /// Names the live waveform after the new track and finishes it, when there is one.
+    void FinishLiveWaveform(const libpresentation::media::IMediaTrack& track);
 
     IRecordContext& context_;
 
@@ -55,6 +66,9 @@ private:
     std::atomic<int> videoWidth_{0};
     std::atomic<int> videoHeight_{0};
     std::atomic<double> videoFrameRate_{0.0};
+    /// Made on the application thread while the audio thread may feed it.
+    std::mutex calculatorLock_;
+    boost::shared_ptr<math::CRecordAmplitudeCalculator> calculator_;
 };
 
 } // namespace libtamberly

@@ -9,6 +9,7 @@ target_sources(libtamberly PRIVATE
   src/EditorRecordContext.cpp
   src/LivePeakBlocks.cpp
   src/MediaRecorderImpl.cpp
+  src/RecordAmplitudeCalculator.cpp
   src/RecordController.cpp
   src/VideoRecorder.cpp
   src/MediaCapture.cpp
@@ -27,6 +28,7 @@ target_sources(libtamberly_tests PRIVATE
   tests/FakeNarration.cpp
   tests/KilledRecordingTest.cpp
   tests/LivePeakBlocksTest.cpp
+  tests/RecordAmplitudeCalculatorTest.cpp
   tests/RecordControllerTest.cpp
   tests/RecordedFiles.cpp
   tests/TracksRecordUpdaterTest.cpp

@@ -43,6 +43,7 @@ void CAudioRecorder::Complete(ITracksRecordComplete* sink)
         return;
     const boost::shared_ptr<libpresentation::media::IAudioTrack> track(new libpresentation::media::CAudioTrack(
         GetOutputPath(), GetStartTime(), duration, 0, 0, GetAudioChannels(), GetAudioSampleRate()));
+    FinishLiveWaveform(*track);
     if (sink) {
         static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IAudioTrack>>*>(sink)
             ->OnTrackRecordComplete(track);

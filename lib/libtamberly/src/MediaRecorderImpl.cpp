@@ -1,6 +1,7 @@
 #include <libtamberly/MediaRecorderImpl.h>
 
 #include <libtamberly/IRecordContext.h>
+#include <libtamberly/RecordAmplitudeCalculator.h>
 #include <libtamberly/Timer.h>
 
 #include <libmedia/IMediaInfo.h>
@@ -21,6 +22,27 @@ CMediaRecorderImpl::CMediaRecorderImpl(const std::wstring& outputPath, const CTi
 {
 }
 
+CMediaRecorderImpl::~CMediaRecorderImpl()
+{
+    try {
+        // A recording that made no track still lets its waveform task go.
+        std::lock_guard<std::mutex> guard(calculatorLock_);
+        if (calculator_)
+            calculator_->Finish();
+    } catch (...) {
+    }
+}
+
+boost::shared_ptr<math::CRecordAmplitudeCalculator>
+CMediaRecorderImpl::GetAmplitudeCalculator(const boost::shared_ptr<CMediaTrackCache>& cache)
+{
+    std::lock_guard<std::mutex> guard(calculatorLock_);
+    if (!calculator_)
+        calculator_ = boost::shared_ptr<math::CRecordAmplitudeCalculator>(
+            new math::CRecordAmplitudeCalculator(audioChannels_, audioSampleRate_, cache));
+    return calculator_;
+}
+
 std::uint32_t CMediaRecorderImpl::GetElapsedMs() const
 {
     return static_cast<std::uint32_t>(stopwatch_.GetElapsedMs());
@@ -39,12 +61,27 @@ void CMediaRecorderImpl::OnAudioFormat(int channels, int sampleRate)
     audioSampleRate_ = sampleRate;
 }
 
-void CMediaRecorderImpl::OnAudioSamples(unsigned int, unsigned int, const short*) {}
+void CMediaRecorderImpl::OnAudioSamples(unsigned int firstSample, unsigned int samplesPerChannel, const short* samples)
+{
+    std::lock_guard<std::mutex> guard(calculatorLock_);
+    if (calculator_)
+        calculator_->AddSamples(firstSample, samplesPerChannel, samples);
+}
 
 std::uint32_t CMediaRecorderImpl::MeasureRecording() const
 {
     const std::uint32_t duration = GetMediaDurationMs(outputPath_);
     return duration < context_.GetMinTrackWidth() ? 0 : duration;
+}
+
+void CMediaRecorderImpl::FinishLiveWaveform(const libpresentation::media::IMediaTrack& track)
+{
+    std::lock_guard<std::mutex> guard(calculatorLock_);
+    if (!calculator_)
+        return;
+    // Named first: once finished, its task may save it at once.
+    calculator_->SetMediaPathFromTrack(track);
+    calculator_->Finish();
 }
 
 } // namespace libtamberly

@@ -50,6 +50,7 @@ void CVideoRecorder::Complete(ITracksRecordComplete* sink)
     // Without a microphone there is no sound, rather than sound of no channels.
     if (GetAudioChannels() > 0 && GetAudioSampleRate() > 0)
         made->SetAudio(GetAudioChannels(), GetAudioSampleRate());
+    FinishLiveWaveform(*track);
     if (sink) {
         static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IVideoTrack>>*>(sink)
             ->OnTrackRecordComplete(track);

@@ -127,6 +127,11 @@ public:
     int GetVideoWidth() const override { return 0; }
     int GetVideoHeight() const override { return 0; }
     double GetVideoFrameRate() const override { return 0.0; }
+    boost::shared_ptr<math::CRecordAmplitudeCalculator>
+    GetAmplitudeCalculator(const boost::shared_ptr<CMediaTrackCache>&) override
+    {
+        return {};
+    }
     void Complete(ITracksRecordComplete*) override {}
     std::uint32_t start = 0;
     std::uint32_t elapsed = 0;
