@@ -13,7 +13,7 @@ class IStream;
 class IPictureGetter {
 public:
     virtual ~IPictureGetter() = default;
-    /// Writes a 24-bit BGR picture of the stream's size (width x height x 3
+    /// Writes a 24-bit BGR picture of the getter's size (width x height x 3
     /// bytes, top row first, no gaps) and its time in seconds. Modes: 0 goes on
     /// decoding from the previous call and gives the first picture at or after
     /// `seconds`; 1 seeks to the key frame at or before it and gives the first
@@ -23,9 +23,13 @@ public:
     virtual bool GetPicture(double seconds, std::int32_t mode, std::uint8_t* buffer, double* pictureTime) = 0;
 };
 
-/// Throws CException "bad stream index" or "not video stream" for an index that
-/// is not one of the file's video streams, and the file's own failures.
+/// Pictures come at the stream's size, or scaled to `width` x `height` when
+/// both are given (the converter scales as it converts, so a small picture
+/// costs no full-size copy). Throws CException "bad stream index" or "not video
+/// stream" for an index that is not one of the file's video streams, and the
+/// file's own failures.
 boost::shared_ptr<IPictureGetter> CreatePictureGetter(IStream& stream, const std::wstring& fileName,
-                                                      std::uint32_t streamIndex);
+                                                      std::uint32_t streamIndex, std::int32_t width = 0,
+                                                      std::int32_t height = 0);
 
 } // namespace libmedia

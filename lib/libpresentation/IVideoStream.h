@@ -25,6 +25,10 @@ public:
                           double* pictureTime) = 0;
     /// The width of a pixel over its height; 1.0 for square pixels.
     virtual double GetPixelAspect() const = 0;
+    /// Pictures come scaled to this size from now on (0 x 0: the track's own),
+    /// which GetWidth and GetHeight then report. A small picture is made as the
+    /// frame is converted, with no full-size copy on its way.
+    virtual void SetOutputSize(unsigned int width, unsigned int height) = 0;
 };
 
 } // namespace libpresentation::media

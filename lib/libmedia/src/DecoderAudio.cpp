@@ -7,6 +7,25 @@
 
 namespace libmedia {
 
+namespace {
+
+// Planar channels into one packed run. The sample size is fixed at compile time
+// so that each copy is a single move, not a call.
+template <std::size_t Bytes>
+void Interleave(const AVFrame& frame, int channels, std::uint8_t* out)
+{
+    const auto samples = static_cast<std::size_t>(frame.nb_samples);
+    const auto stride = static_cast<std::size_t>(channels) * Bytes;
+    for (int c = 0; c < channels; ++c) {
+        const std::uint8_t* in = frame.extended_data[c];
+        std::uint8_t* to = out + static_cast<std::size_t>(c) * Bytes;
+        for (std::size_t i = 0; i < samples; ++i)
+            std::memcpy(to + i * stride, in + i * Bytes, Bytes);
+    }
+}
+
+} // namespace
+
 CDecoderAudio::CDecoderAudio(const CAudioParametersCoded& parameters, const CTime& start)
     : channels_(parameters.channels), sampleRate_(parameters.sampleRate), sampleFormat_(AV_SAMPLE_FMT_NONE)
 {
@@ -72,13 +91,19 @@ void CDecoderAudio::OnDecoded(const AVFrame& frame)
     const std::uint8_t* data = frame.extended_data[0];
     if (av_sample_fmt_is_planar(static_cast<AVSampleFormat>(frame.format)) && channels_ > 1) {
         interleaved_.resize(size);
-        std::uint8_t* out = interleaved_.data();
-        for (int i = 0; i < frame.nb_samples; ++i) {
-            for (int c = 0; c < channels_; ++c) {
-                std::memcpy(out, frame.extended_data[c] + static_cast<std::size_t>(i) * bytesPerSample,
-                            static_cast<std::size_t>(bytesPerSample));
-                out += bytesPerSample;
-            }
+        switch (bytesPerSample) {
+        case 2:
+            Interleave<2>(frame, channels_, interleaved_.data());
+            break;
+        case 4:
+            Interleave<4>(frame, channels_, interleaved_.data());
+            break;
+        case 8:
+            Interleave<8>(frame, channels_, interleaved_.data());
+            break;
+        default:
+            Interleave<1>(frame, channels_, interleaved_.data());
+            break;
         }
         data = interleaved_.data();
     }

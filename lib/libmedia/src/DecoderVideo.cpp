@@ -39,6 +39,16 @@ CDecoderVideo::CDecoderVideo(const CVideoParametersCoded& parameters, const CTim
     output_.size = size;
 }
 
+void CDecoderVideo::Restart(const CTime& start)
+{
+    avcodec_flush_buffers(context_.Get());
+    packetTimes_.clear();
+    lastOutput_ = CTime();
+    lastPts_ = CTime();
+    lastDts_ = CTime();
+    start_ = start;
+}
+
 void CDecoderVideo::Decode(const SPacketInfo& packet)
 {
     lastPts_ = packet.pts;

@@ -25,6 +25,10 @@ public:
     void OnPacket(const SPacketInfo& packet) override { Decode(packet); }
     void OnEnd() override { Flush(); }
 
+    /// Forgets every picture in flight and starts again as if new, with `start`
+    /// (after a seek), keeping the opened codec and its buffers.
+    void Restart(const CTime& start);
+
 private:
     bool DecodePicture(const std::uint8_t* data, std::int32_t size);
     void OnPicture(const AVFrame& picture);

@@ -14,8 +14,18 @@ void CGraphDecoderVideo::Configure(const IParameters& parameters, std::int32_t)
     auto decoder = boost::shared_ptr<CDecoderVideo>(new CDecoderVideo(input, start_));
     decoder->SetListener(this);
     decoder_ = decoder;
+    video_ = decoder.get();
     input_ = input;
     output_ = input;
+}
+
+bool CGraphDecoderVideo::Restart(const CTime& start)
+{
+    if (!video_)
+        return false;
+    start_ = start;
+    video_->Restart(start);
+    return true;
 }
 
 void CGraphDecoderVideo::ConfigureNext(IGraphFilter& next, std::int32_t number)

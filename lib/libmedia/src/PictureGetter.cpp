@@ -9,8 +9,9 @@
 
 namespace libmedia {
 
-CPictureGetter::CPictureGetter(IStream& stream, const std::wstring& fileName, std::uint32_t streamIndex)
-    : demux_(stream, fileName), streamIndex_(streamIndex), parameters_(nullptr)
+CPictureGetter::CPictureGetter(IStream& stream, const std::wstring& fileName, std::uint32_t streamIndex,
+                               std::int32_t width, std::int32_t height)
+    : demux_(stream, fileName), streamIndex_(streamIndex), parameters_(nullptr), width_(width), height_(height)
 {
     IDemux& demux = *demux_.GetDemux();
     if (streamIndex >= demux.GetStreamCount())
@@ -18,6 +19,10 @@ CPictureGetter::CPictureGetter(IStream& stream, const std::wstring& fileName, st
     if (!demux.IsVideoStream(static_cast<std::int32_t>(streamIndex)))
         throw CException(L"not video stream");
     parameters_ = &demux.GetVideoParameters(static_cast<std::int32_t>(streamIndex));
+    if (width_ <= 0 || height_ <= 0) {
+        width_ = parameters_->width;
+        height_ = parameters_->height;
+    }
     BuildChain(CTime(0, 1));
 }
 
@@ -29,11 +34,11 @@ void CPictureGetter::BuildChain(const CTime& start)
     auto decoder = boost::shared_ptr<CGraphDecoderVideo>(new CGraphDecoderVideo(start));
     nodes_.push_back(decoder);
     demux_.Connect(decoder.get(), static_cast<std::int32_t>(streamIndex_), 0);
-    if (decoder->GetOutputParameters().pixelFormat == kPixelFormatBgr24) {
+    const CVideoParameters& decoded = decoder->GetOutputParameters();
+    if (decoded.pixelFormat == kPixelFormatBgr24 && decoded.width == width_ && decoded.height == height_) {
         decoder->Connect(this, 0, 0);
     } else {
-        auto filter = boost::shared_ptr<CGraphFilterVideo>(
-            new CGraphFilterVideo(parameters_->width, parameters_->height, kPixelFormatBgr24));
+        auto filter = boost::shared_ptr<CGraphFilterVideo>(new CGraphFilterVideo(width_, height_, kPixelFormatBgr24));
         nodes_.push_back(filter);
         decoder->Connect(filter.get(), 0, 0);
         filter->Connect(this, 0, 0);
@@ -65,7 +70,13 @@ bool CPictureGetter::GetPicture(double seconds, std::int32_t mode, std::uint8_t*
     if (mode != 0) {
         demux_.GetDemux()->Seek(target, mode == 1 || mode == 2);
         cache_.clear();
-        BuildChain(target);
+        // The chain stays: its decoder only forgets what it held, so a seek
+        // costs no new decoder, converter or picture buffers.
+        auto* decoder = nodes_.empty() ? nullptr : dynamic_cast<CGraphDecoderVideo*>(nodes_.front().get());
+        if (decoder && decoder->Restart(target))
+            end_ = false;
+        else
+            BuildChain(target);
     }
 
     auto found = Find(target, mode);
@@ -88,9 +99,10 @@ bool CPictureGetter::GetPicture(double seconds, std::int32_t mode, std::uint8_t*
 }
 
 boost::shared_ptr<IPictureGetter> CreatePictureGetter(IStream& stream, const std::wstring& fileName,
-                                                      std::uint32_t streamIndex)
+                                                      std::uint32_t streamIndex, std::int32_t width,
+                                                      std::int32_t height)
 {
-    return boost::shared_ptr<IPictureGetter>(new CPictureGetter(stream, fileName, streamIndex));
+    return boost::shared_ptr<IPictureGetter>(new CPictureGetter(stream, fileName, streamIndex, width, height));
 }
 
 } // namespace libmedia

@@ -16,7 +16,8 @@ namespace libmedia {
 /// Used by one thread at a time; the caller's stream must outlive it.
 class CPictureGetter : public IPictureGetter, public IGraphFilter {
 public:
-    CPictureGetter(IStream& stream, const std::wstring& fileName, std::uint32_t streamIndex);
+    CPictureGetter(IStream& stream, const std::wstring& fileName, std::uint32_t streamIndex, std::int32_t width,
+                   std::int32_t height);
 
     bool GetPicture(double seconds, std::int32_t mode, std::uint8_t* buffer, double* pictureTime) override;
 
@@ -37,6 +38,8 @@ private:
     const CVideoParametersCoded* parameters_;
     std::vector<boost::shared_ptr<IGraphFilter>> nodes_;
     Cache cache_;
+    std::int32_t width_;
+    std::int32_t height_;
     bool end_ = false;
 };
 

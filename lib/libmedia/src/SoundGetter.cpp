@@ -50,7 +50,8 @@ void CSoundGetter::Push(const void* item, std::int32_t)
     const std::uint8_t* data = frame.data;
     std::uint64_t size = frame.size > 0 ? static_cast<std::uint64_t>(frame.size) : 0;
     size -= size % bytesPerFrame_;
-    if (buffer_.empty()) {
+    if (IsBufferEmpty()) {
+        ClearBuffer();
         // Counted from zero both ways, so that a negative time rounds as a positive one does.
         const CTime zero(0, 1);
         std::int64_t count =
@@ -72,9 +73,15 @@ void CSoundGetter::Push(const void* item, std::int32_t)
     buffer_.insert(buffer_.end(), data, data + size);
 }
 
+void CSoundGetter::ClearBuffer()
+{
+    buffer_.clear();
+    head_ = 0;
+}
+
 bool CSoundGetter::Locate(std::uint64_t start, std::uint64_t count, std::uint64_t& offset, std::uint64_t& located) const
 {
-    if (buffer_.empty())
+    if (IsBufferEmpty())
         return false;
     const std::uint64_t frames = GetBufferedFrames();
     offset = start > first_ ? start - first_ : 0;
@@ -88,15 +95,20 @@ bool CSoundGetter::Locate(std::uint64_t start, std::uint64_t count, std::uint64_
 
 void CSoundGetter::Trim(std::uint64_t position)
 {
-    if (buffer_.empty() || position <= first_)
+    if (IsBufferEmpty() || position <= first_)
         return;
     const std::uint64_t drop = position - first_;
     if (drop >= GetBufferedFrames()) {
-        buffer_.clear();
+        ClearBuffer();
         return;
     }
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(drop * bytesPerFrame_));
+    head_ += static_cast<std::size_t>(drop * bytesPerFrame_);
     first_ = position;
+    // Compacted once the handed-out part outweighs what is left.
+    if (head_ > buffer_.size() - head_) {
+        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
 }
 
 bool CSoundGetter::GetSound(std::uint64_t start, std::uint64_t count, bool seek, std::uint8_t* buffer,
@@ -105,7 +117,7 @@ bool CSoundGetter::GetSound(std::uint64_t start, std::uint64_t count, bool seek,
     if (seek) {
         const CTime time(static_cast<std::int64_t>(start), 1, sampleRate_);
         demux_.GetDemux()->Seek(time, true);
-        buffer_.clear();
+        ClearBuffer();
         BuildChain(time);
     }
 
@@ -127,7 +139,7 @@ bool CSoundGetter::GetSound(std::uint64_t start, std::uint64_t count, bool seek,
     const std::uint64_t size = located * bytesPerFrame_;
     if (bytes)
         *bytes = static_cast<std::uint32_t>(size);
-    std::memcpy(buffer, buffer_.data() + offset * bytesPerFrame_, static_cast<std::size_t>(size));
+    std::memcpy(buffer, buffer_.data() + head_ + offset * bytesPerFrame_, static_cast<std::size_t>(size));
     const std::uint64_t first = first_ + offset;
     if (position)
         *position = first;

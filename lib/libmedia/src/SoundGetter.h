@@ -28,7 +28,9 @@ public:
 
 private:
     void BuildChain(const CTime& start);
-    std::uint64_t GetBufferedFrames() const { return buffer_.size() / bytesPerFrame_; }
+    std::uint64_t GetBufferedFrames() const { return (buffer_.size() - head_) / bytesPerFrame_; }
+    bool IsBufferEmpty() const { return buffer_.size() == head_; }
+    void ClearBuffer();
     bool Locate(std::uint64_t start, std::uint64_t count, std::uint64_t& offset, std::uint64_t& located) const;
     void Trim(std::uint64_t position);
 
@@ -36,7 +38,10 @@ private:
     std::uint32_t streamIndex_;
     const CAudioParametersCoded* parameters_;
     std::vector<boost::shared_ptr<IGraphFilter>> nodes_;
+    // Bytes before head_ have been handed out; they are dropped in bulk, not
+    // at every read, so that reading front to back moves each byte once.
     std::vector<std::uint8_t> buffer_;
+    std::size_t head_ = 0;
     std::uint64_t first_ = 0;
     std::uint32_t bytesPerFrame_ = 0;
     std::int32_t sampleRate_ = 0;

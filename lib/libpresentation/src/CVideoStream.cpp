@@ -50,11 +50,28 @@ void CVideoStream::Open()
     if (!index)
         ThrowException(L"find video stream");
     const libmedia::SVideoStreamInfo& video = file.info->GetVideoStream(*index);
-    const std::uint64_t size = static_cast<std::uint64_t>(std::max(video.width, 0)) *
-                               static_cast<std::uint64_t>(std::max(video.height, 0)) * 3;
-    getter_ = libmedia::CreatePictureGetter(*file.stream, file.fileName, *index);
+    const bool scaled = outputWidth_ > 0 && outputHeight_ > 0;
+    const std::uint64_t width = scaled ? outputWidth_ : static_cast<std::uint64_t>(std::max(video.width, 0));
+    const std::uint64_t height = scaled ? outputHeight_ : static_cast<std::uint64_t>(std::max(video.height, 0));
+    const std::uint64_t size = width * height * 3;
+    getter_ = libmedia::CreatePictureGetter(*file.stream, file.fileName, *index, static_cast<std::int32_t>(width),
+                                            static_cast<std::int32_t>(height));
     stream_ = file.stream;
     required_size_ = size;
+}
+
+void CVideoStream::SetOutputSize(unsigned int width, unsigned int height)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (width == 0 || height == 0)
+        width = height = 0;
+    if (width == outputWidth_ && height == outputHeight_)
+        return;
+    outputWidth_ = width;
+    outputHeight_ = height;
+    // The next picture opens a getter that makes the new size.
+    getter_.reset();
+    stream_.reset();
 }
 
 bool CVideoStream::QuickLook(double seconds, std::int32_t mode, std::uint8_t* buffer, double& time)
@@ -90,7 +107,10 @@ bool CVideoStream::GetFrame(double seconds, std::uint8_t* buffer, std::uint32_t 
         double before = 0.0;
         double after = 0.0;
         const bool beforeFound = QuickLook(seconds, kKeyFrameBefore, scratch_.data(), before);
-        const bool afterFound = QuickLook(seconds, kKeyFrameAfter, buffer, after);
+        // Nothing can be nearer than a picture at the very time (every
+        // picture of an intra-only file is a key frame).
+        const bool afterFound =
+            !(beforeFound && before == seconds) && QuickLook(seconds, kKeyFrameAfter, buffer, after);
         choice = ChooseNearPicture(seconds, tolerance, beforeFound, before, afterFound, after);
         if (choice == ENearPicture::First) {
             std::memcpy(buffer, scratch_.data(), required_size_);

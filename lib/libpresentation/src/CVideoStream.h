@@ -38,11 +38,12 @@ public:
     CVideoStream(const CVideoStream&) = delete;
     CVideoStream& operator=(const CVideoStream&) = delete;
 
-    unsigned int GetWidth() const override { return width_; }
-    unsigned int GetHeight() const override { return height_; }
+    unsigned int GetWidth() const override { return outputWidth_ ? outputWidth_ : width_; }
+    unsigned int GetHeight() const override { return outputHeight_ ? outputHeight_ : height_; }
     bool GetFrame(double seconds, std::uint8_t* buffer, std::uint32_t size, double tolerance,
                   double* pictureTime) override;
     double GetPixelAspect() const override { return pixel_aspect_; }
+    void SetOutputSize(unsigned int width, unsigned int height) override;
 
 private:
     /// Leaves the decoder unopened when it fails, so that the next call tries again.
@@ -53,6 +54,8 @@ private:
 
     const unsigned int width_;
     const unsigned int height_;
+    unsigned int outputWidth_ = 0;
+    unsigned int outputHeight_ = 0;
     // The getter reads the stream, so it goes first.
     boost::shared_ptr<libmedia::IStream> stream_;
     boost::shared_ptr<libmedia::IPictureGetter> getter_;

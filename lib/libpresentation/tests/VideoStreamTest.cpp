@@ -107,6 +107,30 @@ TEST_F(CVideoStreamTest, DecodesThePictureNearATime)
     }
 }
 
+TEST_F(CVideoStreamTest, ScaledPicturesSeekBackAndForthOnOneDecoder)
+{
+    CVideoStream stream(kWidth, kHeight, files_.Matroska("talk.mkv"), 1.0);
+    std::vector<std::uint8_t> full(kSize);
+    ASSERT_TRUE(stream.GetFrame(0.4, full.data(), kSize, 0.04, nullptr));
+    stream.SetOutputSize(16, 12);
+    EXPECT_EQ(stream.GetWidth(), 16u);
+    EXPECT_EQ(stream.GetHeight(), 12u);
+    std::vector<std::uint8_t> small(16 * 12 * 3);
+    for (const double seconds : {1.6, 0.4, 1.2, 0.0, 1.96}) {
+        double time = -1.0;
+        ASSERT_TRUE(stream.GetFrame(seconds, small.data(), static_cast<std::uint32_t>(small.size()), 0.04, &time))
+            << seconds;
+        EXPECT_NEAR(time, seconds, 0.002);
+        // The fixture's pictures are flat grey, so scaling keeps the grey.
+        EXPECT_EQ(fixtures::PictureIndex(small[6 * 16 * 3 + 24], false),
+                  static_cast<int>(std::lround(seconds * 25)) % 28)
+            << seconds;
+    }
+    stream.SetOutputSize(0, 0);
+    EXPECT_EQ(stream.GetWidth(), kWidth);
+    EXPECT_TRUE(stream.GetFrame(0.4, full.data(), kSize, 0.04, nullptr));
+}
+
 TEST_F(CVideoStreamTest, DecodesAgainAfterTheLastPicture)
 {
     CVideoStream stream(kWidth, kHeight, files_.Matroska("talk.mkv"), 1.0);

@@ -11,6 +11,7 @@ class CPaneCaption : public CWnd {
 public:
     explicit CPaneCaption(CDockablePane& pane) : pane_(pane) {}
 
+    using CWnd::Create;
     BOOL Create(CWnd* parent);
     /// In the strip's client coordinates; empty when the pane cannot be closed.
     CRect CloseButtonRect() const;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -365,10 +367,48 @@ DWORD GetCurrentDirectoryW(DWORD bufferLength, LPWSTR buffer)
     return win32::ReturnPath(current, bufferLength, buffer);
 }
 
+namespace win32 {
+namespace {
+
+std::string& PrivateTempBase()
+{
+    static auto* base = new std::string("/tmp");
+    return *base;
+}
+
+// The user's own folder under the shared one, as Windows gives each user a
+// temporary folder of their own: made with mode 0700, and refused (empty) when
+// something else, a link or another user's folder, already has its name.
+std::string PrivateTempFolder()
+{
+    const std::string folder = PrivateTempBase() + "/win32-temp-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid() ||
+        (status.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+} // namespace
+
+void SetPrivateTempBaseForTesting(const std::string& base)
+{
+    PrivateTempBase() = base.empty() ? "/tmp" : base;
+}
+
+} // namespace win32
+
 DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer)
 {
-    const char* folder = std::getenv("TMPDIR");
-    std::wstring path = win32::FromLinuxPath(folder && *folder ? folder : "/tmp");
+    const char* variable = std::getenv("TMPDIR");
+    const std::string folder = variable && *variable ? std::string(variable) : win32::PrivateTempFolder();
+    if (folder.empty()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+    }
+    std::wstring path = win32::FromLinuxPath(folder);
     if (path.back() != L'\\')
         path += L'\\';
     return win32::ReturnPath(path, bufferLength, buffer);

@@ -4,11 +4,13 @@
 #include <win32/file.h>
 
 #include <win32_testing/scoped_environment.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,8 +90,27 @@ TEST(PathTest, TempPathFollowsTmpdirWithATrailingBackslash)
         const win32_testing::ScopedEnvironment tmpdir("TMPDIR", "/var/scratch");
         EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), L"Z:\\var\\scratch\\");
     }
+}
+
+TEST(PathTest, TempPathWithoutTmpdirIsAPrivateFolderOfTheUser)
+{
+    win32_testing::ScratchFolder base;
+    win32::SetPrivateTempBaseForTesting(base.LinuxPath());
     const win32_testing::ScopedEnvironment tmpdir("TMPDIR", nullptr);
-    EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), L"Z:\\tmp\\");
+    const std::string folder = base.LinuxPath() + "/win32-temp-" + std::to_string(getuid());
+    wchar_t buffer[MAX_PATH];
+    EXPECT_EQ(std::wstring(buffer, GetTempPathW(MAX_PATH, buffer)), win32::FromLinuxPath(folder) + L"\\");
+    struct stat status {};
+    ASSERT_EQ(lstat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    // A folder others may enter, or a link put in its place, is not used.
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(GetTempPathW(MAX_PATH, buffer), 0u);
+    rmdir(folder.c_str());
+    ASSERT_EQ(symlink(base.LinuxPath().c_str(), folder.c_str()), 0);
+    EXPECT_EQ(GetTempPathW(MAX_PATH, buffer), 0u);
+    win32::SetPrivateTempBaseForTesting("");
 }
 
 TEST(PathTest, FullPathNameReportsSizeAndFilePart)

@@ -21,6 +21,7 @@ public:
 
     /// `style` holds the window style and the alignment (CBRS_LEFT, ...);
     /// `rect` gives the docked width (left, right) or height (top, bottom).
+    using CWnd::Create;
     virtual BOOL Create(LPCWSTR caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style,
                         DWORD tabbedStyle = AFX_CBRS_REGULAR_TABS,
                         DWORD controlBarStyle = AFX_DEFAULT_DOCKING_PANE_STYLE);

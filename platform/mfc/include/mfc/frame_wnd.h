@@ -34,6 +34,7 @@ public:
 
     virtual BOOL LoadFrame(UINT idResource, DWORD defaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* parent = nullptr, CCreateContext* context = nullptr);
+    using CWnd::Create;
     BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* parent = nullptr, LPCWSTR menuName = nullptr, DWORD exStyle = 0,
                 CCreateContext* context = nullptr);

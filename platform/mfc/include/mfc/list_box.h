@@ -15,6 +15,7 @@ public:
     CListBox();
     ~CListBox() override;
 
+    using CWnd::Create;
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }

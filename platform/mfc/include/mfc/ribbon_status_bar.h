@@ -40,6 +40,7 @@ public:
     CMFCRibbonStatusBar();
     ~CMFCRibbonStatusBar() override;
 
+    using CWnd::Create;
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR_ID);
     /// The bar takes ownership.
     void AddElement(CMFCRibbonBaseElement* element, LPCWSTR label, BOOL visible = TRUE);

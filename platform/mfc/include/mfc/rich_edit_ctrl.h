@@ -15,6 +15,7 @@ public:
     CRichEditCtrl();
     ~CRichEditCtrl() override;
 
+    using CWnd::Create;
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     DWORD SetEventMask(DWORD mask)

@@ -12,6 +12,7 @@ public:
     CToolTipCtrl();
     ~CToolTipCtrl() override;
 
+    using CWnd::Create;
     /// A topmost popup owned by `parent`'s top-level window.
     virtual BOOL Create(CWnd* parent, DWORD style = 0);
     /// A tool over `rect` of `window` (its whole client area for a null rect

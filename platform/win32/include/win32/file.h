@@ -7,6 +7,8 @@
 #include <win32/time.h>
 #include <win32/types.h>
 
+#include <string>
+
 constexpr DWORD MAX_PATH = 260;
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
@@ -82,9 +84,16 @@ DWORD GetFullPathNameW(LPCWSTR fileName, DWORD bufferLength, LPWSTR buffer, LPWS
 /// The current directory in Z: form, returned as GetFullPathNameW returns.
 DWORD GetCurrentDirectoryW(DWORD bufferLength, LPWSTR buffer);
 
-/// The Z: form of $TMPDIR (default /tmp) with a trailing backslash, returned as
-/// GetFullPathNameW returns.
+/// The Z: form of $TMPDIR with a trailing backslash, returned as
+/// GetFullPathNameW returns. Without $TMPDIR it is the user's private folder
+/// /tmp/win32-temp-<uid>, made with mode 0700; 0 (ERROR_ACCESS_DENIED) when that
+/// name is taken by a link, another user's folder or one others may enter.
 DWORD GetTempPathW(DWORD bufferLength, LPWSTR buffer);
+
+namespace win32 {
+/// Puts the private temporary folder under `base` in place of /tmp (empty restores it).
+void SetPrivateTempBaseForTesting(const std::string& base);
+} // namespace win32
 
 constexpr UINT SEM_FAILCRITICALERRORS = 0x0001;
 constexpr UINT SEM_NOGPFAULTERRORBOX = 0x0002;
