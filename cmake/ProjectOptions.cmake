@@ -8,6 +8,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 option(TAMBERLY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 add_compile_options(-Wall -Wextra -Werror)
+# The window classes hide their base's Create with their own, as the library
+# they stand in for does; GCC's -Wall lets that pass, and clang's must too.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-overloaded-virtual)
+endif()
 
 set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 if(TAMBERLY_SANITIZE)
@@ -43,5 +48,5 @@ function(add_project_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT
-      "TMPDIR=${TAMBERLY_TEST_TMPDIR};WIN32_REGISTRY_DIR=${TAMBERLY_TEST_REGISTRY};PPT_SLIDE_PAGES=none;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+      "TMPDIR=${TAMBERLY_TEST_TMPDIR};WIN32_REGISTRY_DIR=${TAMBERLY_TEST_REGISTRY};PPT_SLIDE_PAGES=none;DSHOW_AUDIO_OUTPUT=none;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

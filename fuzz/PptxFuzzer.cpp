@@ -1,6 +1,10 @@
 // A .pptx package from outside: opened through the PowerPoint stand-in, then
 // its slides, notes, tags, timings and slide pictures read through the object
 // model and the serializers, as the editor reads a presentation it opens.
+//
+// The slide pictures are the stand-in's own sketches: with LibreOffice on the
+// PATH, every input would start a conversion of seconds in another program and
+// store its pages in the user's cache, so the target runs without either.
 
 #include <libpresentation/CSerializerPresentation.h>
 #include <libpresentation/Exception.h>
@@ -18,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -61,6 +66,13 @@ void ReadSerializers(PowerPoint::_Presentation* opened, const std::wstring& pict
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("PATH", "", 1);
+    setenv("XDG_CACHE_HOME", Fixture().folder.LinuxPath().c_str(), 1);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,39 +2,25 @@
 
 #include <libtamberly/EditorRecordContext.h>
 #include <libtamberly/IMediaController.h>
+#include <libtamberly/IMediaDeviceEnum.h>
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
+#include <libtamberly/MediaController.h>
+#include <libtamberly/PlaybackController.h>
+#include <libtamberly/PlayerFactory.h>
 #include <libtamberly/RecordController.h>
+#include <libtamberly/SyncController.h>
 
 namespace libtamberly::controller {
-namespace {
-
-// Stand-ins for the mode controllers not built yet: nothing plays.
-class CIdleMediaController : public IMediaController {
-public:
-    void Stop(bool) override {}
-};
-
-class CIdlePlaybackController : public IPlaybackController {
-public:
-    void SetVideoWindow(HWND) override {}
-    void SetVideoRect(int, int, int, int) override {}
-    void ReloadTracks() override {}
-    void Close() override {}
-};
-
-class CIdleSyncController : public ISyncController {};
-
-} // namespace
 
 SModeControllerFactory DefaultModeControllerFactory()
 {
     SModeControllerFactory factory;
-    factory.media = [] { return std::make_unique<CIdleMediaController>(); };
-    factory.playback = [] { return std::make_unique<CIdlePlaybackController>(); };
+    factory.media = [] { return std::make_unique<CMediaController>(&HasAudioCaptureDevice, &HasVideoCaptureDevice); };
+    factory.playback = [] { return std::make_unique<CPlaybackController>(&player::CreateMultiPlayer); };
     factory.record = [] { return std::make_unique<CRecordController>(std::make_unique<CEditorRecordContext>()); };
-    factory.sync = [] { return std::make_unique<CIdleSyncController>(); };
+    factory.sync = [] { return std::make_unique<CSyncController>(); };
     return factory;
 }
 

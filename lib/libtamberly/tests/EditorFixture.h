@@ -10,7 +10,9 @@
 #include <libtamberly/IPlaybackController.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ISyncController.h>
+#include <libtamberly/ITrackRecordComplete.h>
 #include <libtamberly/MediaCaptureListener.h>
+#include <libtamberly/SyncController.h>
 
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
@@ -28,7 +30,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace libtamberly::test {
@@ -55,7 +59,25 @@ public:
         if (failStop)
             throw std::runtime_error("stop failed");
     }
+    void Suspend() override { calls_.Add("media.Suspend"); }
+    void Resume() override { calls_.Add("media.Resume"); }
+    void StartSlideSync() override {}
+    void Play() override {}
+    void ToggleRecordAudio() override {}
+    void ToggleRecordVideo() override {}
+    void Pause() override {}
+    void PlayPause() override {}
+    void StartSync() override {}
+    void StartSyncRecordAudio() override {}
+    void StartSyncRecordVideo() override {}
+    std::uint32_t GetStartPosition() const override { return startPosition; }
+    void SetStartPosition(std::uint32_t position) override
+    {
+        calls_.Add("media.SetStartPosition " + std::to_string(position));
+        startPosition = position;
+    }
     bool failStop = false;
+    std::uint32_t startPosition = kNoPosition;
 
 private:
     SCalls& calls_;
@@ -66,8 +88,30 @@ public:
     explicit CFakePlaybackController(SCalls& calls) : calls_(calls) {}
     void SetVideoWindow(HWND) override {}
     void SetVideoRect(int, int, int, int) override {}
+    void Play() override { calls_.Add("playback.Play"); }
+    void Pause() override { calls_.Add("playback.Pause"); }
+    void MoveTo(std::uint32_t position) override { calls_.Add("playback.MoveTo " + std::to_string(position)); }
+    void Seek(std::uint32_t position) override { calls_.Add("playback.Seek " + std::to_string(position)); }
+    void SetAudioVolume(double) override {}
+    void SetVideoVolume(double) override {}
+    double GetAudioVolume() const override { return 0.0; }
+    double GetVideoVolume() const override { return 0.0; }
     void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
     void Close() override { calls_.Add("playback.Close"); }
+    void SetPlayLimit(std::uint32_t limit) override
+    {
+        calls_.Add("playback.SetPlayLimit " + std::to_string(static_cast<std::int32_t>(limit)));
+    }
+    std::uint32_t SetTrackMode(std::uint32_t mode) override
+    {
+        calls_.Add("playback.SetTrackMode " + std::to_string(mode));
+        if (failTrackMode)
+            throw std::runtime_error("track mode failed");
+        return std::exchange(trackMode, mode);
+    }
+    void OnCommand(const boost::shared_ptr<ICommand>&) override {}
+    std::uint32_t trackMode = 0;
+    bool failTrackMode = false;
 
 private:
     SCalls& calls_;
@@ -91,22 +135,75 @@ public:
 class CFakeRecordController : public CMediaCaptureListener<IRecordController> {
 public:
     explicit CFakeRecordController(SCalls& calls) : calls_(calls) {}
-    void Start(int, std::uint32_t) override {}
-    void Resume() override {}
-    void Pause() override {}
-    void Stop(ITracksRecordComplete*) override {}
-    void StartVideoPreview() override {}
-    void Cancel() override {}
     bool HasPreviewWindow() const override { return false; }
     IMediaRecorder* GetRecorder(int type) override { return type == kRecordAny ? recorder : nullptr; }
     void ReleaseRecording() override { calls_.Add("record.ReleaseRecording"); }
+    void Start(int type, std::uint32_t startTime) override
+    {
+        calls_.Add("record.Start " + std::to_string(type) + " " + std::to_string(startTime));
+        if (failStart)
+            throw std::runtime_error("start failed");
+        recorder = &running;
+        running.start = startTime;
+        recordedType = type;
+    }
+    void Resume() override { calls_.Add("record.Resume"); }
+    void Pause() override { calls_.Add("record.Pause"); }
+    /// Hands the sink `audioTrack` or `videoTrack` by the type recorded.
+    void Stop(ITracksRecordComplete* sink) override
+    {
+        calls_.Add("record.Stop");
+        recorder = nullptr;
+        if (!sink)
+            return;
+        if (recordedType == kRecordAudio && audioTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IAudioTrack>>*>(sink)
+                ->OnTrackRecordComplete(audioTrack);
+        if (recordedType == kRecordVideo && videoTrack)
+            static_cast<ITrackRecordComplete<boost::shared_ptr<libpresentation::media::IVideoTrack>>*>(sink)
+                ->OnTrackRecordComplete(videoTrack);
+    }
+    void StartVideoPreview() override { calls_.Add("record.StartVideoPreview"); }
+    void Cancel() override { calls_.Add("record.Cancel"); }
     IMediaRecorder* recorder = nullptr;
+    CFakeRecorder running;
+    CFakeRecorder& started = running;
+    int recordedType = 0;
+    bool failStart = false;
+    boost::shared_ptr<libpresentation::media::IAudioTrack> audioTrack;
+    boost::shared_ptr<libpresentation::media::IVideoTrack> videoTrack;
 
 private:
     SCalls& calls_;
 };
 
-class CFakeSyncController : public ISyncController {};
+class CFakeSyncController : public ISyncController {
+public:
+    explicit CFakeSyncController(SCalls& calls) : calls_(calls) {}
+    void Start(int kind, int mode) override
+    {
+        calls_.Add("sync.Start " + std::to_string(kind) + " " + std::to_string(mode));
+    }
+    void Stop(bool cancel) override { calls_.Add(cancel ? "sync.Stop true" : "sync.Stop false"); }
+    void Toggle() override { calls_.Add("sync.Toggle"); }
+    std::uint32_t AddListener(const Callback&) override { return 0; }
+    void RemoveListener(std::uint32_t) override {}
+    void AttachView(ISyncButtons*) override {}
+    void Prepare() override {}
+    void Begin(int, int) override {}
+    int GetKind() const override { return kKindPreview; }
+    void CloseSlideShow() override {}
+    void EndRun(bool) override {}
+    void SetHostWindow(HWND) override {}
+    bool IsIdle() const override { return true; }
+    bool IsIdleOrPreviewing() const override { return true; }
+    void StopPass() override {}
+    void GotoSlide(int) override {}
+    HWND GetSlideShowWindow() const override { return nullptr; }
+
+private:
+    SCalls& calls_;
+};
 
 class CEditorTest : public ::testing::Test {
 protected:
@@ -135,7 +232,8 @@ protected:
             record = made.get();
             return made;
         };
-        factory.sync = [] { return std::make_unique<CFakeSyncController>(); };
+        factory.sync = [] { return std::make_unique<CSyncController>(); };
+        AdjustFactory(factory);
         controller::CEditor::SetModeControllerFactory(std::move(factory));
     }
 
@@ -152,6 +250,9 @@ protected:
         ppt::RevokeApplicationClass(cookie_);
         CoUninitialize();
     }
+
+    /// Where a test puts a real controller in place of a double.
+    virtual void AdjustFactory(controller::SModeControllerFactory&) {}
 
     controller::CEditor& Editor() { return controller::CEditor::Instance(); }
 

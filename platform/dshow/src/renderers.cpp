@@ -159,9 +159,9 @@ private:
     REFERENCE_TIME lastStop_ = 0;
 };
 
-// Sound is consumed at the pace of the clock it provides. It is played only
-// when the environment asks for a sound card (see CSoundOutput): by default
-// the layer is silent.
+// Sound is consumed at the pace of the clock it provides, and played on the
+// machine's sound output when there is one (see CSoundOutput); the clock stays
+// the graph's either way, so a slow or missing sound card never changes timing.
 class CAudioRenderer : public CRendererBase, public IReferenceClock, public IBasicAudio {
 public:
     CAudioRenderer() : CRendererBase(L"audio renderer", CLSID_DSoundRender) {}
@@ -474,6 +474,7 @@ protected:
         uint8_t* out[4] = {surface.pixels + target.top * surface.stride + target.left * 4};
         int outStrides[4] = {surface.stride};
         sws_scale(scaler_, planes, strides, 0, layout_.height, out, outStrides);
+        win32::NotifySurfaceChanged(reinterpret_cast<HWND>(owner_), target);
     }
 
 private:

@@ -7,9 +7,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace dshow {
 
@@ -21,9 +23,24 @@ void RegisterDeviceFormats()
 
 std::unique_ptr<CSoundOutput> CSoundOutput::Open(const WAVEFORMATEX& format)
 {
-    const char* device = std::getenv("DSHOW_AUDIO_OUTPUT");
-    if (!device || !*device)
+    const char* asked = std::getenv("DSHOW_AUDIO_OUTPUT");
+    const std::string choice = asked ? asked : "";
+    if (choice == "none")
         return nullptr;
+    if (!choice.empty())
+        return OpenDevice(choice.c_str(), format);
+    for (const char* device : {"pulse", "alsa"}) {
+        if (std::unique_ptr<CSoundOutput> output = OpenDevice(device, format))
+            return output;
+    }
+    static std::once_flag told;
+    std::call_once(told,
+                   [] { std::fputs("dshow: no sound output answers (PulseAudio, ALSA): playing silently\n", stderr); });
+    return nullptr;
+}
+
+std::unique_ptr<CSoundOutput> CSoundOutput::OpenDevice(const char* device, const WAVEFORMATEX& format)
+{
     AVCodecID codec = AV_CODEC_ID_NONE;
     switch (format.wBitsPerSample) {
     case 8:

@@ -9,11 +9,13 @@ struct AVFormatContext;
 namespace dshow {
 
 /// A sound card opened through FFmpeg's output devices, for the audio
-/// renderer. Only when the environment variable DSHOW_AUDIO_OUTPUT names the
-/// device format ("pulse" or "alsa"): the layer is silent otherwise.
+/// renderer: PulseAudio when a server answers, else ALSA's default device,
+/// else none (said once on standard error). The environment variable
+/// DSHOW_AUDIO_OUTPUT names the one device format to use ("pulse" or "alsa"),
+/// or "none" for silence (the tests' setting).
 class CSoundOutput {
 public:
-    /// Null when no output is asked for or it cannot be opened.
+    /// Null when silence is asked for or no output can be opened.
     static std::unique_ptr<CSoundOutput> Open(const WAVEFORMATEX& format);
     ~CSoundOutput();
     CSoundOutput(const CSoundOutput&) = delete;
@@ -23,6 +25,7 @@ public:
     void Write(const BYTE* data, LONG size);
 
 private:
+    static std::unique_ptr<CSoundOutput> OpenDevice(const char* device, const WAVEFORMATEX& format);
     explicit CSoundOutput(AVFormatContext* output) : output_(output) {}
 
     AVFormatContext* output_;

@@ -1,6 +1,8 @@
 #include <mfc/ribbon_base_element.h>
 
 #include <mfc/dc.h>
+#include <mfc/frame_wnd.h>
+#include <mfc/ribbon_cmd_ui.h>
 #include <mfc/wnd.h>
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBaseElement, CCmdTarget)
@@ -26,4 +28,29 @@ void CMFCRibbonBaseElement::Redraw()
 {
     if (m_pParentWnd && m_pParentWnd->GetSafeHwnd())
         m_pParentWnd->RedrawWindow(&m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CMFCRibbonBaseElement::OnClick(CPoint)
+{
+    NotifyCommand();
+}
+
+BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL)
+{
+    if (m_nID == 0 || m_bIsDisabled || !m_pParentWnd || !m_pParentWnd->GetSafeHwnd())
+        return FALSE;
+    CWnd* owner = m_pParentWnd->GetOwner();
+    HWND target = owner && owner->GetSafeHwnd() ? owner->GetSafeHwnd() : m_pParentWnd->GetSafeHwnd();
+    ::SendMessageW(target, WM_COMMAND, MAKEWPARAM(m_nID, 0), 0);
+    return TRUE;
+}
+
+void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler)
+{
+    if (!cmdUI || m_nID == 0)
+        return;
+    cmdUI->m_pUpdated = this;
+    cmdUI->m_nID = m_nID;
+    cmdUI->DoUpdate(target, disableIfNoHandler);
+    cmdUI->m_pUpdated = nullptr;
 }

@@ -12,6 +12,8 @@ CPresentation::CPresentation(StatePtr state, std::wstring fullName, bool saved)
     : CObject(std::move(state)), fullName_(std::move(fullName)), saved_(saved)
 {
     slides_ = com::Make<CSlides>(State());
+    slides_->SetOwner(this);
+    slideShowSettings_ = com::Make<CSlideShowSettings>(State(), this);
     tags_ = com::Make<CTags>(State());
     pageSetup_ = com::Make<CPageSetup>(State());
     slideMaster_ = com::Make<CMaster>(State());
@@ -25,6 +27,10 @@ CPresentation::~CPresentation()
 {
     if (window_)
         window_->Orphan();
+    slides_->SetOwner(nullptr);
+    slideShowSettings_->Orphan();
+    for (CSlideShowView* show : std::vector<CSlideShowView*>(shows_))
+        show->Orphan();
     for (auto& slide : slides_->items)
         slide->Orphan();
 }
@@ -102,6 +108,36 @@ void CPresentation::DeleteSlide(std::size_t index)
     auto& items = slides_->items;
     items.at(index)->Orphan();
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CPresentation::DeleteSlide(CSlide& slide)
+{
+    auto& items = slides_->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].p == &slide) {
+            DeleteSlide(i);
+            return;
+        }
+    }
+}
+
+CComPtr<CSlide> CPresentation::InsertSlide(std::size_t index)
+{
+    CComPtr<CSlide> slide = NewSlide();
+    auto& items = slides_->items;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), slide);
+    return slide;
+}
+
+void CPresentation::RemoveSlideShow(CSlideShowView* show)
+{
+    shows_.erase(std::remove(shows_.begin(), shows_.end(), show), shows_.end());
+}
+
+HRESULT CPresentation::get_SlideShowSettings(PowerPoint::SlideShowSettings** settings)
+{
+    PPT_ENTER();
+    return Give(slideShowSettings_.p, settings);
 }
 
 CSlide& CPresentation::Slide(std::size_t index)
@@ -204,6 +240,18 @@ HRESULT CSlides::Item(VARIANT index, PowerPoint::_Slide** slide)
     if (number < 1 || static_cast<std::size_t>(number) > items.size())
         return E_INVALIDARG;
     return Give(items[static_cast<std::size_t>(number - 1)].p, slide);
+}
+
+HRESULT CSlides::Add(LONG index, PowerPoint::PpSlideLayout layout, PowerPoint::_Slide** slide)
+{
+    PPT_ENTER();
+    if (!owner_)
+        return E_FAIL;
+    if (layout != PowerPoint::ppLayoutBlank)
+        return E_NOTIMPL;
+    if (index < 1 || static_cast<std::size_t>(index) > items.size() + 1)
+        return E_INVALIDARG;
+    return Give(owner_->InsertSlide(static_cast<std::size_t>(index - 1)).p, slide);
 }
 
 HRESULT CPageSetup::get_SlideWidth(float* width)

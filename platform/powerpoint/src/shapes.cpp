@@ -295,6 +295,53 @@ HRESULT CShape::get_PlaceholderFormat(PowerPoint::PlaceholderFormat** format)
     return Give(placeholderFormat.p, format);
 }
 
+CShapeRange::CShapeRange(StatePtr state, DWORD* color) : CObject(std::move(state))
+{
+    fill_ = com::Make<CFillFormat>(State(), color);
+}
+
+HRESULT CShapeRange::get_Fill(PowerPoint::FillFormat** fill)
+{
+    PPT_ENTER();
+    return Give(fill_.p, fill);
+}
+
+CFillFormat::CFillFormat(StatePtr state, DWORD* color) : CObject(std::move(state))
+{
+    foreColor_ = com::Make<CColorFormat>(State(), color);
+}
+
+HRESULT CFillFormat::Solid()
+{
+    PPT_ENTER();
+    solid = true;
+    return S_OK;
+}
+
+HRESULT CFillFormat::get_ForeColor(PowerPoint::ColorFormat** color)
+{
+    PPT_ENTER();
+    return Give(foreColor_.p, color);
+}
+
+void CColorFormat::Orphan()
+{
+    own_ = *color_;
+    color_ = &own_;
+}
+
+HRESULT CColorFormat::get_RGB(LONG* rgb)
+{
+    PPT_GET(static_cast<LONG>(*color_), rgb);
+}
+
+HRESULT CColorFormat::put_RGB(LONG rgb)
+{
+    PPT_ENTER();
+    *color_ = static_cast<DWORD>(rgb) & 0x00FFFFFF;
+    return S_OK;
+}
+
 HRESULT CShapeRange::get_Count(LONG* value)
 {
     PPT_GET(count, value);

@@ -16,10 +16,17 @@ CSlide::CSlide(StatePtr state, CPresentation* presentation, LONG id, CMaster& sl
     timeLine_ = com::Make<CTimeLine>(State());
     design_ = com::Make<CDesign>(State(), slideMaster);
     layout_ = com::Make<CCustomLayout>(State());
+    background_ = com::Make<CShapeRange>(State(), &background);
     AddProperty(L"CustomLayout", kPowerPoint2007, [this](VARIANT* result) {
         result->vt = VT_DISPATCH;
         return Give<IDispatch>(layout_.p, &result->pdispVal);
     });
+}
+
+CSlide::~CSlide()
+{
+    // The background's colour may outlive the slide.
+    background_->Fill().ForeColor().Orphan();
 }
 
 HRESULT CSlide::get_Shapes(PowerPoint::Shapes** shapes)
@@ -71,6 +78,41 @@ HRESULT CSlide::get_Parent(IDispatch** parent)
 HRESULT CSlide::get_DisplayMasterShapes(PowerPoint::MsoTriState* display)
 {
     PPT_GET(displayMasterShapes, display);
+}
+
+HRESULT CSlide::put_DisplayMasterShapes(PowerPoint::MsoTriState display)
+{
+    PPT_ENTER();
+    displayMasterShapes = display;
+    return S_OK;
+}
+
+HRESULT CSlide::get_FollowMasterBackground(PowerPoint::MsoTriState* follow)
+{
+    PPT_GET(followMasterBackground, follow);
+}
+
+HRESULT CSlide::put_FollowMasterBackground(PowerPoint::MsoTriState follow)
+{
+    PPT_ENTER();
+    followMasterBackground = follow;
+    return S_OK;
+}
+
+HRESULT CSlide::get_Background(PowerPoint::ShapeRange** background)
+{
+    PPT_ENTER();
+    return Give(background_.p, background);
+}
+
+HRESULT CSlide::Delete()
+{
+    PPT_ENTER();
+    if (!presentation_)
+        return E_FAIL;
+    // The caller's reference keeps this object alive while the presentation lets go.
+    presentation_->DeleteSlide(*this);
+    return S_OK;
 }
 
 HRESULT CSlide::Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight)

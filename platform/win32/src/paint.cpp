@@ -347,6 +347,13 @@ win32::SurfaceView win32::GetWindowSurface(HWND hwnd)
     return SurfaceView{window->pixels->data(), window->surfaceWidth, window->surfaceHeight, window->surfaceWidth * 4};
 }
 
+void win32::NotifySurfaceChanged(HWND hwnd, const RECT& area)
+{
+    Locked locked;
+    if (LookUpWindow(hwnd))
+        NotifyPainted(hwnd, area);
+}
+
 bool win32::GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window)
 {
     Locked locked;

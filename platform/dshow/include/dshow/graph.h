@@ -5,7 +5,7 @@
 // enumerator, the video renderer under the names callers create
 // (CLSID_VideoMixingRenderer9, CLSID_VideoMixingRenderer, CLSID_VideoRenderer)
 // and the audio renderer (CLSID_DSoundRender), which provides the graph's
-// clock and is silent.
+// clock and plays through the machine's sound output when one answers.
 
 #include <dshow/interfaces.h>
 

@@ -9,6 +9,9 @@
 #include <mfc/string.h>
 
 class CDC;
+class CFrameWnd;
+class CMFCRibbonCmdUI;
+class CMFCRibbonPanel;
 class CWnd;
 
 class CMFCRibbonBaseElement : public CCmdTarget {
@@ -29,16 +32,62 @@ public:
     CWnd* GetParentWnd() const { return m_pParentWnd; }
     void SetParentWnd(CWnd* window) { m_pParentWnd = window; }
 
+    /// The panel that holds the element, null in a status bar or a popup.
+    CMFCRibbonPanel* GetParentPanel() const { return m_pParentPanel; }
+    void SetParentPanel(CMFCRibbonPanel* panel) { m_pParentPanel = panel; }
+
+    // Tooltip texts and the key tip.
+    virtual void SetToolTipText(LPCWSTR text) { m_strToolTip = text; }
+    CString GetToolTipText() const { return m_strToolTip; }
+    virtual void SetDescription(LPCWSTR text) { m_strDescription = text; }
+    CString GetDescription() const { return m_strDescription; }
+    void SetKeys(LPCWSTR keys) { m_strKeys = keys; }
+    CString GetKeys() const { return m_strKeys; }
+
+    // The looks the bar gives an element: under the pointer, pressed, checked.
+    BOOL IsHighlighted() const { return m_bIsHighlighted; }
+    void SetHighlighted(BOOL highlighted) { m_bIsHighlighted = highlighted; }
+    BOOL IsPressed() const { return m_bIsPressed; }
+    void SetPressed(BOOL pressed) { m_bIsPressed = pressed; }
+    virtual BOOL IsChecked() const { return m_bIsChecked; }
+    BOOL IsDisabled() const { return m_bIsDisabled; }
+    /// Whether the element is laid out with its large image (text below).
+    BOOL IsLargeMode() const { return m_bIsLargeMode; }
+    virtual void SetLargeMode(BOOL large) { m_bIsLargeMode = large; }
+    /// Elements that can shrink to their small image alone.
+    virtual BOOL HasCompactMode() const { return FALSE; }
+    virtual BOOL HasLargeMode() const { return FALSE; }
+
     /// The size the element wants in its bar.
     virtual CSize GetRegularSize(CDC* dc);
     virtual void OnDraw(CDC* dc);
     /// Repaints the element's rectangle in its window.
     virtual void Redraw();
+    /// The user clicked the element: its command goes to the owner of its
+    /// window at once (sent, not posted), so that the element may read its
+    /// own state while the command runs. Disabled elements send nothing.
+    virtual void OnClick(CPoint point);
+    virtual BOOL NotifyCommand(BOOL withDelay = FALSE);
+    /// The update pass for this element's command: the frame's update handler
+    /// (or, with `disableIfNoHandler`, the lack of any handler) sets its state.
+    virtual void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler);
+    /// The displayed check changed (by the update pass or a click).
+    virtual void OnCheck(BOOL check) { m_bIsChecked = check; }
 
 protected:
+    friend class CMFCRibbonCmdUI;
     UINT m_nID = 0;
     CString m_strText;
     CRect m_rect;
     BOOL m_bIsVisible = TRUE;
     CWnd* m_pParentWnd = nullptr;
+    CMFCRibbonPanel* m_pParentPanel = nullptr;
+    CString m_strToolTip;
+    CString m_strDescription;
+    CString m_strKeys;
+    BOOL m_bIsHighlighted = FALSE;
+    BOOL m_bIsPressed = FALSE;
+    BOOL m_bIsChecked = FALSE;
+    BOOL m_bIsDisabled = FALSE;
+    BOOL m_bIsLargeMode = FALSE;
 };

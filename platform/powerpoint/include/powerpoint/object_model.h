@@ -81,6 +81,30 @@ enum PpEntryEffect : INT {
     ppEffectFadeSmoothly = 3849,
 };
 
+enum PpSlideLayout : INT {
+    ppLayoutBlank = 12,
+};
+
+enum PpSlideShowAdvanceMode : INT {
+    ppSlideShowManualAdvance = 1,
+    ppSlideShowUseSlideTimings = 2,
+    ppSlideShowRehearseNewTimings = 3,
+};
+
+enum PpSlideShowType : INT {
+    ppShowTypeSpeaker = 1,
+    ppShowTypeWindow = 2,
+    ppShowTypeKiosk = 3,
+};
+
+enum PpSlideShowState : INT {
+    ppSlideShowRunning = 1,
+    ppSlideShowPaused = 2,
+    ppSlideShowBlackScreen = 3,
+    ppSlideShowWhiteScreen = 4,
+    ppSlideShowDone = 5,
+};
+
 enum PpWindowState : INT {
     ppWindowNormal = 1,
     ppWindowMinimized = 2,
@@ -134,6 +158,11 @@ struct Hyperlinks;
 struct Hyperlink;
 struct DocumentWindows;
 struct DocumentWindow;
+struct FillFormat;
+struct ColorFormat;
+struct SlideShowSettings;
+struct SlideShowWindow;
+struct SlideShowView;
 
 } // namespace PowerPoint
 
@@ -197,6 +226,7 @@ struct _Presentation : IDispatch {
     virtual HRESULT Save() = 0;
     /// The presentation's own windows; none for one opened without a window.
     virtual HRESULT get_Windows(DocumentWindows** windows) = 0;
+    virtual HRESULT get_SlideShowSettings(SlideShowSettings** settings) = 0;
     PPT_INTERFACE_END(_Presentation)
 };
 
@@ -218,6 +248,8 @@ struct Slides : IDispatch {
     virtual HRESULT get_Count(LONG* count) = 0;
     /// One-based index as a VARIANT (VT_I4).
     virtual HRESULT Item(VARIANT index, _Slide** slide) = 0;
+    /// Inserts a new slide at the one-based index (1 to the count + 1).
+    virtual HRESULT Add(LONG index, PpSlideLayout layout, _Slide** slide) = 0;
     PPT_INTERFACE_END(Slides)
 };
 
@@ -232,6 +264,12 @@ struct _Slide : IDispatch {
     /// The presentation, as IDispatch.
     virtual HRESULT get_Parent(IDispatch** parent) = 0;
     virtual HRESULT get_DisplayMasterShapes(MsoTriState* display) = 0;
+    virtual HRESULT put_DisplayMasterShapes(MsoTriState display) = 0;
+    virtual HRESULT get_FollowMasterBackground(MsoTriState* follow) = 0;
+    virtual HRESULT put_FollowMasterBackground(MsoTriState follow) = 0;
+    virtual HRESULT get_Background(ShapeRange** background) = 0;
+    /// Takes the slide out of its presentation.
+    virtual HRESULT Delete() = 0;
     virtual HRESULT Export(BSTR fileName, BSTR filterName, LONG scaleWidth, LONG scaleHeight) = 0;
     virtual HRESULT Select() = 0;
     PPT_INTERFACE_END(_Slide)
@@ -308,7 +346,58 @@ struct Shape : IDispatch {
 
 struct ShapeRange : IDispatch {
     virtual HRESULT get_Count(LONG* count) = 0;
+    virtual HRESULT get_Fill(FillFormat** fill) = 0;
     PPT_INTERFACE_END(ShapeRange)
+};
+
+struct FillFormat : IDispatch {
+    /// Makes the fill one plain colour, its fore colour.
+    virtual HRESULT Solid() = 0;
+    virtual HRESULT get_ForeColor(ColorFormat** color) = 0;
+    PPT_INTERFACE_END(FillFormat)
+};
+
+struct ColorFormat : IDispatch {
+    /// 0x00BBGGRR.
+    virtual HRESULT get_RGB(LONG* rgb) = 0;
+    virtual HRESULT put_RGB(LONG rgb) = 0;
+    PPT_INTERFACE_END(ColorFormat)
+};
+
+struct SlideShowSettings : IDispatch {
+    virtual HRESULT get_AdvanceMode(PpSlideShowAdvanceMode* mode) = 0;
+    virtual HRESULT put_AdvanceMode(PpSlideShowAdvanceMode mode) = 0;
+    virtual HRESULT get_ShowType(PpSlideShowType* type) = 0;
+    virtual HRESULT put_ShowType(PpSlideShowType type) = 0;
+    virtual HRESULT get_ShowScrollbar(MsoTriState* show) = 0;
+    virtual HRESULT put_ShowScrollbar(MsoTriState show) = 0;
+    /// Starts the show, running, on its first slide, in a window of its own.
+    virtual HRESULT Run(SlideShowWindow** window) = 0;
+    PPT_INTERFACE_END(SlideShowSettings)
+};
+
+struct SlideShowWindow : IDispatch {
+    /// The show's window handle.
+    virtual HRESULT get_HWND(LONG* window) = 0;
+    virtual HRESULT get_View(SlideShowView** view) = 0;
+    PPT_INTERFACE_END(SlideShowWindow)
+};
+
+struct SlideShowView : IDispatch {
+    virtual HRESULT get_Application(_Application** application) = 0;
+    /// The next animation step, or the next slide after the last one.
+    virtual HRESULT Next() = 0;
+    /// Goes to the one-based show position; msoTrue plays the slide's entry and
+    /// its animations from the start.
+    virtual HRESULT GotoSlide(LONG index, MsoTriState resetSlide) = 0;
+    virtual HRESULT get_State(PpSlideShowState* state) = 0;
+    virtual HRESULT put_State(PpSlideShowState state) = 0;
+    /// The one-based show position on screen.
+    virtual HRESULT get_CurrentShowPosition(LONG* position) = 0;
+    /// The animation steps of the slide played so far.
+    virtual HRESULT GetClickIndex(LONG* index) = 0;
+    virtual HRESULT Exit() = 0;
+    PPT_INTERFACE_END(SlideShowView)
 };
 
 struct PlaceholderFormat : IDispatch {
@@ -475,6 +564,11 @@ COM_DECLARE_UUID(PowerPoint::Hyperlinks, "91493464-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint::Hyperlink, "91493465-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint::DocumentWindows, "91493455-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint::DocumentWindow, "91493457-5A91-11CF-8700-00AA0060263B")
+COM_DECLARE_UUID(PowerPoint::FillFormat, "000C0314-0000-0000-C000-000000000046")
+COM_DECLARE_UUID(PowerPoint::ColorFormat, "000C0312-0000-0000-C000-000000000046")
+COM_DECLARE_UUID(PowerPoint::SlideShowSettings, "9149345A-5A91-11CF-8700-00AA0060263B")
+COM_DECLARE_UUID(PowerPoint::SlideShowWindow, "91493453-5A91-11CF-8700-00AA0060263B")
+COM_DECLARE_UUID(PowerPoint::SlideShowView, "91493459-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::Design, "914934D5-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::TimeLine, "914934DC-5A91-11CF-8700-00AA0060263B")
 COM_DECLARE_UUID(PowerPoint2003::Sequences, "914934DD-5A91-11CF-8700-00AA0060263B")

@@ -27,5 +27,6 @@
 #include <powerpoint/standin/presentation.h>
 #include <powerpoint/standin/shapes.h>
 #include <powerpoint/standin/slide.h>
+#include <powerpoint/standin/slide_show.h>
 #include <powerpoint/standin/tags.h>
 #include <powerpoint/standin/windows.h>

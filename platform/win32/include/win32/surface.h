@@ -21,6 +21,11 @@ struct SurfaceView {
 /// window of no area or a bad handle. A new or resized surface is all zeros.
 SurfaceView GetWindowSurface(HWND window);
 
+/// For whoever writes a window's surface directly (a video renderer on its
+/// streaming thread): `area` of the window's client area shows new pixels, so
+/// a desktop showing the window copies it. Any thread.
+void NotifySurfaceChanged(HWND window, const RECT& area);
+
 /// The surface a window device context draws into, and its clip: the paint
 /// rectangle for BeginPaint, the client area for GetDC.
 bool GetDCSurface(HDC dc, SurfaceView* surface, RECT* clip, HWND* window);

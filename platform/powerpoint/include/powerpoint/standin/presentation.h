@@ -3,6 +3,7 @@
 // A presentation, its slides and its page setup.
 
 #include <powerpoint/standin/slide.h>
+#include <powerpoint/standin/slide_show.h>
 
 #include <memory>
 #include <string>
@@ -24,6 +25,14 @@ public:
     /// Moves a slide; its id goes with it.
     void MoveSlide(std::size_t from, std::size_t to);
     void DeleteSlide(std::size_t index);
+    void DeleteSlide(CSlide& slide);
+    /// A new slide at the zero-based `index` (up to the count), with nothing on it.
+    CComPtr<CSlide> InsertSlide(std::size_t index);
+    CSlideShowSettings& SlideShowSettings() { return *slideShowSettings_; }
+    /// The shows that run now, oldest first.
+    const std::vector<CSlideShowView*>& SlideShows() const { return shows_; }
+    void AddSlideShow(CSlideShowView* show) { shows_.push_back(show); }
+    void RemoveSlideShow(CSlideShowView* show);
 
     CSlides& Slides() { return *slides_; }
     CSlide& Slide(std::size_t index);
@@ -68,6 +77,7 @@ public:
     /// from; without one, succeeds unless a test made "Save" fail.
     HRESULT Save() override;
     HRESULT get_Windows(PowerPoint::DocumentWindows** windows) override;
+    HRESULT get_SlideShowSettings(PowerPoint::SlideShowSettings** settings) override;
 
 private:
     friend class CDocumentWindow;
@@ -85,6 +95,8 @@ private:
     CComPtr<CPageSetup> pageSetup_;
     CComPtr<CMaster> slideMaster_;
     CComPtr<CMaster> notesMaster_;
+    CComPtr<CSlideShowSettings> slideShowSettings_;
+    std::vector<CSlideShowView*> shows_;
 };
 
 class CSlides : public CObject<PowerPoint::Slides> {
@@ -95,8 +107,15 @@ public:
 
     HRESULT get_Count(LONG* count) override;
     HRESULT Item(VARIANT index, PowerPoint::_Slide** slide) override;
+    /// Only the blank layout; E_FAIL once the presentation is gone.
+    HRESULT Add(LONG index, PowerPoint::PpSlideLayout layout, PowerPoint::_Slide** slide) override;
+    /// Called by the presentation: null when it goes.
+    void SetOwner(CPresentation* presentation) { owner_ = presentation; }
 
     std::vector<CComPtr<CSlide>> items;
+
+private:
+    CPresentation* owner_ = nullptr;
 };
 
 class CPageSetup : public CObject<PowerPoint::PageSetup> {

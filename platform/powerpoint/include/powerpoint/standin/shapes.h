@@ -70,13 +70,52 @@ public:
     HRESULT get_PlaceholderFormat(PowerPoint::PlaceholderFormat** format) override;
 };
 
+/// A range of shapes; as a slide's background its fill colours the slide.
 class CShapeRange : public CObject<PowerPoint::ShapeRange> {
 public:
-    explicit CShapeRange(StatePtr state) : CObject(std::move(state)) {}
+    /// `color`, when given, is where the fill's fore colour is kept.
+    explicit CShapeRange(StatePtr state, DWORD* color = nullptr);
+
+    CFillFormat& Fill() { return *fill_; }
 
     LONG count = 1;
 
     HRESULT get_Count(LONG* value) override;
+    HRESULT get_Fill(PowerPoint::FillFormat** fill) override;
+
+private:
+    CComPtr<CFillFormat> fill_;
+};
+
+class CFillFormat : public CObject<PowerPoint::FillFormat> {
+public:
+    CFillFormat(StatePtr state, DWORD* color);
+
+    CColorFormat& ForeColor() { return *foreColor_; }
+
+    bool solid = false;
+
+    HRESULT Solid() override;
+    HRESULT get_ForeColor(PowerPoint::ColorFormat** color) override;
+
+private:
+    CComPtr<CColorFormat> foreColor_;
+};
+
+/// A colour kept in a field of its owner, or in its own once the owner is gone.
+class CColorFormat : public CObject<PowerPoint::ColorFormat> {
+public:
+    CColorFormat(StatePtr state, DWORD* color) : CObject(std::move(state)), color_(color ? color : &own_) {}
+
+    /// Called by the owner that goes.
+    void Orphan();
+
+    HRESULT get_RGB(LONG* rgb) override;
+    HRESULT put_RGB(LONG rgb) override;
+
+private:
+    DWORD own_ = 0;
+    DWORD* color_;
 };
 
 class CPlaceholderFormat : public CObject<PowerPoint::PlaceholderFormat> {

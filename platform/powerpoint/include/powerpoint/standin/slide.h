@@ -10,6 +10,7 @@ namespace ppt {
 class CSlide : public CObject<PowerPoint2003::_Slide> {
 public:
     CSlide(StatePtr state, CPresentation* presentation, LONG id, CMaster& slideMaster, CMaster& notesMaster);
+    ~CSlide() override;
 
     LONG SlideID() const { return id_; }
     CShapes& Shapes() { return *shapes_; }
@@ -22,7 +23,8 @@ public:
     void Orphan() { presentation_ = nullptr; }
 
     PowerPoint::MsoTriState displayMasterShapes = PowerPoint::msoTrue;
-    /// The slide's background colour, 0x00BBGGRR.
+    PowerPoint::MsoTriState followMasterBackground = PowerPoint::msoTrue;
+    /// The slide's background colour, 0x00BBGGRR; the background's fill sets it.
     DWORD background = 0x00FFFFFF;
 
     HRESULT get_Shapes(PowerPoint::Shapes** shapes) override;
@@ -33,6 +35,12 @@ public:
     HRESULT get_SlideShowTransition(PowerPoint::SlideShowTransition** transition) override;
     HRESULT get_Parent(IDispatch** parent) override;
     HRESULT get_DisplayMasterShapes(PowerPoint::MsoTriState* display) override;
+    HRESULT put_DisplayMasterShapes(PowerPoint::MsoTriState display) override;
+    HRESULT get_FollowMasterBackground(PowerPoint::MsoTriState* follow) override;
+    HRESULT put_FollowMasterBackground(PowerPoint::MsoTriState follow) override;
+    HRESULT get_Background(PowerPoint::ShapeRange** background) override;
+    /// E_FAIL for a slide that no presentation holds.
+    HRESULT Delete() override;
     /// Draws the slide into a PNG file: a slide read from a file as its page
     /// drawn by LibreOffice, else (and where LibreOffice cannot) a sketch of
     /// the background, then the titles and texts of its visible shapes from the
@@ -56,6 +64,7 @@ private:
     CComPtr<CTimeLine> timeLine_;
     CComPtr<CDesign> design_;
     CComPtr<CCustomLayout> layout_;
+    CComPtr<CShapeRange> background_;
 };
 
 /// A notes page: its shapes, and the notes master whose placeholders it may restore.

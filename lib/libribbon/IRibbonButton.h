@@ -1,0 +1,31 @@
+#pragma once
+
+#include <libribbon/IRibbonControl.h>
+
+#include <string>
+
+namespace libribbon {
+
+/// The button-like controls: a text, an image index, a check state and
+/// drop-down items.
+class IRibbonButton : public IRibbonControl {
+public:
+    virtual std::wstring GetText() const = 0;
+    virtual void SetText(const std::wstring& text) = 0;
+    virtual void ResetImage(bool large) = 0;
+    virtual void SetImageIndex(int index, bool large) = 0;
+    virtual bool IsChecked() const = 0;
+    /// A button that is not checkable stays unchecked.
+    virtual void SetCheck(bool check) = 0;
+    virtual bool IsCheckable() const = 0;
+    /// Making a button non-checkable clears its check.
+    virtual void SetCheckable(bool checkable) = 0;
+    /// index out of range appends.
+    virtual IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) = 0;
+    virtual int GetSubItemCount() const = 0;
+    /// Null when the index is out of range.
+    virtual IRibbonControl* GetSubControl(int index) const = 0;
+    virtual void RemoveSubControl(const std::wstring& id) = 0;
+};
+
+} // namespace libribbon

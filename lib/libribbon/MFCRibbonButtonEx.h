@@ -1,0 +1,37 @@
+#pragma once
+
+#include <libribbon/IDisableMfcControl.h>
+
+#include <mfc/ribbon_button.h>
+
+namespace libribbon {
+
+/// The element of the ribbon's buttons: it keeps the enabled and check states
+/// the application gives it across the update passes, and a checkable button
+/// toggles on a click before its command is sent.
+class CMFCRibbonButtonEx : public CMFCRibbonButton, public IDisableMfcControl {
+    DECLARE_DYNCREATE(CMFCRibbonButtonEx)
+public:
+    CMFCRibbonButtonEx();
+    CMFCRibbonButtonEx(UINT id, LPCWSTR text, int smallImageIndex = -1, int largeImageIndex = -1);
+
+    void Disable(bool disable) override;
+    bool IsDisabled() const override { return m_bIsDisabled != FALSE; }
+
+    int GetChecked() const { return checked_; }
+    int GetCheckable() const { return checkable_; }
+    /// The check becomes the value only for a checkable button.
+    virtual void OnCheck(BOOL check);
+    void SetCheckable(BOOL checkable);
+
+    void OnClick(CPoint point) override;
+    /// The displayed check follows the button; the enabled state changes only
+    /// when the frame has an update handler for the command.
+    void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
+
+private:
+    int checked_ = 0;
+    int checkable_ = 0;
+};
+
+} // namespace libribbon

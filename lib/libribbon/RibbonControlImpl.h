@@ -1,0 +1,65 @@
+#pragma once
+
+#include <libribbon/ControlsIdentifierManagerImpl.h>
+#include <libribbon/EventHandlerImpl.h>
+#include <libribbon/IDisableMfcControl.h>
+#include <libribbon/IRibbon.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace libribbon {
+
+/// What every control wrapper shares: the ribbon that made it, its string id
+/// (registered in the ribbon's controls collection for the wrapper's life),
+/// and the panel operations on its element. I is the kind's full interface.
+template <class I>
+class IRibbonControlImpl : public CEventHandlerImpl<I> {
+public:
+    IRibbonControlImpl(IRibbonEx& ribbon, std::wstring id) : ribbon_(ribbon), id_(std::move(id))
+    {
+        if (!ribbon_.GetIdentifierManager())
+            throw std::logic_error("a ribbon control needs the ribbon's identifier manager: call "
+                                   "SetIdentifierManager before adding controls");
+        ribbon_.GetControlsCollection().Add(id_, this);
+    }
+    ~IRibbonControlImpl() override { ribbon_.GetControlsCollection().Remove(id_, this); }
+    IRibbonControlImpl(const IRibbonControlImpl&) = delete;
+    IRibbonControlImpl& operator=(const IRibbonControlImpl&) = delete;
+
+    const std::wstring& GetId() const override { return id_; }
+    bool IsEnabled() const override { return !this->IsMfcControlDisabled(); }
+    void Enable(bool enable) override { this->DisableMfcControl(!enable); }
+
+    bool AttachToPanel(IRibbonTabPanel* panel) override { return panel && this->AttachMfcElement(panel); }
+
+    bool DetachFromPanel(IRibbonTabPanel* panel) override
+    {
+        auto* own = dynamic_cast<IRibbonTabPanelEx*>(panel);
+        if (!own || !own->RemoveMfcElement(this->GetMfcElement()))
+            return false;
+        return this->DetachMfcElement();
+    }
+
+    void DisableMfcControl(bool disable) override
+    {
+        if (auto* element = dynamic_cast<IDisableMfcControl*>(this->GetMfcElement()))
+            element->Disable(disable);
+    }
+
+    bool IsMfcControlDisabled() const override
+    {
+        const auto* element = dynamic_cast<const IDisableMfcControl*>(this->GetMfcElement());
+        return element && element->IsDisabled();
+    }
+
+protected:
+    IRibbonEx& GetRibbon() const { return ribbon_; }
+    unsigned CommandId() const { return ribbon_.GetIdentifierManager()->GetOrCreateId(id_); }
+
+private:
+    IRibbonEx& ribbon_;
+    const std::wstring id_;
+};
+
+} // namespace libribbon
