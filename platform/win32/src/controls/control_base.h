@@ -40,6 +40,21 @@ void DropState(HWND window)
     SetWindowLongPtrW(window, kStateIndex, 0);
 }
 
+/// A class procedure over a state object: made in WM_NCCREATE, deleted in
+/// WM_NCDESTROY, every message between handed to `Handle` with it.
+template <class T, LRESULT (*Handle)(HWND, T&, UINT, WPARAM, LPARAM)>
+LRESULT StateProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    T* state = message == WM_NCCREATE ? MakeState<T>(window) : StateOf<T>(window);
+    if (!state)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        DropState<T>(window);
+        return 0;
+    }
+    return Handle(window, *state, message, wParam, lParam);
+}
+
 /// WM_COMMAND with the control's id and `code` to its parent.
 void Notify(HWND control, WORD code);
 /// The font a control draws with: the one set by WM_SETFONT, else the dialog font.

@@ -838,14 +838,7 @@ LRESULT HandleEditMessage(HWND window, EditState& state, UINT message, WPARAM wP
 
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState* state = message == WM_NCCREATE ? MakeState<EditState>(window) : StateOf<EditState>(window);
-    if (!state)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        DropState<EditState>(window);
-        return 0;
-    }
-    return HandleEditMessage(window, *state, message, wParam, lParam);
+    return StateProcedure<EditState, HandleEditMessage>(window, message, wParam, lParam);
 }
 
 } // namespace win32::controls

@@ -537,14 +537,7 @@ LRESULT HandleListMessage(HWND window, ListState& state, UINT message, WPARAM wP
 
 LRESULT CALLBACK ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ListState* state = message == WM_NCCREATE ? MakeState<ListState>(window) : StateOf<ListState>(window);
-    if (!state)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        DropState<ListState>(window);
-        return 0;
-    }
-    return HandleListMessage(window, *state, message, wParam, lParam);
+    return StateProcedure<ListState, HandleListMessage>(window, message, wParam, lParam);
 }
 
 } // namespace win32::controls
