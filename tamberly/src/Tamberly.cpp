@@ -1,8 +1,12 @@
 #include <tamberly/Tamberly.h>
 
 #include <tamberly/MainFrame.h>
+#include <tamberly/RecordDialogRun.h>
+
+#include <tamberly_ui/RecordNarrationDlg.h>
 
 #include <libtamberly/Editor.h>
+#include <libtamberly/IPlaybackController.h>
 
 #include <dvkutils/path_utils.h>
 #include <dvkutils/reg_key.h>
@@ -195,7 +199,15 @@ void CTamberly::OnClosingMainFrame(CFrameImpl* frame)
 
 void CTamberly::OnRunRecordDialog(WPARAM, LPARAM)
 {
-    // The record dialog is not there yet: the launch ends as a cancelled recording does.
+    const INT_PTR result = RunRecordDialog(startMode_ == 1);
+    if (result == CRecordNarrationDlg::kOpenEditor) {
+        // The editor goes on with what was recorded; the host stays hidden.
+        if (StartMode(2)) {
+            controller::CEditor::Instance().GetPlaybackController().ReloadTracks();
+            return;
+        }
+    }
+    controller::CEditor::Instance().GetPlaybackController().Close();
     ReportClose();
     CloseAllDocuments(TRUE);
     ::PostQuitMessage(0);
