@@ -39,10 +39,15 @@ using libtamberly::CRecordNarrationDlg;
 /// What a user does in the dialog, one step per timer tick after its delay.
 std::deque<std::pair<UINT, std::function<void(HWND)>>> steps;
 
+/// A top-level window of this thread, from which the record dialog is found.
+HWND anyTopLevel = nullptr;
+
 HWND RecordDialog()
 {
-    HWND focus = GetFocus();
-    return focus ? GetAncestor(focus, GA_ROOT) : nullptr;
+    for (HWND window = GetWindow(anyTopLevel, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT))
+        if (IsWindowVisible(window) && GetDlgItem(window, CRecordNarrationDlg::IDC_INFO))
+            return window;
+    return nullptr;
 }
 
 void CALLBACK NextStep(HWND, UINT, UINT_PTR id, DWORD)
@@ -52,11 +57,7 @@ void CALLBACK NextStep(HWND, UINT, UINT_PTR id, DWORD)
         return;
     auto step = std::move(steps.front().second);
     steps.pop_front();
-    // Found by the focus once it opened: a recording moves the focus to the slide show.
-    static HWND dialog = nullptr;
-    if (!dialog || !IsWindow(dialog))
-        dialog = RecordDialog();
-    step(dialog);
+    step(RecordDialog());
     if (!steps.empty())
         SetTimer(nullptr, 0, steps.front().first, NextStep);
 }
@@ -91,8 +92,13 @@ protected:
     /// Launches for recording and runs the message loop until the application quits.
     void LaunchAndRun(int mode, unsigned int slide)
     {
+        // A quit message left by an earlier test would end the dialog at once.
+        MSG left;
+        while (PeekMessageW(&left, nullptr, 0, 0, PM_REMOVE)) {
+        }
         host_ = CreateWindowExW(0, WC_STATICW, L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr,
                                 nullptr, nullptr, nullptr);
+        anyTopLevel = host_;
         app_.SetParentWindow(host_);
         app_.SetListener(&listener_);
         app_.Launch(mode, static_cast<int>(slide), presentation_);
