@@ -28,6 +28,9 @@ class CMainFrame;
 /// "Installation Folder": the 32-bit view first, then the 64-bit one; empty when neither has it.
 std::wstring ReadInstallationFolder();
 
+/// Makes the editor's imports ask through the program's audio and video file dialogs.
+void InstallImportDialogs();
+
 class CTamberly : public CWinAppEx {
 public:
     CTamberly();

@@ -3,10 +3,12 @@
 #include <tamberly/MainFrame.h>
 #include <tamberly/RecordDialogRun.h>
 
+#include <tamberly_ui/ImportDlg.h>
 #include <tamberly_ui/RecordNarrationDlg.h>
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/IPlaybackController.h>
+#include <libtamberly/Settings.h>
 
 #include <dvkutils/path_utils.h>
 #include <dvkutils/reg_key.h>
@@ -35,6 +37,16 @@ std::wstring ReadFolderInView(REGSAM view)
 }
 
 } // namespace
+
+void InstallImportDialogs()
+{
+    import::SetImportDialogFactory([](bool video, bool slideAtCursor) -> std::unique_ptr<import::IImportDlg> {
+        CSettings& settings = controller::CEditor::Instance().GetSettings();
+        if (video)
+            return std::make_unique<import::CImportVideoDlg>(settings, slideAtCursor);
+        return std::make_unique<import::CImportAudioDlg>(settings, slideAtCursor);
+    });
+}
 
 std::wstring ReadInstallationFolder()
 {
@@ -84,6 +96,7 @@ BOOL CTamberly::InitInstance()
     CMFCToolTipInfo tooltipParams;
     tooltipParams.m_bVislManagerTheme = TRUE;
     GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &tooltipParams);
+    InstallImportDialogs();
     return TRUE;
 }
 

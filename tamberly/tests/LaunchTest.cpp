@@ -6,6 +6,8 @@
 #include <tamberly/ServerRegistration.h>
 #include <tamberly/Tamberly.h>
 
+#include <tamberly_ui/ImportDlg.h>
+
 #include <com/variant.h>
 #include <dvkutils/reg_key.h>
 
@@ -205,6 +207,20 @@ TEST(RegistrationTest, RegisteringWritesTheAppIdTheProgIdsAndTheClass)
     EXPECT_EQ(read(std::wstring(L"AppID\\") + appId, nullptr), L"CorvaleTamberly");
     EXPECT_EQ(read(L"AppID\\tamberly.EXE", L"AppID"), appId);
     win32::ResetRegistryStore();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImportDialogsTest, TheEditorsImportsAskThroughTheProgramsDialogs)
+{
+    libtamberly::InstallImportDialogs();
+    const auto audio = libtamberly::import::CreateImportDialog(false, true);
+    const auto video = libtamberly::import::CreateImportDialog(true, false);
+    EXPECT_NE(dynamic_cast<libtamberly::import::CImportAudioDlg*>(audio.get()), nullptr);
+    EXPECT_NE(dynamic_cast<libtamberly::import::CImportVideoDlg*>(video.get()), nullptr);
+    libtamberly::import::SetImportDialogFactory(nullptr);
 }
 
 } // namespace
