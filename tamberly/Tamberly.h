@@ -28,9 +28,6 @@ class CMainFrame;
 /// "Installation Folder": the 32-bit view first, then the 64-bit one; empty when neither has it.
 std::wstring ReadInstallationFolder();
 
-/// Makes the editor's imports ask through the program's audio and video file dialogs.
-void InstallImportDialogs();
-
 class CTamberly : public CWinAppEx {
 public:
     CTamberly();
@@ -74,6 +71,7 @@ private:
     IMainAppListener* listener_ = nullptr;
     int startMode_ = 2;
     bool closeReported_ = false;
+    bool oleInitialized_ = false;
     dvkutils::gdiplus_holder gdiplus_;
 };
 

@@ -3,13 +3,13 @@
 #include <tamberly/MainFrame.h>
 #include <tamberly/RecordDialogRun.h>
 
-#include <tamberly_ui/ImportDlg.h>
 #include <tamberly_ui/RecordNarrationDlg.h>
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/IPlaybackController.h>
-#include <libtamberly/Settings.h>
 
+#include <com/combase.h>
+#include <dshow/graph.h>
 #include <dvkutils/path_utils.h>
 #include <dvkutils/reg_key.h>
 #include <libi18n/MessageTranslator.h>
@@ -27,6 +27,8 @@ namespace libtamberly {
 namespace {
 
 constexpr wchar_t kSuiteKey[] = L"Software\\Corvale Solutions\\Vendral 6";
+/// The string resource of the message shown when OLE cannot start.
+constexpr UINT kOleInitFailed = 104;
 
 std::wstring ReadFolderInView(REGSAM view)
 {
@@ -37,16 +39,6 @@ std::wstring ReadFolderInView(REGSAM view)
 }
 
 } // namespace
-
-void InstallImportDialogs()
-{
-    import::SetImportDialogFactory([](bool video, bool slideAtCursor) -> std::unique_ptr<import::IImportDlg> {
-        CSettings& settings = controller::CEditor::Instance().GetSettings();
-        if (video)
-            return std::make_unique<import::CImportVideoDlg>(settings, slideAtCursor);
-        return std::make_unique<import::CImportAudioDlg>(settings, slideAtCursor);
-    });
-}
 
 std::wstring ReadInstallationFolder()
 {
@@ -82,6 +74,13 @@ BOOL CTamberly::InitInstance()
     InitCommonControlsEx(&controls);
 
     CWinAppEx::InitInstance();
+    if (FAILED(OleInitialize(nullptr))) {
+        AfxMessageBox(kOleInitFailed);
+        return FALSE;
+    }
+    oleInitialized_ = true;
+    // Playback and capture build their graphs from the DirectShow classes.
+    dshow::RegisterClasses();
     EnableControlContainer();
 
     SetRegistryKey(L"Corvale Solutions\\Vendral 6\\Tamberly");
@@ -96,14 +95,17 @@ BOOL CTamberly::InitInstance()
     CMFCToolTipInfo tooltipParams;
     tooltipParams.m_bVislManagerTheme = TRUE;
     GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &tooltipParams);
-    InstallImportDialogs();
     return TRUE;
 }
 
 int CTamberly::ExitInstance()
 {
     CloseAllDocuments(TRUE);
-    return CWinAppEx::ExitInstance();
+    const int result = CWinAppEx::ExitInstance();
+    if (oleInitialized_)
+        OleUninitialize();
+    oleInitialized_ = false;
+    return result;
 }
 
 void CTamberly::SetParentWindow(HWND window)

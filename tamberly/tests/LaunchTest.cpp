@@ -6,8 +6,6 @@
 #include <tamberly/ServerRegistration.h>
 #include <tamberly/Tamberly.h>
 
-#include <tamberly_ui/ImportDlg.h>
-
 #include <com/variant.h>
 #include <dvkutils/reg_key.h>
 
@@ -220,16 +218,3 @@ TEST(RegistrationTest, RegisteringWritesTheScriptsKeysAndUnregisteringTakesThemB
 
 } // namespace
 
-namespace {
-
-TEST(ImportDialogsTest, TheEditorsImportsAskThroughTheProgramsDialogs)
-{
-    libtamberly::InstallImportDialogs();
-    const auto audio = libtamberly::import::CreateImportDialog(false, true);
-    const auto video = libtamberly::import::CreateImportDialog(true, false);
-    EXPECT_NE(dynamic_cast<libtamberly::import::CImportAudioDlg*>(audio.get()), nullptr);
-    EXPECT_NE(dynamic_cast<libtamberly::import::CImportVideoDlg*>(video.get()), nullptr);
-    libtamberly::import::SetImportDialogFactory(nullptr);
-}
-
-} // namespace

@@ -135,7 +135,7 @@ void CImportAudioDlg::StoreChoices(const std::wstring& folder)
 {
     settings_.SetLastAudioFolder(folder);
     settings_.SetCopyImportedAudio(GetCopyToResourceFolder());
-    settings_.SetImportAudioPosition(static_cast<int>(GetInsertPosition()));
+    settings_.SetImportAudioPosition(GetInsertPosition());
 }
 
 CImportVideoDlg::CImportVideoDlg(CSettings& settings, bool offerCurrentSlide)
@@ -148,7 +148,7 @@ void CImportVideoDlg::StoreChoices(const std::wstring& folder)
 {
     settings_.SetLastVideoFolder(folder);
     settings_.SetCopyImportedVideo(GetCopyToResourceFolder());
-    settings_.SetImportVideoPosition(static_cast<int>(GetInsertPosition()));
+    settings_.SetImportVideoPosition(GetInsertPosition());
 }
 
 } // namespace libtamberly::import

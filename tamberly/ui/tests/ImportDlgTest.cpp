@@ -66,7 +66,7 @@ TEST_F(ImportDlgTest, SeveralFilesComeBackAsFullPathsWithTheChosenPositionAndCop
     EXPECT_EQ(copyText, L"Copy to the presentation resource folder");
     EXPECT_EQ(dialog.GetFileNames(), (std::vector<std::wstring>{folder_.Path(L"a.wav"), folder_.Path(L"b.wav")}));
     EXPECT_TRUE(dialog.GetCopyToResourceFolder());
-    EXPECT_EQ(dialog.GetInsertPosition(), 2u);
+    EXPECT_EQ(dialog.GetInsertPosition(), 2);
     EXPECT_EQ(settings_.GetCopyImportedAudio(), true);
     EXPECT_EQ(settings_.GetImportAudioPosition(), 2);
     EXPECT_EQ(settings_.GetLastAudioFolder(), folder_.Path());
@@ -101,7 +101,7 @@ TEST_F(ImportDlgTest, OneVideoFileGivesItsPathAndItsFolderWithoutTheCurrentSlide
     EXPECT_EQ(items, (std::vector<std::wstring>{L"At the cursor position", L"After the last track"}));
     EXPECT_EQ(selected, 0) << "the cursor-position item";
     EXPECT_EQ(dialog.GetFileNames(), (std::vector<std::wstring>{folder_.Path(L"clip.avi")}));
-    EXPECT_EQ(dialog.GetInsertPosition(), 1u);
+    EXPECT_EQ(dialog.GetInsertPosition(), 1);
     EXPECT_EQ(settings_.GetLastVideoFolder(), folder_.Path());
     EXPECT_FALSE(settings_.GetCopyImportedVideo());
 }

@@ -2,8 +2,6 @@
 
 #include <tamberly_ui/AutoTranslateCommon.h>
 
-#include <libtamberly/ImportDlg.h>
-
 #include <shell/open_file_dialog.h>
 
 #include <string>
@@ -17,23 +15,23 @@ namespace libtamberly::import {
 
 /// What the two import dialogs share: the system's open dialog for several
 /// files, with a panel choosing where to insert them and whether to copy them.
-class CImportDlg : public IImportDlg, public kestrelwick_commons::CAutoTranslateCommon<CTranslator> {
+class CImportDlg : public kestrelwick_commons::CAutoTranslateCommon<CTranslator> {
 public:
     enum { IDC_COPY = 1000, IDC_POSITION = 1003 };
     /// Where the imported tracks go, the item data of the position list.
     enum { kAtCurrentSlide = 0, kAtCursor = 1, kAfterTracks = 2 };
     static constexpr size_t kResultCharacters = 1048576;
 
-    ~CImportDlg() override;
+    virtual ~CImportDlg();
     CImportDlg(const CImportDlg&) = delete;
     CImportDlg& operator=(const CImportDlg&) = delete;
 
     /// IDOK when files were chosen.
-    INT_PTR DoModal(HWND owner) override;
+    INT_PTR DoModal(HWND owner);
     /// Full paths, in the order the dialog gave them.
-    std::vector<std::wstring> GetFileNames() const override { return fileNames_; }
-    bool GetCopyToResourceFolder() const override { return copy_; }
-    unsigned int GetInsertPosition() const override { return static_cast<unsigned int>(position_); }
+    const std::vector<std::wstring>& GetFileNames() const { return fileNames_; }
+    bool GetCopyToResourceFolder() const { return copy_; }
+    int GetInsertPosition() const { return position_; }
 
     /// The system's filter form of a translated "description|pattern|..." text:
     /// NUL-separated and ending with two NULs; an empty text gives "All files".
