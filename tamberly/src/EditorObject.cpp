@@ -194,6 +194,11 @@ int CEditorObject::StartModeOf(Window window)
 
 HRESULT CEditorObject::Launch(OLE_HANDLE parentWindow, ULONG slideIndex, IDispatch* pPresentation, Window window)
 {
+    // Refused, the new host hears at once that there is nothing for it.
+    if (!app_.MayReplaceLaunch()) {
+        Fire_OnCloseDialog();
+        return S_OK;
+    }
     app_.SetParentWindow(reinterpret_cast<HWND>(parentWindow));
     app_.SetListener(this);
     CComPtr<PowerPoint::_Presentation> presentation;

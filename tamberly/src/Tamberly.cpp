@@ -20,6 +20,7 @@
 
 #include <win32/common_controls.h>
 #include <win32/message.h>
+#include <win32/message_box.h>
 #include <win32/window.h>
 
 namespace libtamberly {
@@ -119,6 +120,29 @@ void CTamberly::SetParentWindow(HWND window)
     else
         parentWindow_ = nullptr;
     placementSaved_ = false;
+}
+
+void CTamberly::SetListener(IMainAppListener* listener)
+{
+    IMainAppListener* previous = listener_;
+    listener_ = listener;
+    if (listener && previous && previous != listener && !closeReported_)
+        previous->OnClose();
+}
+
+bool CTamberly::MayReplaceLaunch()
+{
+    controller::CEditor& editor = controller::CEditor::Instance();
+    if (!GetMainFrame() || !editor.IsPresentationModified(nullptr))
+        return true;
+    switch (AfxMessageBox(Translate(L"TQ_SAVE_CHANGES_QUESTION").c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return editor.Save();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CTamberly::HideParent()

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "SimulatedDevices.h"
 
+#include <tamberly/MainFrame.h>
 #include <tamberly/Tamberly.h>
 
 #include <tamberly_ui/RecordNarrationDlg.h>
@@ -17,6 +18,7 @@
 #include <libpresentation/ISlide.h>
 #include <libpresentation/ISlides.h>
 #include <libpresentation/IVideoTracks.h>
+
 
 #include <win32/message.h>
 #include <win32/static_control.h>
@@ -179,6 +181,47 @@ TEST_F(RecordLaunchTest, TheStartSlideIsKeptInsideThePresentation)
               }}};
     LaunchAndRun(1, 7);
     EXPECT_EQ(cursor, 30000u) << "past the end means the last slide";
+    EXPECT_EQ(listener_.closes, 1);
+}
+
+TEST_F(RecordLaunchTest, ASecondLaunchAsksBeforeDroppingUnsavedEdits)
+{
+    presentation_ = TakeOverThreeSlides();
+    CountingListener second;
+    const struct {
+        int answer;
+        bool replaced;
+        bool stillModified;
+    } cases[] = {
+        {IDCANCEL, false, true},
+        {IDNO, true, true},
+        {IDYES, true, false}, // saved first
+    };
+    app_.SetListener(&listener_);
+    ASSERT_TRUE(app_.StartMode(2));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.answer);
+        Presentation().GetSlides()->GetSlide(0).SetNotes(L"edited " + std::to_wstring(row.answer));
+        messages.clear();
+        win32::SetMessageBoxPolicy([&](const win32::MessageBoxRequest& request) {
+            messages.push_back(request.text);
+            return row.answer;
+        });
+        EXPECT_EQ(app_.MayReplaceLaunch(), row.replaced);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], L"Do you want to save the changes to the narration of this presentation?");
+        EXPECT_EQ(Editor().IsPresentationModified(nullptr), row.stillModified);
+    }
+    messages.clear();
+    EXPECT_TRUE(app_.MayReplaceLaunch()) << "nothing unsaved: no question";
+    EXPECT_TRUE(messages.empty());
+
+    // The first host's listener hears of the close when another takes over.
+    app_.SetListener(&second);
+    EXPECT_EQ(listener_.closes, 1);
+    EXPECT_EQ(second.closes, 0);
+    app_.GetMainFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(second.closes, 1);
     EXPECT_EQ(listener_.closes, 1);
 }
 
