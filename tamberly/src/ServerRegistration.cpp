@@ -3,14 +3,13 @@
 #include <tamberly/EditorInterfaces.h>
 
 #include <atl/registrar.h>
+#include <com/com_ptr.h>
 #include <com/combase.h>
+#include <com/typelib.h>
 
 #include <win32/error.h>
-#include <win32/text.h>
+#include <win32/resource.h>
 
-#include <unistd.h>
-
-#include <climits>
 
 namespace libtamberly {
 
@@ -40,23 +39,28 @@ bool RegisterServer(const std::wstring& modulePath, bool perUser)
 {
     ATL::CRegistrar registrar = Registrar(modulePath, perUser);
     const bool appId = SUCCEEDED(registrar.RegisterResource(kAppIdScript, true));
-    return SUCCEEDED(registrar.RegisterResource(kClassScript, true)) && appId;
+    const bool classes = SUCCEEDED(registrar.RegisterResource(kClassScript, true));
+    // The library is this program's resource, registered under the path given.
+    CComPtr<ITypeLib> library;
+    const bool typeLibrary = SUCCEEDED(LoadTypeLib(ModulePath().c_str(), &library.p)) &&
+                             SUCCEEDED(RegisterTypeLib(library, modulePath.c_str(), L""));
+    return appId && classes && typeLibrary;
 }
 
 bool UnregisterServer(bool perUser)
 {
     ATL::CRegistrar registrar = Registrar(ModulePath(), perUser);
     const bool classes = SUCCEEDED(registrar.RegisterResource(kClassScript, false));
-    return SUCCEEDED(registrar.RegisterResource(kAppIdScript, false)) && classes;
+    const HRESULT library = UnRegisterTypeLib(LIBID_CorvaleTamberlyLib, 1, 0, 0, SYS_WIN32);
+    const bool typeLibrary = SUCCEEDED(library) || library == TYPE_E_LIBNOTREGISTERED;
+    return SUCCEEDED(registrar.RegisterResource(kAppIdScript, false)) && classes && typeLibrary;
 }
 
 std::wstring ModulePath()
 {
-    char path[PATH_MAX] = {};
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return {};
-    return win32::Utf8ToWide(std::string(path, static_cast<size_t>(length)));
+    wchar_t path[4096] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, 4096);
+    return length > 0 && length < 4096 ? std::wstring(path, length) : std::wstring();
 }
 
 } // namespace libtamberly
