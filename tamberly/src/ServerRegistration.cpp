@@ -10,7 +10,6 @@
 #include <win32/error.h>
 #include <win32/resource.h>
 
-
 namespace libtamberly {
 
 namespace {

@@ -215,10 +215,10 @@ TEST(RegistrationTest, RegisteringWritesTheScriptsKeysAndUnregisteringTakesThemB
     EXPECT_EQ(read(std::wstring(L"Interface\\") + events, nullptr), L"_IEditorDialogEvents");
 
     ASSERT_TRUE(libtamberly::UnregisterServer(false));
-    for (const std::wstring& gone : {std::wstring(L"CorvaleTamberly2.Editor.1"), std::wstring(L"CorvaleTamberly2.Editor"),
-                                     std::wstring(L"CLSID\\") + clsid, std::wstring(L"AppID\\") + appId,
-                                     std::wstring(L"AppID\\tamberly.EXE"), std::wstring(L"TypeLib\\") + libId,
-                                     std::wstring(L"Interface\\") + events})
+    for (const std::wstring& gone :
+         {std::wstring(L"CorvaleTamberly2.Editor.1"), std::wstring(L"CorvaleTamberly2.Editor"),
+          std::wstring(L"CLSID\\") + clsid, std::wstring(L"AppID\\") + appId, std::wstring(L"AppID\\tamberly.EXE"),
+          std::wstring(L"TypeLib\\") + libId, std::wstring(L"Interface\\") + events})
         EXPECT_EQ(read(gone, nullptr), L"<missing>") << std::string(gone.begin(), gone.end());
     EXPECT_NE(read(L"CLSID", nullptr), L"<missing>") << "the shared keys stay";
     EXPECT_NE(read(L"AppID", nullptr), L"<missing>");
@@ -226,4 +226,3 @@ TEST(RegistrationTest, RegisteringWritesTheScriptsKeysAndUnregisteringTakesThemB
 }
 
 } // namespace
-

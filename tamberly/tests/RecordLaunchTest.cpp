@@ -19,7 +19,6 @@
 #include <libpresentation/ISlides.h>
 #include <libpresentation/IVideoTracks.h>
 
-
 #include <win32/message.h>
 #include <win32/static_control.h>
 #include <win32/timer.h>
@@ -143,7 +142,8 @@ TEST_F(RecordLaunchTest, ARunRecordsTwoSlidesKeepsTheTracksAndReportsTheClose)
         listener_.closes = 0;
         bool ranDialog = false;
         steps = {
-            {10, [&](HWND dialog) {
+            {10,
+             [&](HWND dialog) {
                  ranDialog = dialog != nullptr && dialog != host_;
                  Click(dialog, CRecordNarrationDlg::IDC_START);
              }},
@@ -193,9 +193,7 @@ TEST_F(RecordLaunchTest, ASecondLaunchAsksBeforeDroppingUnsavedEdits)
         bool replaced;
         bool stillModified;
     } cases[] = {
-        {IDCANCEL, false, true},
-        {IDNO, true, true},
-        {IDYES, true, false}, // saved first
+        {IDCANCEL, false, true}, {IDNO, true, true}, {IDYES, true, false}, // saved first
     };
     app_.SetListener(&listener_);
     ASSERT_TRUE(app_.StartMode(2));

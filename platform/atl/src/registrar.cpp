@@ -287,9 +287,9 @@ HRESULT CRegistrar::Apply(const std::wstring& script, bool registering)
         HKEY base = root;
         HKEY classes = nullptr;
         if (perUser_ && root == HKEY_CLASSES_ROOT) {
-            result = FromStatus(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr,
-                                                REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr, &classes,
-                                                nullptr));
+            result =
+                FromStatus(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                           KEY_READ | KEY_WRITE, nullptr, &classes, nullptr));
             if (FAILED(result))
                 return result;
             base = classes;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -49,8 +50,11 @@ protected:
         RegCloseKey(key);
         if (status != ERROR_SUCCESS)
             return L"<none>";
-        if (type == REG_DWORD)
-            return L"dword " + std::to_wstring(*reinterpret_cast<DWORD*>(buffer));
+        if (type == REG_DWORD) {
+            DWORD number = 0;
+            std::memcpy(&number, buffer, sizeof number);
+            return L"dword " + std::to_wstring(number);
+        }
         return buffer;
     }
     ATL::CRegistrar Registrar(bool perUser = false)

@@ -1,15 +1,17 @@
 #include <com/combase.h>
 
+#include "registry_string.h"
+
 #include <win32/error.h>
 #include <win32/registry.h>
 #include <win32/text.h>
 
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <map>
-#include <vector>
 #include <mutex>
 #include <sys/random.h>
+#include <vector>
 
 namespace {
 
@@ -185,17 +187,8 @@ namespace {
 /// The class the registry gives the ProgID under `root`\`prefix`.
 bool FindRegisteredProgId(HKEY root, const std::wstring& prefix, const std::wstring& progId, CLSID& clsid)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(root, (prefix + progId + L"\\CLSID").c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    wchar_t text[64] = {};
-    DWORD size = sizeof text - sizeof(wchar_t);
-    DWORD type = 0;
-    const bool read = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) ==
-                          ERROR_SUCCESS &&
-                      type == REG_SZ;
-    RegCloseKey(key);
-    return read && SUCCEEDED(CLSIDFromString(text, &clsid));
+    const std::wstring text = com::detail::ReadRegistryString(root, prefix + progId + L"\\CLSID", nullptr);
+    return !text.empty() && SUCCEEDED(CLSIDFromString(text.c_str(), &clsid));
 }
 
 int HexDigit(wchar_t c)

@@ -1,5 +1,7 @@
 #include <com/typelib.h>
 
+#include "registry_string.h"
+
 #include <com/combase.h>
 #include <com/object.h>
 
@@ -211,8 +213,7 @@ public:
         }
         return DISP_E_UNKNOWNNAME;
     }
-    HRESULT GetDocumentation(MEMBERID member, BSTR* name, BSTR* docString, DWORD* helpContext,
-                             BSTR* helpFile) override
+    HRESULT GetDocumentation(MEMBERID member, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override
     {
         if (member == MEMBERID_NIL)
             return Documentation(type_.name, type_.help, name, docString, helpContext, helpFile);
@@ -316,8 +317,8 @@ std::wstring VersionText(WORD major, WORD minor)
 bool SetString(const std::wstring& path, const wchar_t* name, const std::wstring& value)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         return false;
     const bool set = RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
@@ -327,17 +328,7 @@ bool SetString(const std::wstring& path, const wchar_t* name, const std::wstring
 
 std::wstring ReadString(const std::wstring& path, const wchar_t* name)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return {};
-    wchar_t text[256] = {};
-    DWORD size = sizeof text - sizeof(wchar_t);
-    DWORD type = 0;
-    const bool read = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) ==
-                          ERROR_SUCCESS &&
-                      type == REG_SZ;
-    RegCloseKey(key);
-    return read ? std::wstring(text) : std::wstring();
+    return com::detail::ReadRegistryString(HKEY_CLASSES_ROOT, path, name);
 }
 
 /// {00020424-0000-0000-C000-000000000046}: the marshaller of automation interfaces.
@@ -378,7 +369,8 @@ HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir
     const std::wstring libid = GuidText(lib.guid);
     const std::wstring key = L"TypeLib\\" + libid + L"\\" + VersionText(lib.major, lib.minor);
     bool ok = SetString(key, nullptr, lib.help) && SetString(key + L"\\0\\win32", nullptr, fullPath) &&
-              SetString(key + L"\\FLAGS", nullptr, L"0") && SetString(key + L"\\HELPDIR", nullptr, helpDir ? helpDir : L"");
+              SetString(key + L"\\FLAGS", nullptr, L"0") &&
+              SetString(key + L"\\HELPDIR", nullptr, helpDir ? helpDir : L"");
     for (const SType& type : lib.types) {
         if (type.kind != TKIND_INTERFACE && type.kind != TKIND_DISPATCH)
             continue;
@@ -405,12 +397,11 @@ HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID, SYSKIND)
     if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L"Interface", 0, KEY_READ, &all) == ERROR_SUCCESS) {
         wchar_t name[64];
         DWORD length = 64;
-        for (DWORD index = 0; RegEnumKeyExW(all, index, name, &length, nullptr, nullptr, nullptr, nullptr) ==
-                              ERROR_SUCCESS;
+        for (DWORD index = 0;
+             RegEnumKeyExW(all, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
              ++index, length = 64) {
             const std::wstring key = std::wstring(L"Interface\\") + name + L"\\TypeLib";
-            if (ReadString(key, nullptr) == GuidText(libid) &&
-                ReadString(key, L"Version") == VersionText(major, minor))
+            if (ReadString(key, nullptr) == GuidText(libid) && ReadString(key, L"Version") == VersionText(major, minor))
                 interfaces.push_back(std::wstring(L"Interface\\") + name);
         }
         RegCloseKey(all);
@@ -424,8 +415,8 @@ HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID, SYSKIND)
     if (RegOpenKeyExW(HKEY_CLASSES_ROOT, libKey.c_str(), 0, KEY_READ, &remaining) == ERROR_SUCCESS) {
         wchar_t name[64];
         DWORD nameLength = 64;
-        const bool more = RegEnumKeyExW(remaining, 0, name, &nameLength, nullptr, nullptr, nullptr, nullptr) ==
-                          ERROR_SUCCESS;
+        const bool more =
+            RegEnumKeyExW(remaining, 0, name, &nameLength, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
         RegCloseKey(remaining);
         if (!more)
             RegDeleteKeyW(HKEY_CLASSES_ROOT, libKey.c_str());

@@ -292,7 +292,8 @@ TEST_F(RegistryDeletionTest, EnumerationGivesTheDirectSubKeysByName)
     wchar_t small[3];
     DWORD length = 3;
     EXPECT_EQ(RegEnumKeyExW(classes, 0, small, &length, nullptr, nullptr, nullptr, nullptr),
-              static_cast<LSTATUS>(ERROR_MORE_DATA)) << "\"Alpha\" and its NUL need 6";
+              static_cast<LSTATUS>(ERROR_MORE_DATA))
+        << "\"Alpha\" and its NUL need 6";
     HKEY readOnly = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"Classes", 0, KEY_QUERY_VALUE, &readOnly), ERROR_SUCCESS);
     length = 64;
@@ -320,7 +321,8 @@ TEST_F(RegistryDeletionTest, AKeyGoesOnlyWithoutSubKeysATreeWithThem)
     EXPECT_TRUE(Exists(L"Apple"));
     const wchar_t value[] = L"x";
     EXPECT_EQ(RegSetValueExW(app, L"v", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value),
-              static_cast<LSTATUS>(ERROR_KEY_DELETED)) << "a handle on a deleted key";
+              static_cast<LSTATUS>(ERROR_KEY_DELETED))
+        << "a handle on a deleted key";
     RegCloseKey(app);
     EXPECT_EQ(StoreFile("HKEY_CLASSES_ROOT").find("App\\Sub"), std::string::npos);
 }

@@ -54,8 +54,8 @@ struct SStartButton {
 
 // The start button's caption by what it does next; other states show none.
 constexpr SStartButton kStartButtons[] = {
-    {0, L"TQ_NAR_DLG_NEXT_ANIM"},     {1, L"TQ_NAR_DLG_NEXT_SLIDE"}, {2, L"TQ_NAR_DLG_RESUME_PREVIEW"},
-    {4, L"TQ_NAR_DLG_RESUME_REC"},    {5, L"TQ_NAR_DLG_STOP"},       {7, L"TQ_NAR_DLG_START_REC"},
+    {0, L"TQ_NAR_DLG_NEXT_ANIM"},  {1, L"TQ_NAR_DLG_NEXT_SLIDE"}, {2, L"TQ_NAR_DLG_RESUME_PREVIEW"},
+    {4, L"TQ_NAR_DLG_RESUME_REC"}, {5, L"TQ_NAR_DLG_STOP"},       {7, L"TQ_NAR_DLG_START_REC"},
 };
 
 enum class ETrackPlace { None, Inside, Crossing };
@@ -108,8 +108,7 @@ CRecordNarrationDlg::CRecordNarrationDlg(bool audio) : audio_(audio)
 
 std::wstring CRecordNarrationDlg::SlideEntry(const libpresentation::ISlide& slide)
 {
-    std::wstring entry =
-        std::to_wstring(slide.GetIndex() + 1) + L". (" + FormatTime(slide.GetDuration(), false) + L")";
+    std::wstring entry = std::to_wstring(slide.GetIndex() + 1) + L". (" + FormatTime(slide.GetDuration(), false) + L")";
     const std::wstring title = slide.GetTitle();
     if (!title.empty())
         entry += L" " + title;
@@ -127,9 +126,9 @@ LRESULT CRecordNarrationDlg::OnInitDialog(UINT, WPARAM, LPARAM, BOOL&)
     SetWindowText(Translate(audio_ ? L"TQ_NAR_DLG_TITLE_AUDIO" : L"TQ_NAR_DLG_TITLE_VIDEO").c_str());
     if (HICON big = ::LoadIconW(nullptr, MAKEINTRESOURCEW(128)))
         SetIcon(big, TRUE);
-    if (HICON small = static_cast<HICON>(::LoadImageW(nullptr, MAKEINTRESOURCEW(128), IMAGE_ICON,
-                                                       ::GetSystemMetrics(SM_CXSMICON),
-                                                       ::GetSystemMetrics(SM_CYSMICON), 0)))
+    if (HICON small =
+            static_cast<HICON>(::LoadImageW(nullptr, MAKEINTRESOURCEW(128), IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                            ::GetSystemMetrics(SM_CYSMICON), 0)))
         SetIcon(small, FALSE);
     LayOutForKind();
 

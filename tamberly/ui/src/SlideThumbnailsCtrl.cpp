@@ -9,7 +9,6 @@
 #include <libtamberly/SlideTimesText.h>
 #include <libtamberly/TextHelpers.h>
 
-
 #include <libpresentation/ISlide.h>
 #include <libpresentation/ISlides.h>
 
@@ -65,8 +64,8 @@ CSlideThumbnailsCtrl::CSlideThumbnailsCtrl()
     selectionBackground_ = LoadBitmapWithDimension(351);
     hoverBackground_ = LoadBitmapWithDimension(352);
     placeholder_.LoadBitmap(442);
-    timelineCookie_ = Editor().GetTimelineController().AddListener(
-        [this](const unsigned int& event) { OnTimelineEvent(event); });
+    timelineCookie_ =
+        Editor().GetTimelineController().AddListener([this](const unsigned int& event) { OnTimelineEvent(event); });
 }
 
 CSlideThumbnailsCtrl::~CSlideThumbnailsCtrl()

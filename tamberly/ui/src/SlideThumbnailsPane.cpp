@@ -41,8 +41,8 @@ int CSlideThumbnailsPane::OnCreate(LPCREATESTRUCTW create)
 {
     if (CDockablePane::OnCreate(create) == -1)
         return -1;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | LBS_OWNERDRAWFIXED |
-                        LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     return list_.Create(style, CRect(), this, kListId) ? 0 : -1;
 }
 
@@ -59,8 +59,8 @@ void CSlideThumbnailsPane::LoadPresentation()
     if (!presentation)
         return;
     libpresentation::ISlides* slides = presentation->GetSlides();
-    const CSize picture = FitIntoBox(static_cast<int>(slides->GetSlideWidth()),
-                                     static_cast<int>(slides->GetSlideHeight()));
+    const CSize picture =
+        FitIntoBox(static_cast<int>(slides->GetSlideWidth()), static_cast<int>(slides->GetSlideHeight()));
     list_.SetSlides(slides, static_cast<unsigned int>(picture.cx), static_cast<unsigned int>(picture.cy));
     CRect rect;
     GetWindowRect(&rect);

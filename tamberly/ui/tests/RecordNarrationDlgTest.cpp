@@ -169,7 +169,8 @@ TEST_F(RecordNarrationDlgTest, NotesAreShownAsStoredAndOnlyAnEditChangesThem)
     Slide(0).SetNotes(L"one\ntwo");
     Slide(1).SetNotes(L"second\r\nslide");
     Editor().GetCommands().Clear();
-    Editor().GetPresentation()->GetSlides()->GetSlidesModified().SetModified(false, libpresentation::SLIDES_MODIFIED_NOTES);
+    Editor().GetPresentation()->GetSlides()->GetSlidesModified().SetModified(false,
+                                                                             libpresentation::SLIDES_MODIFIED_NOTES);
     ASSERT_FALSE(Editor().IsPresentationModified(nullptr));
     Run(true, [&](CRecordNarrationDlg&, HWND window) {
         HWND notes = GetDlgItem(window, CRecordNarrationDlg::IDC_NOTES);
@@ -212,9 +213,8 @@ TEST_F(RecordNarrationDlgTest, ATrackCrossingTheSlideOffersTheEditorInsteadOfRec
     Editor().GetPresentation()->GetNarration()->GetAudioTracks()->Add(
         boost::make_shared<libpresentation::media::CAudioTrack>(L"Z:\\a.wav", 5000, 10000, 0, 0, 1, 8000));
     Answer(IDYES);
-    const INT_PTR result = Run(true, [&](CRecordNarrationDlg&, HWND window) {
-        Click(window, CRecordNarrationDlg::IDC_START);
-    });
+    const INT_PTR result =
+        Run(true, [&](CRecordNarrationDlg&, HWND window) { Click(window, CRecordNarrationDlg::IDC_START); });
     EXPECT_EQ(result, CRecordNarrationDlg::kOpenEditor);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].substr(0, 38), L"A recording crosses the edge of this s");

@@ -48,7 +48,7 @@ protected:
         frame_ = new CFrameWnd; // deletes itself when destroyed
         ASSERT_TRUE(frame_->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 340)));
         ASSERT_TRUE(pane_->Create(L"Slides", frame_, CRect(0, 0, 140, 320), TRUE, 1,
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT));
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT));
         pane_->SetWindowPos(nullptr, 0, 20, 140, 300, SWP_NOZORDER);
     }
     void TearDown() override

@@ -30,7 +30,7 @@ struct TYPEATTR {
     GUID guid;
     TYPEKIND typekind;
     WORD cFuncs; // methods
-    WORD cVars;  // enumeration members
+    WORD cVars; // enumeration members
     WORD wMajorVerNum;
     WORD wMinorVerNum;
 };

@@ -6,7 +6,6 @@ namespace libtamberly {
 
 /// The slide thumbnails' tooltip: the class library's, with the slide's name
 /// as label and its times as description.
-class CSlideTooltip : public CMFCToolTipCtrl {
-};
+class CSlideTooltip : public CMFCToolTipCtrl {};
 
 } // namespace libtamberly
