@@ -1,0 +1,253 @@
+// What the main window builds in WM_CREATE: the ribbon with its tabs, panels
+// and controls, the undo and redo buttons, the status bar, the centre window
+// and the four docking panes.
+
+#include <tamberly/MainFrame.h>
+
+#include <tamberly/ImportDialogs.h>
+
+#include <libtamberly/CommandsList.h>
+#include <libtamberly/Editor.h>
+#include <libtamberly/EditorFunctions.h>
+#include <libtamberly/MainWindow.h>
+#include <libtamberly/Settings.h>
+
+#include <libribbon/IControlEx.h>
+#include <libribbon/IRibbonButton.h>
+#include <libribbon/IRibbonButtonEx.h>
+
+#include <libi18n/Translate.h>
+
+#include <mfc/ribbon_base_element.h>
+
+#include <win32/window.h>
+
+namespace libtamberly {
+
+namespace {
+
+constexpr UINT kStatusBarId = 59393;
+constexpr int kThumbnailsWidth = 140;
+constexpr int kPlaybackHeight = 72;
+constexpr int kTimelineHeight = 215;
+/// Width of the undo and redo buttons' drop-down lists.
+constexpr int kActionListWidth = 400;
+
+void SetToolTip(libribbon::IRibbonButton* button, const std::wstring& tooltipKey)
+{
+    if (auto* own = dynamic_cast<libribbon::IRibbonButtonEx*>(button))
+        own->GetMfcElement()->SetToolTipText(Translate(tooltipKey).c_str());
+}
+
+} // namespace
+
+int CMainFrame::OnCreate(LPCREATESTRUCTW create)
+{
+    if (CAcceleratorKeysHandler::OnCreate(create) == -1)
+        return -1;
+    SetVisualStyle(controller::GetSettings().GetVisualStyle());
+    CenterWindow();
+    CDockingManager::SetDockingMode(0);
+    if (GetTitle().IsEmpty())
+        SetTitle(L"Tamberly");
+    // What the editor core asks of this window goes through these.
+    SetMainWindowLink(this);
+    SetMainWindow(m_hWnd);
+    InstallImportDialogs();
+    if (!CreateBars(create))
+        return -1;
+    RecalcLayout();
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    return 0;
+}
+
+bool CMainFrame::CreateBars(LPCREATESTRUCTW create)
+{
+    if (!ribbon_.Create(this))
+        return false;
+    ribbon_.SetIdentifierManager(&identifiers_);
+    CreateRibbonContents();
+    if (!CreateStatusBar())
+        return false;
+    const DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (!previewArea_.Create(this, kPreviewId, childStyle))
+        return false;
+    // The view only carries the document's hints; the preview area takes its place.
+    if (CWnd* view = GetDescendantWindow(static_cast<int>(AFX_IDW_PANE_FIRST), TRUE))
+        view->ShowWindow(SW_HIDE);
+    if (!CreatePanes(create))
+        return false;
+    ribbonCreated_ = true;
+    UpdateRecordButtons();
+    RefreshControlsByState(controller::CEditor::Instance().GetState().Get());
+    undoButton_->Enable(false);
+    redoButton_->Enable(false);
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar()
+{
+    if (!statusBar_.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kStatusBarId))
+        return false;
+    statusBar_.AddElement(new CMFCRibbonStatusBarPane(kReadyPaneId, L"Ready", TRUE), L"Ready");
+    scaleLabel_ = new CMFCRibbonStatusBarPane(kScalePaneId, L"Scale", TRUE, nullptr, L"10000%");
+    statusBar_.AddExtendedElement(scaleLabel_, L"Scale");
+    statusBar_.ModifyStyle(SBARS_SIZEGRIP, 0);
+    return true;
+}
+
+bool CMainFrame::CreatePanes(LPCREATESTRUCTW create)
+{
+    const CSettings& settings = controller::GetSettings();
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    const int cx = create->cx > 0 ? create->cx : kMinWidth;
+    const int cy = create->cy > 0 ? create->cy : kMinHeight;
+    if (!thumbnailsPane_.Create(Translate(L"TQ_PANEL_SLIDES").c_str(), this, CRect(0, 0, kThumbnailsWidth, cy), TRUE,
+                                kThumbnailsPaneId, style | CBRS_LEFT, 8, 8))
+        return false;
+    DockPane(&thumbnailsPane_);
+    CAcceleratorKeysHandler::ShowPane(&thumbnailsPane_, settings.GetShowThumbnails(), FALSE, FALSE);
+    if (!playbackPane_.Create(L"", this, CRect(0, 0, cx - kThumbnailsWidth, kPlaybackHeight), FALSE, kPlaybackPaneId,
+                              style | CBRS_BOTTOM, 0, 0))
+        return false;
+    DockPane(&playbackPane_);
+    if (!timelinePane_.Create(L"", this, CRect(0, 0, cx - kThumbnailsWidth, kTimelineHeight), FALSE, kTimelinePaneId,
+                              style | CBRS_BOTTOM, 0, 0))
+        return false;
+    DockPane(&timelinePane_);
+    if (!notesPane_.Create(Translate(L"TQ_PANEL_NOTES").c_str(), this, CRect(0, 0, settings.GetNotesPaneWidth(), cy),
+                           TRUE, kNotesPaneId, style | CBRS_RIGHT, 12, 12))
+        return false;
+    DockPane(&notesPane_);
+    CAcceleratorKeysHandler::ShowPane(&notesPane_, settings.GetShowNotes(), FALSE, FALSE);
+    return true;
+}
+
+std::wstring CMainFrame::TranslatedId(const std::wstring& key)
+{
+    // A translation can be empty or equal another control's id: then the key names the control.
+    const std::wstring text = Translate(key);
+    if (text.empty() || identifiers_.GetId(text) != 0)
+        return key;
+    return text;
+}
+
+libribbon::IRibbonButton* CMainFrame::AddButton(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
+                                                const std::wstring& textKey, const std::wstring& tooltipKey,
+                                                void (CMainFrame::*command)())
+{
+    libribbon::IRibbonButton* button = panel ? panel->GetControls()->AddButton(id) : nullptr;
+    if (!button)
+        return nullptr;
+    const std::wstring text = Translate(textKey);
+    button->SetText(text.empty() ? id : text);
+    SetToolTip(button, tooltipKey);
+    button->Subscribe(
+        [this, command](libribbon::IRibbonControl&, libribbon::RibbonControlEvent) { (this->*command)(); }, 0);
+    return button;
+}
+
+libribbon::IRibbonButton* CMainFrame::AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
+                                                  const std::wstring& textKey, const std::wstring& tooltipKey,
+                                                  bool checked, void (CMainFrame::*handler)(bool))
+{
+    libribbon::IRibbonButton* box = panel ? panel->GetControls()->AddButton(id) : nullptr;
+    if (!box)
+        return nullptr;
+    const std::wstring text = Translate(textKey);
+    box->SetText(text.empty() ? id : text);
+    box->SetCheckable(true);
+    box->SetCheck(checked);
+    SetToolTip(box, tooltipKey);
+    box->Subscribe(
+        [this, handler](libribbon::IRibbonControl& control, libribbon::RibbonControlEvent) {
+            if (auto* checkBox = dynamic_cast<libribbon::IRibbonButton*>(&control))
+                (this->*handler)(checkBox->IsChecked());
+        },
+        0);
+    return box;
+}
+
+void CMainFrame::CreateRibbonContents()
+{
+    CreateHomeTab(ribbon_.GetTabs()->AddTab(Translate(L"TQ_TAB_HOME"), L"", -1, false));
+    CreateViewTab(ribbon_.GetTabs()->AddTab(Translate(L"TQ_TAB_VIEW"), L"", -1, false));
+    CreateUndoRedo();
+    ribbon_.RecalcLayout();
+}
+
+void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
+{
+    libribbon::IRibbonTabPanels* panels = tab->GetPanels();
+    const auto panel = [&](const wchar_t* key) { return panels->AddPanel(Translate(key), 0, -1); };
+
+    libribbon::IRibbonTabPanel* close = panel(L"TQ_PANEL_CLOSE");
+    AddButton(close, L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_SAVE_N_CLOSE_TOOLTIP",
+              &CMainFrame::OnSaveAndClose);
+
+    libribbon::IRibbonTabPanel* timing = panel(L"TQ_PANEL_TIMING");
+    recordAudioId_ = TranslatedId(L"TQ_BUT_RECORD_SLIDE_A");
+    AddButton(timing, recordAudioId_, L"TQ_BUT_RECORD_SLIDE_A", L"TQ_BUT_RECORD_SLIDE_A_TOOLTIP",
+              &CMainFrame::StartSyncRecordAudio);
+    recordVideoId_ = TranslatedId(L"TQ_BUT_RECORD_SLIDE_V");
+    AddButton(timing, recordVideoId_, L"TQ_BUT_RECORD_SLIDE_V", L"TQ_BUT_RECORD_SLIDE_V_TOOLTIP",
+              &CMainFrame::StartSyncRecordVideo);
+    AddButton(timing, L"TQ_BUT_SYNC", L"TQ_BUT_SYNC", L"TQ_BUT_SYNC_TOOLTIP", &CMainFrame::StartSync);
+    AddButton(timing, L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE_TOOLTIP",
+              &CMainFrame::OnNextSlide);
+    AddButton(timing, L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM_TOOLTIP",
+              &CMainFrame::OnNextAnimation);
+    AddButton(timing, L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW_TOOLTIP", &CMainFrame::StartSlideSync);
+
+    libribbon::IRibbonTabPanel* edit = panel(L"TQ_PANEL_EDIT");
+    AddButton(edit, L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A_TOOLTIP", &CMainFrame::ImportAudio);
+    AddButton(edit, L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", &CMainFrame::ImportVideo);
+    AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete);
+
+    const CSettings& settings = controller::GetSettings();
+    libribbon::IRibbonTabPanel* view = panel(L"TQ_PANEL_VIEW");
+    AddCheckBox(view, TranslatedId(L"TQ_CHECK_PIN_TRACKS"), L"TQ_CHECK_PIN_TRACKS", L"TQ_CHECK_PIN_TRACKS_TOOLTIP",
+                settings.GetPinTracks(), &CMainFrame::SetPinTracks);
+    AddCheckBox(view, L"TQ_CHECK_STICKY_TRACKS", L"TQ_CHECK_STICKY_TRACKS", L"TQ_CHECK_STICKY_TRACKS_TOOLTIP",
+                settings.GetSnapDistance() != 0, &CMainFrame::SetStickyTracks);
+    AddCheckBox(view, L"TQ_CHECK_TRACKS_VOLUME", L"TQ_CHECK_TRACKS_VOLUME", L"TQ_CHECK_TRACKS_VOLUME_TOOLTIP",
+                settings.GetTracksVolumeMode(), &CMainFrame::SetTracksVolumeMode);
+
+    libribbon::IRibbonTabPanel* tools = panel(L"TQ_PANEL_TOOLS");
+    AddButton(tools, L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS_TOOLTIP", &CMainFrame::ShowOptions);
+}
+
+void CMainFrame::CreateViewTab(libribbon::IRibbonTab* tab)
+{
+    libribbon::IRibbonTabPanels* panels = tab->GetPanels();
+    const CSettings& settings = controller::GetSettings();
+    libribbon::IRibbonTabPanel* show = panels->AddPanel(Translate(L"TQ_PANEL_SHOW"), 0, -1);
+    slidesCheck_ = AddCheckBox(show, L"TQ_CHECK_SLIDES", L"TQ_CHECK_SLIDES", L"TQ_CHECK_SLIDES_TOOLTIP",
+                               settings.GetShowThumbnails(), &CMainFrame::ShowThumbnails);
+    notesCheck_ = AddCheckBox(show, L"TQ_CHECK_NOTES", L"TQ_CHECK_NOTES", L"TQ_CHECK_NOTES_TOOLTIP",
+                              settings.GetShowNotes(), &CMainFrame::ShowNotes);
+    AddCheckBox(show, L"TQ_CHECK_VIDEO", L"TQ_CHECK_VIDEO", L"TQ_CHECK_VIDEO_TOOLTIP", settings.GetShowVideo(),
+                &CMainFrame::ShowVideo);
+    AddCheckBox(show, L"TQ_CHECK_AUDIO", L"TQ_CHECK_AUDIO", L"TQ_CHECK_AUDIO_TOOLTIP", settings.GetShowAudio(),
+                &CMainFrame::ShowAudio);
+
+    libribbon::IRibbonTabPanel* zoom = panels->AddPanel(Translate(L"TQ_PANEL_ZOOM"), 0, -1);
+    AddButton(zoom, L"TQ_BUT_ALL", L"TQ_BUT_ALL", L"TQ_BUT_ALL_TOOLTIP", &CMainFrame::ZoomToAll);
+    AddButton(zoom, L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM_TOOLTIP", &CMainFrame::ZoomToSlide);
+}
+
+void CMainFrame::CreateUndoRedo()
+{
+    // Made here until the quick access panel shows them; their commands are the class library's undo and redo.
+    undoButton_ = std::make_unique<libribbon::CRibbonUndoRedoButton>(ribbon_, L"undo_button_id", L"", false, 7);
+    redoButton_ = std::make_unique<libribbon::CRibbonUndoRedoButton>(ribbon_, L"redo_button_id", L"", false, 8);
+    undoButton_->SetMaxMenuWidth(kActionListWidth);
+    redoButton_->SetMaxMenuWidth(kActionListWidth);
+    CCommandsList& history = controller::CEditor::Instance().GetCommands();
+    undoRedo_ = std::make_unique<CUndoRedoLists>(history, undoButton_.get(), redoButton_.get());
+    historyCookie_ = history.AddListener([this](const boost::shared_ptr<ICommand>&) { OnHistoryChanged(); });
+    historySubscribed_ = true;
+}
+
+} // namespace libtamberly
