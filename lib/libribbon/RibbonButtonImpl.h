@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libribbon/ButtonImage.h>
 #include <libribbon/MFCRibbonControlPtr.h>
 #include <libribbon/RibbonControlImpl.h>
 
@@ -25,6 +26,16 @@ public:
 
     std::wstring GetText() const override { return element_->GetText(); }
     void SetText(const std::wstring& text) override { element_->SetText(text.c_str()); }
+    bool SetImage(const std::wstring& path, bool large) override
+    {
+        return SetButtonImage(*element_.Get(), path, large);
+    }
+    bool SetImage(HBITMAP bitmap, bool large) override { return SetButtonImage(*element_.Get(), bitmap, large); }
+    void AddToQuickAccessToolbar() override
+    {
+        AddToQuickAccess(*this->GetRibbon().GetMfcRibbonBar(),
+                         this->GetRibbon().GetIdentifierManager()->GetId(this->GetId()));
+    }
     void ResetImage(bool large) override { element_->SetImageIndex(-1, large); }
     void SetImageIndex(int index, bool large) override { element_->SetImageIndex(index, large); }
     bool IsChecked() const override { throw std::logic_error("must be implemented in derived class"); }

@@ -33,8 +33,23 @@ void CMFCRibbonButtonEx::SetCheckable(BOOL checkable)
 
 void CMFCRibbonButtonEx::OnClick(CPoint point)
 {
-    OnCheck(!checked_);
+    if (auto* original = dynamic_cast<CMFCRibbonButtonEx*>(m_pOriginal)) {
+        original->OnCheck(!original->checked_);
+        CopyFrom(*original);
+    } else {
+        OnCheck(!checked_);
+    }
     CMFCRibbonButton::OnClick(point);
+}
+
+void CMFCRibbonButtonEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    if (const auto* button = dynamic_cast<const CMFCRibbonButtonEx*>(&source)) {
+        CopyTooltipFrom(*button);
+        checked_ = button->checked_;
+        checkable_ = button->checkable_;
+    }
+    CMFCRibbonButton::CopyFrom(source);
 }
 
 void CMFCRibbonButtonEx::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL)

@@ -66,6 +66,11 @@ COLORREF CMFCVisualManager::GetRibbonBarBackground() const
     return kBar;
 }
 
+COLORREF CMFCVisualManager::GetRibbonCaptionBackground() const
+{
+    return RGB(219, 232, 248);
+}
+
 COLORREF CMFCVisualManager::GetRibbonPanelTextColor(CMFCRibbonPanel*) const
 {
     return kText;

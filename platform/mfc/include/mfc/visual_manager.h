@@ -36,6 +36,8 @@ public:
     /// Paints a button's background for its state; returns the colour of its text.
     virtual COLORREF OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* button);
     virtual COLORREF GetRibbonBarBackground() const;
+    /// The row of the quick access toolbar above the tabs.
+    virtual COLORREF GetRibbonCaptionBackground() const;
     virtual COLORREF GetRibbonPanelTextColor(CMFCRibbonPanel* panel) const;
 
 protected:
