@@ -18,8 +18,8 @@
 #include <libtamberly/TamberlyState.h>
 
 #include <libribbon/ControlsIdentifierManagerImpl.h>
+#include <libribbon/IRibbonUndoRedoButton.h>
 #include <libribbon/Ribbon.h>
-#include <libribbon/RibbonUndoRedoButton.h>
 
 #include <dvkutils/gdiplus.h>
 
@@ -124,8 +124,8 @@ public:
     CPlaceholderPane& GetThumbnailsPane() { return thumbnailsPane_; }
     CPlaceholderPane& GetPlaybackPane() { return playbackPane_; }
     CPlaceholderWnd& GetPreviewArea() { return previewArea_; }
-    libribbon::IRibbonUndoRedoButton* GetUndoButton() { return undoButton_.get(); }
-    libribbon::IRibbonUndoRedoButton* GetRedoButton() { return redoButton_.get(); }
+    libribbon::IRibbonUndoRedoButton* GetUndoButton() { return undoButton_; }
+    libribbon::IRibbonUndoRedoButton* GetRedoButton() { return redoButton_; }
     /// The text of the status bar's scale label ("100%").
     std::wstring GetScaleText() const;
     /// Every control under the string id enabled or disabled.
@@ -164,11 +164,13 @@ private:
     void CreateRibbonContents();
     void CreateHomeTab(libribbon::IRibbonTab* tab);
     void CreateViewTab(libribbon::IRibbonTab* tab);
+    void CreateApplicationMenu();
     void CreateUndoRedo();
-    /// A button with a translated text and tooltip, its command subscribed; null when the ribbon refused it.
+    /// A button with a translated text and tooltip, its pictures (resource ids, 0 for none) and
+    /// its command subscribed; null when the ribbon refused it.
     libribbon::IRibbonButton* AddButton(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
                                         const std::wstring& textKey, const std::wstring& tooltipKey,
-                                        void (CMainFrame::*command)());
+                                        void (CMainFrame::*command)(), UINT largeImage, UINT smallImage);
     /// A check box with the option's value; the handler gets the new check state.
     libribbon::IRibbonButton* AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
                                           const std::wstring& textKey, const std::wstring& tooltipKey, bool checked,
@@ -198,8 +200,8 @@ private:
     libribbon::CRibbon ribbon_{115, 114};
     libribbon::CControlsIdentifierManagerImpl<libribbon::IControlsIdentifierManager> identifiers_{kFirstRibbonCommand,
                                                                                                   kLastRibbonCommand};
-    std::unique_ptr<libribbon::CRibbonUndoRedoButton> undoButton_;
-    std::unique_ptr<libribbon::CRibbonUndoRedoButton> redoButton_;
+    libribbon::IRibbonUndoRedoButton* undoButton_ = nullptr;
+    libribbon::IRibbonUndoRedoButton* redoButton_ = nullptr;
     std::unique_ptr<CUndoRedoLists> undoRedo_;
     std::uint32_t historyCookie_ = 0;
     bool historySubscribed_ = false;

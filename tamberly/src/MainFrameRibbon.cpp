@@ -12,14 +12,18 @@
 #include <libtamberly/MainWindow.h>
 #include <libtamberly/Settings.h>
 
-#include <libribbon/IControlEx.h>
+#include <libribbon/IRibbonApplicationButton.h>
+#include <libribbon/IRibbonApplicationMenu.h>
 #include <libribbon/IRibbonButton.h>
-#include <libribbon/IRibbonButtonEx.h>
+#include <libribbon/IRibbonQuickAccessPanel.h>
 
 #include <libi18n/Translate.h>
 
-#include <mfc/ribbon_base_element.h>
+#include <mfc/gdi_object.h>
 
+#include <mfc/win_app.h>
+
+#include <win32/gdi.h>
 #include <win32/window.h>
 
 namespace libtamberly {
@@ -33,10 +37,20 @@ constexpr int kTimelineHeight = 215;
 /// Width of the undo and redo buttons' drop-down lists.
 constexpr int kActionListWidth = 400;
 
-void SetToolTip(libribbon::IRibbonButton* button, const std::wstring& tooltipKey)
+/// The application's picture of that resource id, or null.
+HBITMAP LoadPicture(UINT id)
 {
-    if (auto* own = dynamic_cast<libribbon::IRibbonButtonEx*>(button))
-        own->GetMfcElement()->SetToolTipText(Translate(tooltipKey).c_str());
+    return id == 0 ? nullptr : ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
+}
+
+/// Sets the picture of that resource id (none for 0); a picture that fails to load leaves none.
+template <class Button>
+void SetPicture(Button& button, UINT id, bool large)
+{
+    if (HBITMAP picture = LoadPicture(id)) {
+        button.SetImage(picture, large);
+        ::DeleteObject(picture);
+    }
 }
 
 } // namespace
@@ -81,8 +95,10 @@ bool CMainFrame::CreateBars(LPCREATESTRUCTW create)
     ribbonCreated_ = true;
     UpdateRecordButtons();
     RefreshControlsByState(controller::CEditor::Instance().GetState().Get());
-    undoButton_->Enable(false);
-    redoButton_->Enable(false);
+    if (undoButton_)
+        undoButton_->Enable(false);
+    if (redoButton_)
+        redoButton_->Enable(false);
     return true;
 }
 
@@ -135,14 +151,16 @@ std::wstring CMainFrame::TranslatedId(const std::wstring& key)
 
 libribbon::IRibbonButton* CMainFrame::AddButton(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
                                                 const std::wstring& textKey, const std::wstring& tooltipKey,
-                                                void (CMainFrame::*command)())
+                                                void (CMainFrame::*command)(), UINT largeImage, UINT smallImage)
 {
     libribbon::IRibbonButton* button = panel ? panel->GetControls()->AddButton(id) : nullptr;
     if (!button)
         return nullptr;
     const std::wstring text = Translate(textKey);
     button->SetText(text.empty() ? id : text);
-    SetToolTip(button, tooltipKey);
+    SetPicture(*button, largeImage, true);
+    SetPicture(*button, smallImage, false);
+    button->SetToolTipText(Translate(tooltipKey));
     button->Subscribe(
         [this, command](libribbon::IRibbonControl&, libribbon::RibbonControlEvent) { (this->*command)(); }, 0);
     return button;
@@ -159,7 +177,7 @@ libribbon::IRibbonButton* CMainFrame::AddCheckBox(libribbon::IRibbonTabPanel* pa
     box->SetText(text.empty() ? id : text);
     box->SetCheckable(true);
     box->SetCheck(checked);
-    SetToolTip(box, tooltipKey);
+    box->SetToolTipText(Translate(tooltipKey));
     box->Subscribe(
         [this, handler](libribbon::IRibbonControl& control, libribbon::RibbonControlEvent) {
             if (auto* checkBox = dynamic_cast<libribbon::IRibbonButton*>(&control))
@@ -173,6 +191,7 @@ void CMainFrame::CreateRibbonContents()
 {
     CreateHomeTab(ribbon_.GetTabs()->AddTab(Translate(L"TQ_TAB_HOME"), L"", -1, false));
     CreateViewTab(ribbon_.GetTabs()->AddTab(Translate(L"TQ_TAB_VIEW"), L"", -1, false));
+    CreateApplicationMenu();
     CreateUndoRedo();
     ribbon_.RecalcLayout();
 }
@@ -184,26 +203,29 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
 
     libribbon::IRibbonTabPanel* close = panel(L"TQ_PANEL_CLOSE");
     AddButton(close, L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_SAVE_N_CLOSE_TOOLTIP",
-              &CMainFrame::OnSaveAndClose);
+              &CMainFrame::OnSaveAndClose, 392, 0);
 
     libribbon::IRibbonTabPanel* timing = panel(L"TQ_PANEL_TIMING");
     recordAudioId_ = TranslatedId(L"TQ_BUT_RECORD_SLIDE_A");
     AddButton(timing, recordAudioId_, L"TQ_BUT_RECORD_SLIDE_A", L"TQ_BUT_RECORD_SLIDE_A_TOOLTIP",
-              &CMainFrame::StartSyncRecordAudio);
+              &CMainFrame::StartSyncRecordAudio, 0, 403);
     recordVideoId_ = TranslatedId(L"TQ_BUT_RECORD_SLIDE_V");
     AddButton(timing, recordVideoId_, L"TQ_BUT_RECORD_SLIDE_V", L"TQ_BUT_RECORD_SLIDE_V_TOOLTIP",
-              &CMainFrame::StartSyncRecordVideo);
-    AddButton(timing, L"TQ_BUT_SYNC", L"TQ_BUT_SYNC", L"TQ_BUT_SYNC_TOOLTIP", &CMainFrame::StartSync);
+              &CMainFrame::StartSyncRecordVideo, 0, 404);
+    AddButton(timing, L"TQ_BUT_SYNC", L"TQ_BUT_SYNC", L"TQ_BUT_SYNC_TOOLTIP", &CMainFrame::StartSync, 0, 432);
     AddButton(timing, L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE_TOOLTIP",
-              &CMainFrame::OnNextSlide);
+              &CMainFrame::OnNextSlide, 0, 436);
     AddButton(timing, L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM_TOOLTIP",
-              &CMainFrame::OnNextAnimation);
-    AddButton(timing, L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW_TOOLTIP", &CMainFrame::StartSlideSync);
+              &CMainFrame::OnNextAnimation, 0, 435);
+    AddButton(timing, L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW_TOOLTIP", &CMainFrame::StartSlideSync, 431,
+              0);
 
     libribbon::IRibbonTabPanel* edit = panel(L"TQ_PANEL_EDIT");
-    AddButton(edit, L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A_TOOLTIP", &CMainFrame::ImportAudio);
-    AddButton(edit, L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", &CMainFrame::ImportVideo);
-    AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete);
+    AddButton(edit, L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A_TOOLTIP", &CMainFrame::ImportAudio, 0,
+              396);
+    AddButton(edit, L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", &CMainFrame::ImportVideo, 0,
+              397);
+    AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete, 0, 430);
 
     const CSettings& settings = controller::GetSettings();
     libribbon::IRibbonTabPanel* view = panel(L"TQ_PANEL_VIEW");
@@ -215,7 +237,8 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
                 settings.GetTracksVolumeMode(), &CMainFrame::SetTracksVolumeMode);
 
     libribbon::IRibbonTabPanel* tools = panel(L"TQ_PANEL_TOOLS");
-    AddButton(tools, L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS_TOOLTIP", &CMainFrame::ShowOptions);
+    AddButton(tools, L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS", L"TQ_BUT_OPTIONS_TOOLTIP", &CMainFrame::ShowOptions, 428,
+              429);
 }
 
 void CMainFrame::CreateViewTab(libribbon::IRibbonTab* tab)
@@ -233,19 +256,55 @@ void CMainFrame::CreateViewTab(libribbon::IRibbonTab* tab)
                 &CMainFrame::ShowAudio);
 
     libribbon::IRibbonTabPanel* zoom = panels->AddPanel(Translate(L"TQ_PANEL_ZOOM"), 0, -1);
-    AddButton(zoom, L"TQ_BUT_ALL", L"TQ_BUT_ALL", L"TQ_BUT_ALL_TOOLTIP", &CMainFrame::ZoomToAll);
-    AddButton(zoom, L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM_TOOLTIP", &CMainFrame::ZoomToSlide);
+    AddButton(zoom, L"TQ_BUT_ALL", L"TQ_BUT_ALL", L"TQ_BUT_ALL_TOOLTIP", &CMainFrame::ZoomToAll, 437, 0);
+    AddButton(zoom, L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM", L"TQ_BUT_ZOOM_TOOLTIP", &CMainFrame::ZoomToSlide, 438, 0);
+}
+
+void CMainFrame::CreateApplicationMenu()
+{
+    if (libribbon::IRibbonApplicationButton* button = ribbon_.GetApplicationButton()) {
+        if (HBITMAP picture = LoadPicture(112)) {
+            button->SetImage(picture);
+            ::DeleteObject(picture);
+        }
+    }
+    libribbon::IRibbonApplicationMenu* menu = ribbon_.GetApplicationMenu();
+    if (!menu)
+        return;
+    // The items share their ids with the ribbon's buttons, whose handlers they reach.
+    const auto item = [&](libribbon::IRibbonButton* button, const wchar_t* textKey, const wchar_t* tooltipKey,
+                          UINT largeImage, UINT smallImage) {
+        if (!button)
+            return button;
+        button->SetText(Translate(textKey));
+        SetPicture(*button, largeImage, true);
+        SetPicture(*button, smallImage, false);
+        button->SetToolTipText(Translate(tooltipKey));
+        return button;
+    };
+    item(menu->AddButton(L"TQ_BUT_SAVE_N_CLOSE"), L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_SAVE_N_CLOSE_TOOLTIP", 392, 0);
+    if (libribbon::IRibbonButton* close =
+            item(menu->AddButton(L"TQ_BUT_CLOSE"), L"TQ_BUT_CLOSE", L"TQ_PANEL_CLOSE_TOOLTIP", 393, 0))
+        close->Subscribe([this](libribbon::IRibbonControl&, libribbon::RibbonControlEvent) { PostMessage(WM_CLOSE); },
+                         0);
+    item(menu->AddButton(L"TQ_BUT_IMPORT_A"), L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A_TOOLTIP", 394, 396);
+    item(menu->AddButton(L"TQ_BUT_IMPORT_V"), L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", 395, 397);
+    item(menu->AddBottomButton(L"TQ_BUT_OPTIONS"), L"TQ_BUT_MENU_OPTIONS", L"TQ_BUT_OPTIONS_TOOLTIP", 0, 429);
 }
 
 void CMainFrame::CreateUndoRedo()
 {
-    // Made here until the quick access panel shows them; their commands are the class library's undo and redo.
-    undoButton_ = std::make_unique<libribbon::CRibbonUndoRedoButton>(ribbon_, L"undo_button_id", L"", false, 7);
-    redoButton_ = std::make_unique<libribbon::CRibbonUndoRedoButton>(ribbon_, L"redo_button_id", L"", false, 8);
-    undoButton_->SetMaxMenuWidth(kActionListWidth);
-    redoButton_->SetMaxMenuWidth(kActionListWidth);
+    libribbon::IRibbonQuickAccessPanel* quickAccess = ribbon_.GetQuickAccessPanel();
+    undoButton_ = quickAccess->AddUndoButton(L"undo_button_id", L"");
+    redoButton_ = quickAccess->AddRedoButton(L"redo_button_id", L"");
+    for (auto [button, picture] : {std::make_pair(undoButton_, 313u), std::make_pair(redoButton_, 314u)}) {
+        if (!button)
+            continue;
+        SetPicture(*button, picture, false);
+        button->SetMaxMenuWidth(kActionListWidth);
+    }
     CCommandsList& history = controller::CEditor::Instance().GetCommands();
-    undoRedo_ = std::make_unique<CUndoRedoLists>(history, undoButton_.get(), redoButton_.get());
+    undoRedo_ = std::make_unique<CUndoRedoLists>(history, undoButton_, redoButton_);
     historyCookie_ = history.AddListener([this](const boost::shared_ptr<ICommand>&) { OnHistoryChanged(); });
     historySubscribed_ = true;
 }

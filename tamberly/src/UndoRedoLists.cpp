@@ -3,12 +3,9 @@
 #include <libtamberly/CommandsList.h>
 #include <libtamberly/ICommand.h>
 
-#include <libribbon/IControlEx.h>
 #include <libribbon/IRibbonUndoRedoButton.h>
 
 #include <libi18n/Translate.h>
-
-#include <mfc/ribbon_base_element.h>
 
 #include <algorithm>
 #include <string>
@@ -26,8 +23,7 @@ std::wstring Describe(const boost::shared_ptr<ICommand>& command)
 
 void SetTooltip(libribbon::IRibbonUndoRedoButton& button, const std::wstring& text)
 {
-    if (auto* own = dynamic_cast<libribbon::IRibbonUndoRedoButtonEx*>(&button))
-        own->GetMfcElement()->SetToolTipText(text.c_str());
+    button.SetToolTipText(text);
 }
 
 std::uint32_t Take(libribbon::IRibbonUndoRedoButton* button)

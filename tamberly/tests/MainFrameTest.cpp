@@ -11,6 +11,7 @@
 #include <libtamberly/TamberlyDoc.h>
 #include <libtamberly/TimelineController.h>
 
+#include <libribbon/IRibbonApplicationMenu.h>
 #include <libribbon/IRibbonButton.h>
 #include <libribbon/IRibbonTabs.h>
 
@@ -119,6 +120,24 @@ TEST_F(MainFrameTest, TheRibbonHoldsItsTabsPanelsAndControls)
     }
     EXPECT_FALSE(Enabled(frame->GetUndoButton()));
     EXPECT_FALSE(Enabled(frame->GetRedoButton()));
+}
+
+TEST_F(MainFrameTest, TheApplicationMenuSharesTheRibbonsCommandsAndFollowsTheState)
+{
+    libribbon::IRibbonApplicationMenu& menu = *frame->GetRibbon().GetApplicationMenu();
+    std::vector<std::wstring> ids;
+    for (unsigned i = 0; i < 4; ++i)
+        ids.push_back(menu.GetItem(i)->GetId());
+    EXPECT_EQ(ids, (std::vector<std::wstring>{L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_CLOSE", L"TQ_BUT_IMPORT_A",
+                                              L"TQ_BUT_IMPORT_V"}));
+    Editor().GetState().Set(12);
+    EXPECT_FALSE(menu.GetItem(3)->IsEnabled()) << "no import while recording, in the menu too";
+    Editor().GetState().Set(0);
+    EXPECT_TRUE(menu.GetItem(3)->IsEnabled());
+
+    frame->OnRibbonCommand(frame->GetRibbon().GetIdentifierManager()->GetId(L"TQ_BUT_CLOSE"));
+    Pump();
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
 TEST_F(MainFrameTest, ModeCommandsReachTheMediaControllerOnlyWithAPresentation)
