@@ -42,6 +42,7 @@ class IRibbonTab;
 namespace libtamberly {
 
 class CTamberlyDoc;
+class IMediaController;
 
 class CMainFrame : public CAcceleratorKeysHandler,
                    public CCursorListenerImpl<CMainFrame>,
@@ -145,8 +146,8 @@ public:
     void OnDestroy();
     UINT OnPowerBroadcast(UINT event, LPARAM data);
     void OnRibbonCommand(UINT id);
-    void OnUndo();
-    void OnRedo();
+    void OnUndo() { Step(true); }
+    void OnRedo() { Step(false); }
     void OnPresentationLoadedCommand() { OnPresentationLoaded(); }
     LRESULT OnTimelineRefresh(WPARAM, LPARAM);
     LRESULT OnGetTimelineWindow(WPARAM, LPARAM);
@@ -180,6 +181,12 @@ private:
     void OnHistoryChanged();
     void RefreshControlsByState(unsigned int state);
     void AfterZoom();
+    /// Undo or redo the steps picked in the button's list, one unless picked there.
+    void Step(bool undo);
+    /// The timeline's rows follow ShowAudio and ShowVideo.
+    void UpdateTimelineRows();
+    /// The media controller's operation, only while a presentation is open.
+    void RunMode(void (IMediaController::*start)());
     void ShowImportError();
     CTamberlyDoc* GetTamberlyDoc();
     /// Save through the document; false when the save failed.

@@ -5,6 +5,8 @@
 // on every change, so they never drift from it (a new edit that drops the
 // undone commands, a cleared history).
 
+#include <boost/shared_ptr.hpp>
+
 #include <cstdint>
 
 namespace libribbon {
@@ -14,6 +16,7 @@ class IRibbonUndoRedoButton;
 namespace libtamberly {
 
 class CCommandsList;
+class ICommand;
 
 class CUndoRedoLists {
 public:
@@ -31,6 +34,10 @@ public:
     std::uint32_t TakeRedoCount();
 
 private:
+    using CommandGetter = boost::shared_ptr<ICommand> (CCommandsList::*)(std::uint32_t) const;
+    void RebuildButton(libribbon::IRibbonUndoRedoButton* button, std::uint32_t count, CommandGetter command,
+                       const wchar_t* actionKey, const wchar_t* idleKey);
+
     CCommandsList& history_;
     libribbon::IRibbonUndoRedoButton* undo_;
     libribbon::IRibbonUndoRedoButton* redo_;

@@ -111,6 +111,15 @@ BOOL CAcceleratorKeysHandler::OnNavigate(UINT command)
         return CTimeRulerStep(info ? info->GetDuration() : controller::GetTimelineDuration(), scale).GetStepMs() >> 1;
     };
     const int at = static_cast<int>(current);
+    // Keys whose target the mover finds.
+    static const std::map<UINT, unsigned int> kinds = {
+        {ID_TIMELINE_START, ICursorMover::kTimelineStart},
+        {ID_TIMELINE_END, ICursorMover::kTimelineEnd},
+        {ID_PREVIOUS_TRACK_EDGE, ICursorMover::kPreviousTrackEdge},
+        {ID_NEXT_TRACK_EDGE, ICursorMover::kNextTrackEdge},
+        {ID_NEXT_STEP, ICursorMover::kNextSlideMark},
+        {ID_PREVIOUS_STEP, ICursorMover::kPreviousSlideMark},
+    };
     switch (command) {
     case ID_CURSOR_LEFT:
         target = controller::ClampTimelinePosition(at - kCursorStepPixels * static_cast<int>(scale));
@@ -136,25 +145,9 @@ BOOL CAcceleratorKeysHandler::OnNavigate(UINT command)
         else
             mover_.Navigate(ICursorMover::kNextSlide, false, true);
         break;
-    case ID_TIMELINE_START:
-        mover_.Navigate(ICursorMover::kTimelineStart, false, true);
-        break;
-    case ID_TIMELINE_END:
-        mover_.Navigate(ICursorMover::kTimelineEnd, false, true);
-        break;
-    case ID_PREVIOUS_TRACK_EDGE:
-        mover_.Navigate(ICursorMover::kPreviousTrackEdge, false, true);
-        break;
-    case ID_NEXT_TRACK_EDGE:
-        mover_.Navigate(ICursorMover::kNextTrackEdge, false, true);
-        break;
-    case ID_NEXT_STEP:
-        mover_.Navigate(ICursorMover::kNextSlideMark, false, true);
-        break;
-    case ID_PREVIOUS_STEP:
-        mover_.Navigate(ICursorMover::kPreviousSlideMark, false, true);
-        break;
     default:
+        if (const auto kind = kinds.find(command); kind != kinds.end())
+            mover_.Navigate(kind->second, false, true);
         break;
     }
     if (target != current)

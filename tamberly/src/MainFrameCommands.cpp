@@ -90,25 +90,18 @@ void CMainFrame::RefreshControlsByState(unsigned int state)
         undoRedo_->SetAllowed(idle);
 }
 
-void CMainFrame::OnUndo()
+void CMainFrame::Step(bool undo)
 {
     if (!undoRedo_ || !undoRedo_->IsAllowed())
         return;
+    CCommandsList& history = controller::CEditor::Instance().GetCommands();
     try {
-        controller::CEditor::Instance().GetCommands().Undo(undoRedo_->TakeUndoCount());
+        if (undo)
+            history.Undo(undoRedo_->TakeUndoCount());
+        else
+            history.Redo(undoRedo_->TakeRedoCount());
     } catch (const std::exception&) {
-        // Nothing (or less) to undo: the history stays as it was.
-    }
-    Invalidate();
-}
-
-void CMainFrame::OnRedo()
-{
-    if (!undoRedo_ || !undoRedo_->IsAllowed())
-        return;
-    try {
-        controller::CEditor::Instance().GetCommands().Redo(undoRedo_->TakeRedoCount());
-    } catch (const std::exception&) {
+        // Nothing (or less) to undo or redo: the history stays as it was.
     }
     Invalidate();
 }
@@ -128,14 +121,17 @@ void CMainFrame::ShowNotes(bool show)
 void CMainFrame::ShowAudio(bool show)
 {
     controller::GetSettings().SetShowAudio(show);
-    timelinePane_.GetTimelineWnd().ResetTracks();
-    timelinePane_.UpdateHeight();
-    RecalcLayout();
+    UpdateTimelineRows();
 }
 
 void CMainFrame::ShowVideo(bool show)
 {
     controller::GetSettings().SetShowVideo(show);
+    UpdateTimelineRows();
+}
+
+void CMainFrame::UpdateTimelineRows()
+{
     timelinePane_.GetTimelineWnd().ResetTracks();
     timelinePane_.UpdateHeight();
     RecalcLayout();
@@ -166,28 +162,30 @@ void CMainFrame::RefreshCheckBoxes()
         notesCheck_->SetCheck(settings.GetShowNotes());
 }
 
-void CMainFrame::StartSync()
+void CMainFrame::RunMode(void (IMediaController::*start)())
 {
     if (HasPresentation())
-        controller::CEditor::Instance().GetMediaController().StartSync();
+        (controller::CEditor::Instance().GetMediaController().*start)();
+}
+
+void CMainFrame::StartSync()
+{
+    RunMode(&IMediaController::StartSync);
 }
 
 void CMainFrame::StartSlideSync()
 {
-    if (HasPresentation())
-        controller::CEditor::Instance().GetMediaController().StartSlideSync();
+    RunMode(&IMediaController::StartSlideSync);
 }
 
 void CMainFrame::StartSyncRecordAudio()
 {
-    if (HasPresentation())
-        controller::CEditor::Instance().GetMediaController().StartSyncRecordAudio();
+    RunMode(&IMediaController::StartSyncRecordAudio);
 }
 
 void CMainFrame::StartSyncRecordVideo()
 {
-    if (HasPresentation())
-        controller::CEditor::Instance().GetMediaController().StartSyncRecordVideo();
+    RunMode(&IMediaController::StartSyncRecordVideo);
 }
 
 void CMainFrame::ShowImportError()

@@ -21,11 +21,6 @@ std::wstring Describe(const boost::shared_ptr<ICommand>& command)
     return text.empty() ? key : text;
 }
 
-void SetTooltip(libribbon::IRibbonUndoRedoButton& button, const std::wstring& text)
-{
-    button.SetToolTipText(text);
-}
-
 std::uint32_t Take(libribbon::IRibbonUndoRedoButton* button)
 {
     return button ? static_cast<std::uint32_t>(std::max(1, button->GetSelectedActionCount())) : 1;
@@ -47,27 +42,24 @@ void CUndoRedoLists::SetAllowed(bool allowed)
 
 void CUndoRedoLists::Rebuild()
 {
-    const std::uint32_t undoCount = history_.GetUndoCount();
-    const std::uint32_t redoCount = history_.GetRedoCount();
-    if (undo_) {
-        // The newest action goes on top of the list: add oldest first.
-        undo_->KeepRecentActions(0);
-        for (std::uint32_t i = undoCount; i-- > 0;)
-            undo_->AddAction(Describe(history_.GetUndoCommand(i)));
-        const bool can = allowed_ && undoCount > 0;
-        undo_->Enable(can);
-        SetTooltip(*undo_, can ? Translate(L"TQ_UNDO") + L" " + Describe(history_.GetUndoCommand(0))
-                               : Translate(L"TQ_UNDO_BUTTON_TOOLTIP"));
-    }
-    if (redo_) {
-        redo_->KeepRecentActions(0);
-        for (std::uint32_t i = redoCount; i-- > 0;)
-            redo_->AddAction(Describe(history_.GetRedoCommand(i)));
-        const bool can = allowed_ && redoCount > 0;
-        redo_->Enable(can);
-        SetTooltip(*redo_, can ? Translate(L"TQ_REDO") + L" " + Describe(history_.GetRedoCommand(0))
-                               : Translate(L"TQ_REDO_BUTTON_TOOLTIP"));
-    }
+    RebuildButton(undo_, history_.GetUndoCount(), &CCommandsList::GetUndoCommand, L"TQ_UNDO",
+                  L"TQ_UNDO_BUTTON_TOOLTIP");
+    RebuildButton(redo_, history_.GetRedoCount(), &CCommandsList::GetRedoCommand, L"TQ_REDO",
+                  L"TQ_REDO_BUTTON_TOOLTIP");
+}
+
+void CUndoRedoLists::RebuildButton(libribbon::IRibbonUndoRedoButton* button, std::uint32_t count, CommandGetter command,
+                                   const wchar_t* actionKey, const wchar_t* idleKey)
+{
+    if (!button)
+        return;
+    // The newest action goes on top of the list: add oldest first.
+    button->KeepRecentActions(0);
+    for (std::uint32_t i = count; i-- > 0;)
+        button->AddAction(Describe((history_.*command)(i)));
+    const bool can = allowed_ && count > 0;
+    button->Enable(can);
+    button->SetToolTipText(can ? Translate(actionKey) + L" " + Describe((history_.*command)(0)) : Translate(idleKey));
 }
 
 std::uint32_t CUndoRedoLists::TakeUndoCount()

@@ -1,7 +1,5 @@
 #include <tamberly_ui/PlaceholderWnd.h>
 
-#include "PlaceholderPaint.h"
-
 #include <mfc/msg_map.h>
 #include <mfc/wnd_dc.h>
 
@@ -22,7 +20,10 @@ void CPlaceholderWnd::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    PaintPlaceholder(dc, client, background_, label_);
+    dc.FillSolidRect(&client, background_);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(128, 128, 128));
+    dc.DrawText(label_, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
 } // namespace libtamberly

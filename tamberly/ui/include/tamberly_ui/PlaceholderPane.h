@@ -1,7 +1,9 @@
 #pragma once
 
 // A docking pane that stands where a pane that is not built yet goes (the
-// slide thumbnails, the playback controls): it fills itself and names the pane.
+// slide thumbnails, the playback controls): a placeholder window fills it.
+
+#include <tamberly_ui/PlaceholderWnd.h>
 
 #include <mfc/dockable_pane.h>
 
@@ -11,18 +13,18 @@ namespace libtamberly {
 
 class CPlaceholderPane : public CDockablePane {
 public:
-    explicit CPlaceholderPane(std::wstring label) : label_(std::move(label)) {}
+    explicit CPlaceholderPane(std::wstring label) : contents_(std::move(label), RGB(245, 246, 248)) {}
 
     /// The pane's contents follow the presentation; nothing here yet.
     void Reload() {}
-    const std::wstring& GetLabel() const { return label_; }
+    const std::wstring& GetLabel() const { return contents_.GetLabel(); }
 
-    void OnPaint();
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    int OnCreate(LPCREATESTRUCTW create);
+    void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::wstring label_;
+    CPlaceholderWnd contents_;
 };
 
 } // namespace libtamberly
