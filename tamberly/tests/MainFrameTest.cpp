@@ -4,8 +4,10 @@
 
 #include "DialogTestFixture.h"
 #include "MainFrameFixture.h"
+#include "SimulatedDevices.h"
 
 #include <libtamberly/CommandsList.h>
+#include <libtamberly/ImportDlg.h>
 #include <libtamberly/MainWindow.h>
 #include <libtamberly/Settings.h>
 #include <libtamberly/TamberlyDoc.h>
@@ -33,6 +35,8 @@
 #include <boost/make_shared.hpp>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -256,6 +260,71 @@ TEST_F(MainFrameTest, DurationsFilledInAtLoadAskTheirOwnQuestion)
     EXPECT_NE(app.m_pMainWnd, nullptr);
 }
 
+/// An import dialog that the user cancels.
+class CCancelledImport : public import::IImportDlg {
+public:
+    INT_PTR DoModal(HWND) override { return IDCANCEL; }
+    std::vector<std::wstring> GetFileNames() const override { return {}; }
+    bool GetCopyToResourceFolder() const override { return false; }
+    unsigned int GetInsertPosition() const override { return 1; }
+};
+
+TEST_F(MainFrameTest, ImportCommandsOpenTheirDialogOnceAndShowWhatFails)
+{
+    std::vector<std::string> asked;
+    bool fail = false;
+    import::SetImportDialogFactory([&](bool video, bool) -> std::unique_ptr<import::IImportDlg> {
+        asked.push_back(video ? "video" : "audio");
+    if (fail)
+        throw std::runtime_error("no dialog");
+    return std::make_unique<CCancelledImport>();
+});
+Click(L"TQ_BUT_IMPORT_A");
+EXPECT_TRUE(asked.empty()) << "refused without a presentation";
+LoadPresentation();
+Click(L"TQ_BUT_IMPORT_A");
+// The application menu's item sends the same command.
+frame->OnRibbonCommand(frame->GetRibbon().GetIdentifierManager()->GetId(L"TQ_BUT_IMPORT_V"));
+EXPECT_EQ(asked, (std::vector<std::string>{"audio", "video"}));
+EXPECT_TRUE(messages.empty());
+fail = true;
+Click(L"TQ_BUT_IMPORT_V");
+EXPECT_EQ(messages, std::vector<std::wstring>{L"The media files could not be imported."});
+} // namespace
+
+TEST_F(MainFrameTest, CancellingTheOptionsTakesBackTheirChanges)
+{
+    libtamberly::testing::CSimulatedDevices devices({}, {});
+    CSettings& settings = Editor().GetSettings();
+    settings.SetEmptySlideDuration(5000);
+    HWND shown = nullptr;
+    tamberly_ui_testing::RunWithUser(
+        [&] {
+            frame->ShowOptions();
+            return INT_PTR(0);
+        },
+        [] { return ::GetAncestor(::GetFocus(), GA_ROOT); },
+        [&](HWND dialog) {
+            shown = dialog;
+            settings.SetEmptySlideDuration(9000); // as the dialog changes it
+            ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+    EXPECT_NE(shown, nullptr);
+    EXPECT_NE(shown, frame->m_hWnd);
+    EXPECT_EQ(settings.GetEmptySlideDuration(), 5000u);
+}
+
+TEST_F(MainFrameTest, TheStartSlideOfTheLaunchGetsTheCursor)
+{
+    for (const auto& [index, cursor] : {std::make_pair(2, 30000u), std::make_pair(7, 0u)}) {
+        Editor().SetStartSlideIndex(index);
+        LoadPresentation();
+        Editor().GetPresentationCursor().SetPosition(0);
+        frame->SendMessage(WM_TIMER, CMainFrame::kStartSlideTimer);
+        EXPECT_EQ(Editor().GetPresentationCursor().GetPosition(), cursor) << index;
+    }
+}
+
 class MainFrameHistoryTest : public CMainFrameTest {
 protected:
     void SetUp() override
@@ -445,5 +514,5 @@ TEST_F(MainFrameHistoryTest, TheMainWindowWithAPresentation)
     tamberly_ui_testing::SavePicture(frame->m_hWnd, "main-window.png");
 }
 
-} // namespace
+} // namespace libtamberly::test
 } // namespace libtamberly::test
