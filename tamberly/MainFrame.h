@@ -181,6 +181,8 @@ private:
     void OnHistoryChanged();
     void RefreshControlsByState(unsigned int state);
     void AfterZoom();
+    /// The caption of the window's message boxes.
+    static LPCWSTR AppTitle();
     /// Undo or redo the steps picked in the button's list, one unless picked there.
     void Step(bool undo);
     /// The timeline's rows follow ShowAudio and ShowVideo.

@@ -53,6 +53,12 @@ ON_MESSAGE(WM_GET_TIMELINE_WINDOW, &CMainFrame::OnGetTimelineWindow)
 ON_WM_POWERBROADCAST()
 END_MESSAGE_MAP()
 
+LPCWSTR CMainFrame::AppTitle()
+{
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pszAppName && *app->m_pszAppName ? app->m_pszAppName : L"Tamberly";
+}
+
 void CMainFrame::ResetFirstShowForTesting()
 {
     firstShow = true;
@@ -172,9 +178,7 @@ void CMainFrame::OnClose()
     if (changed) {
         const std::wstring question =
             Translate(timingsOnly ? L"TQ_SAVE_CHANGES_QUESTION_TIMINGS" : L"TQ_SAVE_CHANGES_QUESTION");
-        CWinApp* app = AfxGetApp();
-        const LPCWSTR caption = app && app->m_pszAppName ? app->m_pszAppName : L"Tamberly";
-        const int answer = ::MessageBoxW(m_hWnd, question.c_str(), caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer = ::MessageBoxW(m_hWnd, question.c_str(), AppTitle(), MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL)
             return;
         // A save that failed keeps the window and the edits.

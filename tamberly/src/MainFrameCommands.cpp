@@ -190,9 +190,7 @@ void CMainFrame::StartSyncRecordVideo()
 
 void CMainFrame::ShowImportError()
 {
-    CWinApp* app = AfxGetApp();
-    ::MessageBoxW(m_hWnd, Translate(L"TQ_IMPORT_ERROR_MESSAGE").c_str(), app ? app->m_pszAppName : nullptr,
-                  MB_OK | MB_ICONERROR);
+    ::MessageBoxW(m_hWnd, Translate(L"TQ_IMPORT_ERROR_MESSAGE").c_str(), AppTitle(), MB_OK | MB_ICONERROR);
 }
 
 void CMainFrame::ImportAudio()

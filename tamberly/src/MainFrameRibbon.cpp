@@ -63,7 +63,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTW create)
     CenterWindow();
     CDockingManager::SetDockingMode(0);
     if (GetTitle().IsEmpty())
-        SetTitle(L"Tamberly");
+        SetTitle(AppTitle());
     // What the editor core asks of this window goes through these.
     SetMainWindowLink(this);
     SetMainWindow(m_hWnd);
