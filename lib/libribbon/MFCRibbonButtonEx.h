@@ -24,7 +24,15 @@ public:
     virtual void OnCheck(BOOL check);
     void SetCheckable(BOOL checkable);
 
+    /// 1 while the button belongs to a buttons group.
+    int GetGroupMode() const { return groupMode_; }
+    void SetGroupMode(int groupMode) { groupMode_ = groupMode; }
+    /// The text a buttons group keeps before it draws its buttons.
+    void SetSavedText(const CString& text) { savedText_ = text; }
+
     void OnClick(CPoint point) override;
+    /// A grouped button is drawn with its text although the group clears it.
+    void OnDraw(CDC* dc) override;
     /// The displayed check follows the button; the enabled state changes only
     /// when the frame has an update handler for the command.
     void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
@@ -32,6 +40,8 @@ public:
 private:
     int checked_ = 0;
     int checkable_ = 0;
+    CString savedText_;
+    int groupMode_ = 0;
 };
 
 } // namespace libribbon

@@ -37,6 +37,13 @@ void CMFCRibbonButtonEx::OnClick(CPoint point)
     CMFCRibbonButton::OnClick(point);
 }
 
+void CMFCRibbonButtonEx::OnDraw(CDC* dc)
+{
+    if (groupMode_ == 1 && !savedText_.IsEmpty())
+        SetText(savedText_);
+    CMFCRibbonButton::OnDraw(dc);
+}
+
 void CMFCRibbonButtonEx::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL)
 {
     if (!cmdUI)

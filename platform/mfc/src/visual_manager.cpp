@@ -66,6 +66,11 @@ COLORREF CMFCVisualManager::GetRibbonBarBackground() const
     return kBar;
 }
 
+COLORREF CMFCVisualManager::GetToolbarDisabledTextColor() const
+{
+    return kTextDisabled;
+}
+
 COLORREF CMFCVisualManager::GetRibbonPanelTextColor(CMFCRibbonPanel*) const
 {
     return kText;

@@ -37,6 +37,8 @@ public:
     virtual COLORREF OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* button);
     virtual COLORREF GetRibbonBarBackground() const;
     virtual COLORREF GetRibbonPanelTextColor(CMFCRibbonPanel* panel) const;
+    /// The colour of the texts of disabled elements.
+    virtual COLORREF GetToolbarDisabledTextColor() const;
 
 protected:
     /// The panel's background mixed from its plain and its highlighted look:
