@@ -26,14 +26,18 @@ std::uint32_t Premultiplied(std::uint32_t pixel)
     return (alpha << 24) | channel(16) | channel(8) | channel(0);
 }
 
-/// The grey, faint look of a disabled picture (premultiplied in and out).
+/// The grey, fainter look of a disabled picture (premultiplied in and out):
+/// its brightness squeezed into a mid grey, three quarters as opaque.
 std::uint32_t Greyed(std::uint32_t pixel)
 {
-    const std::uint32_t alpha = (pixel >> 24) / 2;
-    const std::uint32_t grey =
-        (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100 / 2 + alpha / 2;
-    const std::uint32_t g = std::min(grey, alpha);
-    return (alpha << 24) | (g << 16) | (g << 8) | g;
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0)
+        return 0;
+    const std::uint32_t lum = (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100;
+    const std::uint32_t straight = 96 + std::min<std::uint32_t>(255, lum * 255 / alpha) / 2;
+    const std::uint32_t faded = alpha * 3 / 4;
+    const std::uint32_t g = straight * faded / 255;
+    return (faded << 24) | (g << 16) | (g << 8) | g;
 }
 
 } // namespace
