@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libribbon/IDisableMfcControl.h>
+#include <libribbon/MFCTooltipControl.h>
 
 #include <mfc/ribbon_check_box.h>
 
@@ -9,7 +10,7 @@ namespace libribbon {
 /// The check box's element: it keeps its own check mark, which a click flips
 /// before the command goes out and the update pass only shows; its enabled
 /// state changes only when the frame has an update handler for the command.
-class CMFCRibbonCheckBoxEx : public CMFCRibbonCheckBox, public IDisableMfcControl {
+class CMFCRibbonCheckBoxEx : public CMFCRibbonCheckBox, public IDisableMfcControl, public CMFCTooltipControl {
     DECLARE_DYNCREATE(CMFCRibbonCheckBoxEx)
 public:
     CMFCRibbonCheckBoxEx();

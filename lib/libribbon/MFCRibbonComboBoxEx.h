@@ -2,11 +2,14 @@
 
 #include <libribbon/IDisableMfcControl.h>
 #include <libribbon/MFCRibbonComboBoxImpl.h>
+#include <libribbon/MFCTooltipControl.h>
 
 namespace libribbon {
 
 /// The combo box's element; a disabled one draws its own texts greyed.
-class CMFCRibbonComboBoxEx : public CMFCRibbonComboBoxImpl<CMFCRibbonComboBox>, public IDisableMfcControl {
+class CMFCRibbonComboBoxEx : public CMFCRibbonComboBoxImpl<CMFCRibbonComboBox>,
+                             public IDisableMfcControl,
+                             public CMFCTooltipControl {
     DECLARE_DYNCREATE(CMFCRibbonComboBoxEx)
 public:
     CMFCRibbonComboBoxEx();

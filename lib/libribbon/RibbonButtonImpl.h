@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libribbon/ButtonImage.h>
 #include <libribbon/RibbonElementControlImpl.h>
 
 #include <algorithm>
@@ -34,6 +35,16 @@ public:
 
     std::wstring GetText() const override { return GetMfcButton()->GetText(); }
     void SetText(const std::wstring& text) override { GetMfcButton()->SetText(text.c_str()); }
+    bool SetImage(const std::wstring& path, bool large) override
+    {
+        return SetButtonImage(*GetMfcButton(), path, large);
+    }
+    bool SetImage(HBITMAP bitmap, bool large) override { return SetButtonImage(*GetMfcButton(), bitmap, large); }
+    void AddToQuickAccessToolbar() override
+    {
+        AddToQuickAccess(*this->GetRibbon().GetMfcRibbonBar(),
+                         this->GetRibbon().GetIdentifierManager()->GetId(this->GetId()));
+    }
     void ResetImage(bool large) override { GetMfcButton()->SetImageIndex(-1, large); }
     void SetImageIndex(int index, bool large) override { GetMfcButton()->SetImageIndex(index, large); }
     bool IsChecked() const override { throw std::logic_error("must be implemented in derived class"); }

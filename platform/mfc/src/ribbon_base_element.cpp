@@ -67,3 +67,15 @@ void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* tar
     cmdUI->DoUpdate(target, disableIfNoHandler);
     cmdUI->m_pUpdated = nullptr;
 }
+
+void CMFCRibbonBaseElement::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    m_nID = source.m_nID;
+    m_strText = source.m_strText;
+    m_strToolTip = source.m_strToolTip;
+    m_strDescription = source.m_strDescription;
+    m_strKeys = source.m_strKeys;
+    m_bIsVisible = source.m_bIsVisible;
+    m_bIsChecked = source.m_bIsChecked;
+    m_bIsDisabled = source.m_bIsDisabled;
+}

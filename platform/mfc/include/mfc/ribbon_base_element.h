@@ -83,6 +83,19 @@ public:
     /// The displayed check changed (by the update pass or a click).
     virtual void OnCheck(BOOL check) { m_bIsChecked = check; }
 
+    /// Takes the id, texts and looks of `source`: the quick access toolbar
+    /// shows copies of the elements it names.
+    virtual void CopyFrom(const CMFCRibbonBaseElement& source);
+    /// The element this one was copied from, null for an original.
+    CMFCRibbonBaseElement* GetOriginal() const { return m_pOriginal; }
+    void SetOriginal(CMFCRibbonBaseElement* original) { m_pOriginal = original; }
+    /// Shown as an item of a popup menu (picture, text beside) or as a picture
+    /// alone on the quick access toolbar.
+    BOOL IsMenuMode() const { return m_bIsMenuMode; }
+    void SetMenuMode(BOOL menu) { m_bIsMenuMode = menu; }
+    BOOL IsQuickAccessMode() const { return m_bQuickAccessMode; }
+    void SetQuickAccessMode(BOOL quickAccess) { m_bQuickAccessMode = quickAccess; }
+
 protected:
     friend class CMFCRibbonCmdUI;
     UINT m_nID = 0;
@@ -99,4 +112,7 @@ protected:
     BOOL m_bIsChecked = FALSE;
     BOOL m_bIsDisabled = FALSE;
     BOOL m_bIsLargeMode = FALSE;
+    BOOL m_bIsMenuMode = FALSE;
+    BOOL m_bQuickAccessMode = FALSE;
+    CMFCRibbonBaseElement* m_pOriginal = nullptr;
 };
