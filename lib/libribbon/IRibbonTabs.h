@@ -21,6 +21,7 @@ class IRibbonColorPicker;
 class IRibbonComboBox;
 class IRibbonEditBox;
 class IRibbonEx;
+class IRibbonGallery;
 class IRibbonHyperLink;
 class IRibbonLabel;
 class IRibbonSeparator;
@@ -95,6 +96,7 @@ public:
     virtual IRibbonComboBox* AddComboBox(const std::wstring& id, const std::wstring& label, bool hasEditBox,
                                          int width) = 0;
     virtual IRibbonComboBox* AddFontComboBox(const std::wstring& id) = 0;
+    virtual IRibbonGallery* AddGallery(const std::wstring& id) = 0;
     virtual IRibbonColorPicker* AddColorPicker(const std::wstring& id) = 0;
     virtual IRibbonHyperLink* AddHyperLink(const std::wstring& id) = 0;
     virtual IRibbonSlider* AddSlider(const std::wstring& id) = 0;

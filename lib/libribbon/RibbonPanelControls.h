@@ -22,6 +22,7 @@ public:
     IRibbonComboBox* AddComboBox(const std::wstring& id, const std::wstring& label, bool hasEditBox,
                                  int width) override;
     IRibbonComboBox* AddFontComboBox(const std::wstring& id) override;
+    IRibbonGallery* AddGallery(const std::wstring& id) override;
     IRibbonColorPicker* AddColorPicker(const std::wstring& id) override;
     IRibbonHyperLink* AddHyperLink(const std::wstring& id) override;
     IRibbonSlider* AddSlider(const std::wstring& id) override;

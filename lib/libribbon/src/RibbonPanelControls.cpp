@@ -7,6 +7,7 @@
 #include <libribbon/RibbonComboBox.h>
 #include <libribbon/RibbonEditBox.h>
 #include <libribbon/RibbonFontComboBox.h>
+#include <libribbon/RibbonGallery.h>
 #include <libribbon/RibbonHyperLink.h>
 #include <libribbon/RibbonLabel.h>
 #include <libribbon/RibbonSeparator.h>
@@ -61,6 +62,11 @@ IRibbonComboBox* CRibbonPanelControls::AddComboBox(const std::wstring& id, const
 IRibbonComboBox* CRibbonPanelControls::AddFontComboBox(const std::wstring& id)
 {
     return Attach(std::make_shared<CRibbonFontComboBox>(*panel_.GetRibbon(), id));
+}
+
+IRibbonGallery* CRibbonPanelControls::AddGallery(const std::wstring& id)
+{
+    return Attach(std::make_shared<CRibbonGallery>(*panel_.GetRibbon(), id));
 }
 
 IRibbonColorPicker* CRibbonPanelControls::AddColorPicker(const std::wstring& id)

@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "RibbonFrame.h"
 
 #include <libribbon/IRibbonButtonsGroup.h>
@@ -5,6 +6,7 @@
 #include <libribbon/IRibbonColorPicker.h>
 #include <libribbon/IRibbonComboBox.h>
 #include <libribbon/IRibbonEditBox.h>
+#include <libribbon/IRibbonGallery.h>
 #include <libribbon/IRibbonHyperLink.h>
 #include <libribbon/IRibbonLabel.h>
 #include <libribbon/IRibbonSeparator.h>
@@ -22,7 +24,7 @@ using ControlsPictureTest = testing::RibbonFixture;
 
 TEST_F(ControlsPictureTest, APanelOfEveryKindOfControl)
 {
-    MoveWindow(frame->m_hWnd, 0, 0, 1100, 300, TRUE);
+    MoveWindow(frame->m_hWnd, 0, 0, 1200, 300, TRUE);
     IRibbonPanelControls* recording = panel->GetControls();
     recording->AddButton(L"record")->SetText(L"Record");
     recording->AddSeparator(false);
@@ -57,6 +59,18 @@ TEST_F(ControlsPictureTest, APanelOfEveryKindOfControl)
     greyed->Enable(false);
     // The library gives a link no text; the application sets it on the element.
     ElementOf<CMFCRibbonLinkCtrlEx>(look->AddHyperLink(L"help"))->SetText(L"Help on colours");
+
+    IRibbonPanelControls* styles = home->GetPanels()->AddPanel(L"Styles", 0, -1)->GetControls();
+    IRibbonGallery* gallery = styles->AddGallery(L"styles");
+    const COLORREF colours[] = {RGB(200, 60, 60), RGB(60, 160, 90), RGB(60, 110, 200)};
+    for (int i = 0; i < 3; ++i) {
+        const std::wstring id = L"style" + std::to_wstring(i);
+        gallery->AddItem(id, L"Theme");
+        HBITMAP disc = testing::MakeDisc(28, colours[i]);
+        gallery->SetItemImage(id, disc);
+        ::DeleteObject(disc);
+    }
+    gallery->SelectItem(L"style1");
 
     win32::PumpUntilIdle();
     RedrawWindow(frame->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

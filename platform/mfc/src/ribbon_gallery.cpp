@@ -22,8 +22,40 @@ CMFCRibbonGallery::CMFCRibbonGallery(UINT id, LPCWSTR text, int smallImageIndex,
 
 CMFCRibbonGallery::~CMFCRibbonGallery() = default;
 
-void CMFCRibbonGallery::DrawPaletteIcon(CDC* dc, const CRect& rect, int, BOOL selected, BOOL highlighted)
+void CMFCRibbonGallery::AddGroup(LPCWSTR name, const CMFCToolBarImages& images)
 {
+    Group group{name ? name : L"", GetIconCount(), 0};
+    if (m_images.GetCount() == 0)
+        m_images.SetImageSize(images.GetImageSize());
+    for (int i = 0; i < images.GetCount(); ++i)
+        if (m_images.AddImage(images, i) >= 0)
+            ++group.count;
+    m_arGroups.push_back(group);
+}
+
+CString CMFCRibbonGallery::GetGroupName(int group) const
+{
+    return group >= 0 && group < GetGroupCount() ? m_arGroups[static_cast<size_t>(group)].name : CString();
+}
+
+void CMFCRibbonGallery::Clear()
+{
+    m_arGroups.clear();
+    m_images.Clear();
+    m_images.SetImageSize(CSize());
+    m_mapToolTips.clear();
+    m_nSelected = -1;
+}
+
+CSize CMFCRibbonGallery::GetIconSize() const
+{
+    const CSize size = m_images.GetImageSize();
+    return size.cx > 0 && size.cy > 0 ? size : CSize(kDefaultIconSize, kDefaultIconSize);
+}
+
+void CMFCRibbonGallery::DrawPaletteIcon(CDC* dc, const CRect& rect, int index, BOOL selected, BOOL highlighted)
+{
+    m_images.Draw(dc, rect.left, rect.top, index, m_bIsDisabled);
     if (selected || highlighted)
         dc->Draw3dRect(&rect, RGB(255, 183, 0), RGB(255, 183, 0));
 }

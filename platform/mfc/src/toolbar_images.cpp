@@ -111,6 +111,24 @@ BOOL CMFCToolBarImages::UpdateImage(int index, HBITMAP bitmap)
     return TRUE;
 }
 
+int CMFCToolBarImages::AddImage(const CMFCToolBarImages& source, int index)
+{
+    if (index < 0 || index >= source.GetCount())
+        return -1;
+    if (m_sizeImage.cx <= 0 || m_sizeImage.cy <= 0)
+        m_sizeImage = source.m_sizeImage;
+    m_images.push_back(source.m_images[static_cast<size_t>(index)]);
+    return GetCount() - 1;
+}
+
+BOOL CMFCToolBarImages::DeleteImage(int index)
+{
+    if (index < 0 || index >= GetCount())
+        return FALSE;
+    m_images.erase(m_images.begin() + index);
+    return TRUE;
+}
+
 BOOL CMFCToolBarImages::Load(UINT resourceId)
 {
     HBITMAP bitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId));
@@ -142,6 +160,9 @@ BOOL CMFCToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL disabled, BY
     if (!dc || index < 0 || index >= GetCount())
         return FALSE;
     const int width = m_sizeImage.cx, height = m_sizeImage.cy;
+    // A picture of another size than the list's is not drawn.
+    if (m_images[static_cast<size_t>(index)].size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return FALSE;
     BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HBITMAP picture = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

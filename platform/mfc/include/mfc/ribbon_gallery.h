@@ -8,8 +8,10 @@
 // command sent at once). Menu items below the palette are owned sub-items.
 
 #include <mfc/ribbon_button.h>
+#include <mfc/toolbar_images.h>
 
 #include <map>
+#include <vector>
 
 class CMFCRibbonGallery : public CMFCRibbonButton {
     DECLARE_DYNCREATE(CMFCRibbonGallery)
@@ -20,9 +22,18 @@ public:
     CMFCRibbonGallery(UINT id, LPCWSTR text, int smallImageIndex, int largeImageIndex);
     ~CMFCRibbonGallery() override;
 
-    virtual int GetIconCount() const { return 0; }
+    /// Appends the pictures of the list as a group under the caption `name`.
+    void AddGroup(LPCWSTR name, const CMFCToolBarImages& images);
+    int GetGroupCount() const { return static_cast<int>(m_arGroups.size()); }
+    CString GetGroupName(int group) const;
+    /// The pictures of every group, in palette order.
+    const CMFCToolBarImages& GetImages() const { return m_images; }
+    /// Every group, picture and tooltip goes; the selection too.
+    void Clear();
+
+    virtual int GetIconCount() const { return m_images.GetCount(); }
     /// The icon's size in the palette.
-    virtual CSize GetIconSize() const { return CSize(kDefaultIconSize, kDefaultIconSize); }
+    virtual CSize GetIconSize() const;
     virtual void DrawPaletteIcon(CDC* dc, const CRect& rect, int index, BOOL selected, BOOL highlighted);
 
     /// -1 when nothing is selected.
@@ -64,4 +75,11 @@ protected:
     int m_nTopItems = 0;
     BOOL m_bPopupShown = FALSE;
     std::map<int, CString> m_mapToolTips;
+    struct Group {
+        CString name;
+        int first = 0;
+        int count = 0;
+    };
+    std::vector<Group> m_arGroups;
+    CMFCToolBarImages m_images;
 };
