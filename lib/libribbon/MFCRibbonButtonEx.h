@@ -25,8 +25,16 @@ public:
     virtual void OnCheck(BOOL check);
     void SetCheckable(BOOL checkable);
 
+    /// 1 while the button belongs to a buttons group.
+    int GetGroupMode() const { return groupMode_; }
+    void SetGroupMode(int groupMode) { groupMode_ = groupMode; }
+    /// The text a buttons group keeps before it draws its buttons.
+    void SetSavedText(const CString& text) { savedText_ = text; }
+
     /// A copy on the quick access toolbar toggles the button it was made from.
     void OnClick(CPoint point) override;
+    /// A grouped button is drawn with its text although the group clears it.
+    void OnDraw(CDC* dc) override;
     /// Copies show the same tooltip, enabled and check state as their source.
     void CopyFrom(const CMFCRibbonBaseElement& source) override;
     /// The displayed check follows the button; the enabled state changes only
@@ -36,6 +44,8 @@ public:
 private:
     int checked_ = 0;
     int checkable_ = 0;
+    CString savedText_;
+    int groupMode_ = 0;
 };
 
 } // namespace libribbon

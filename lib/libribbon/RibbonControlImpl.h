@@ -93,7 +93,12 @@ protected:
     CMFCTooltipControl* Tooltip() { return dynamic_cast<CMFCTooltipControl*>(this->GetMfcElement()); }
     const CMFCTooltipControl* Tooltip() const { return dynamic_cast<const CMFCTooltipControl*>(this->GetMfcElement()); }
     IRibbonEx& GetRibbon() const { return ribbon_; }
-    unsigned CommandId() const { return ribbon_.GetIdentifierManager()->GetOrCreateId(id_); }
+    unsigned CommandId() const { return CommandIdOf(ribbon_, id_); }
+    /// The command id the identifier manager gets or gives out for the id.
+    static unsigned CommandIdOf(IRibbonEx& ribbon, const std::wstring& id)
+    {
+        return ribbon.GetIdentifierManager()->GetOrCreateId(id);
+    }
 
 private:
     IRibbonEx& ribbon_;

@@ -42,12 +42,21 @@ void CMFCRibbonButtonEx::OnClick(CPoint point)
     CMFCRibbonButton::OnClick(point);
 }
 
+void CMFCRibbonButtonEx::OnDraw(CDC* dc)
+{
+    if (groupMode_ == 1 && !savedText_.IsEmpty())
+        SetText(savedText_);
+    CMFCRibbonButton::OnDraw(dc);
+}
+
 void CMFCRibbonButtonEx::CopyFrom(const CMFCRibbonBaseElement& source)
 {
     if (const auto* button = dynamic_cast<const CMFCRibbonButtonEx*>(&source)) {
         CopyTooltipFrom(*button);
         checked_ = button->checked_;
         checkable_ = button->checkable_;
+        savedText_ = button->savedText_;
+        groupMode_ = button->groupMode_;
     }
     CMFCRibbonButton::CopyFrom(source);
 }

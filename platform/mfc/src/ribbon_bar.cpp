@@ -395,6 +395,8 @@ void CMFCRibbonBar::OnMouseMove(UINT, CPoint point)
         }
     }
     SetHighlightedElement(HitTest(point));
+    if (m_pPressed)
+        m_pPressed->OnMouseMove(point);
     CMFCRibbonCategory* tab = nullptr;
     for (auto& category : m_arCategories)
         if (category->IsVisible() && category->GetTabRect().PtInRect(point))
@@ -416,6 +418,7 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
     m_pPressed = HitTest(point);
     if (m_pPressed && !m_pPressed->IsDisabled()) {
         m_pPressed->SetPressed(TRUE);
+        m_pPressed->OnLButtonDown(point);
         m_pPressed->Redraw();
     } else {
         m_pPressed = nullptr;

@@ -2,6 +2,7 @@
 
 #include <mfc/dc.h>
 #include <mfc/gdi_object.h>
+#include <mfc/menu_images.h>
 #include <mfc/ribbon_category.h>
 #include <mfc/visual_manager.h>
 
@@ -97,10 +98,10 @@ void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
     }
 }
 
-void CMFCRibbonButton::DrawArrow(CDC* dc, int x, int y, COLORREF colour)
+void CMFCRibbonButton::DrawArrow(CDC* dc, int x, int y) const
 {
-    for (int row = 0; row < 3; ++row)
-        dc->FillSolidRect(x - 3 + row, y + row, 7 - 2 * row, 1, colour);
+    CMFCMenuImages::Draw(dc, CMFCMenuImages::IdArrowDown, CRect(x - 4, y - 2, x + 5, y + 5),
+                         m_bIsDisabled ? CMFCMenuImages::ImageGray : CMFCMenuImages::ImageBlack);
 }
 
 void CMFCRibbonButton::OnDraw(CDC* dc)
@@ -113,7 +114,7 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         const int top = m_rect.top + (m_rect.Height() - kSmallImage) / 2;
         DrawImage(dc, CRect(m_rect.left + 3, top, m_rect.left + 3 + kSmallImage, top + kSmallImage), FALSE);
         if (HasMenu())
-            DrawArrow(dc, m_rect.right - kArrow / 2 - 1, m_rect.CenterPoint().y - 1, textColour);
+            DrawArrow(dc, m_rect.right - kArrow / 2 - 1, m_rect.CenterPoint().y - 1);
         return;
     }
     if (m_bIsMenuMode) {
@@ -124,7 +125,7 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         text.left += 8 + size + 8;
         dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         if (HasMenu())
-            DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1, textColour);
+            DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
         return;
     }
     if (m_bIsLargeMode) {
@@ -137,7 +138,7 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         text.bottom = text.top + 16;
         dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_CENTER | DT_TOP | DT_SINGLELINE);
         if (HasMenu()) {
-            DrawArrow(dc, m_rect.CenterPoint().x, text.bottom + 4, textColour);
+            DrawArrow(dc, m_rect.CenterPoint().x, text.bottom + 4);
         }
         return;
     }
@@ -149,6 +150,6 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
     }
     dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (HasMenu()) {
-        DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1, textColour);
+        DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
     }
 }

@@ -167,8 +167,9 @@ CMFCRibbonBaseElement* CMFCRibbonPanel::HitTest(CPoint point) const
     if (m_bIsCollapsed)
         return nullptr;
     for (const auto& element : m_arElements)
-        if (element->IsVisible() && element->GetRect().PtInRect(point))
-            return element.get();
+        if (element->IsVisible())
+            if (CMFCRibbonBaseElement* hit = element->HitTest(point))
+                return hit;
     return nullptr;
 }
 

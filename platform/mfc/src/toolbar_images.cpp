@@ -26,14 +26,18 @@ std::uint32_t Premultiplied(std::uint32_t pixel)
     return (alpha << 24) | channel(16) | channel(8) | channel(0);
 }
 
-/// The grey, faint look of a disabled picture (premultiplied in and out).
+/// The grey, fainter look of a disabled picture (premultiplied in and out):
+/// its brightness squeezed into a mid grey, three quarters as opaque.
 std::uint32_t Greyed(std::uint32_t pixel)
 {
-    const std::uint32_t alpha = (pixel >> 24) / 2;
-    const std::uint32_t grey =
-        (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100 / 2 + alpha / 2;
-    const std::uint32_t g = std::min(grey, alpha);
-    return (alpha << 24) | (g << 16) | (g << 8) | g;
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0)
+        return 0;
+    const std::uint32_t lum = (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 100;
+    const std::uint32_t straight = 96 + std::min<std::uint32_t>(255, lum * 255 / alpha) / 2;
+    const std::uint32_t faded = alpha * 3 / 4;
+    const std::uint32_t g = straight * faded / 255;
+    return (faded << 24) | (g << 16) | (g << 8) | g;
 }
 
 } // namespace
@@ -107,6 +111,24 @@ BOOL CMFCToolBarImages::UpdateImage(int index, HBITMAP bitmap)
     return TRUE;
 }
 
+int CMFCToolBarImages::AddImage(const CMFCToolBarImages& source, int index)
+{
+    if (index < 0 || index >= source.GetCount())
+        return -1;
+    if (m_sizeImage.cx <= 0 || m_sizeImage.cy <= 0)
+        m_sizeImage = source.m_sizeImage;
+    m_images.push_back(source.m_images[static_cast<size_t>(index)]);
+    return GetCount() - 1;
+}
+
+BOOL CMFCToolBarImages::DeleteImage(int index)
+{
+    if (index < 0 || index >= GetCount())
+        return FALSE;
+    m_images.erase(m_images.begin() + index);
+    return TRUE;
+}
+
 BOOL CMFCToolBarImages::Load(UINT resourceId)
 {
     HBITMAP bitmap = ::LoadBitmapW(AfxGetResourceHandle(), MAKEINTRESOURCEW(resourceId));
@@ -138,6 +160,9 @@ BOOL CMFCToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL disabled, BY
     if (!dc || index < 0 || index >= GetCount())
         return FALSE;
     const int width = m_sizeImage.cx, height = m_sizeImage.cy;
+    // A picture of another size than the list's is not drawn.
+    if (m_images[static_cast<size_t>(index)].size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return FALSE;
     BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HBITMAP picture = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

@@ -8,6 +8,8 @@
 #include <mfc/geometry.h>
 #include <mfc/string.h>
 
+#include <win32/gdi.h>
+
 class CDC;
 class CFrameWnd;
 class CMFCRibbonCmdUI;
@@ -61,12 +63,19 @@ public:
     /// The size the element wants in its bar.
     virtual CSize GetRegularSize(CDC* dc);
     virtual void OnDraw(CDC* dc);
+    /// Draws one of the element's texts; colour -1 keeps the DC's text colour.
+    virtual void DrawRibbonText(CDC* dc, const CString& text, CRect rect, UINT format, COLORREF colour = CLR_INVALID);
     /// Repaints the element's rectangle in its window.
     virtual void Redraw();
     /// The user clicked the element: its command goes to the owner of its
     /// window at once (sent, not posted), so that the element may read its
     /// own state while the command runs. Disabled elements send nothing.
     virtual void OnClick(CPoint point);
+    /// The button went down on the element; moves follow until it comes up.
+    virtual void OnLButtonDown(CPoint) {}
+    virtual void OnMouseMove(CPoint) {}
+    /// The element under the point: this one, or a part of a composite element.
+    virtual CMFCRibbonBaseElement* HitTest(CPoint point);
     virtual BOOL NotifyCommand(BOOL withDelay = FALSE);
     /// The update pass for this element's command: the frame's update handler
     /// (or, with `disableIfNoHandler`, the lack of any handler) sets its state.

@@ -6,8 +6,6 @@
 
 #include <mfc/ribbon_base_element.h>
 
-#include <win32/gdi.h>
-
 class CMFCToolBarImages;
 
 #include <memory>
@@ -49,8 +47,8 @@ public:
     void CopyFrom(const CMFCRibbonBaseElement& source) override;
 
 protected:
-    /// The small triangle of a drop-down, its tip centred below (x, y + 2).
-    static void DrawArrow(CDC* dc, int x, int y, COLORREF colour);
+    /// The drop-down arrow, its tip centred below (x, y + 2); grey when disabled.
+    void DrawArrow(CDC* dc, int x, int y) const;
 
     int m_nSmallImageIndex = -1;
     int m_nLargeImageIndex = -1;

@@ -34,6 +34,10 @@ public:
     int AddImage(HBITMAP bitmap, BOOL setBitsPerPixel = FALSE);
     /// Replaces picture `index` by the bitmap's first picture.
     BOOL UpdateImage(int index, HBITMAP bitmap);
+    /// Appends a copy of picture `index` of another list; -1 out of range.
+    int AddImage(const CMFCToolBarImages& source, int index);
+    /// Removes picture `index`; the later ones move down one place.
+    BOOL DeleteImage(int index);
     /// Appends a strip from a bitmap resource of the program; its alpha is
     /// straight (as stored), an all-zero fourth byte means opaque.
     BOOL Load(UINT resourceId);
