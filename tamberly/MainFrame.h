@@ -23,6 +23,7 @@
 
 #include <dvkutils/gdiplus.h>
 
+#include <mfc/ribbon_slider.h>
 #include <mfc/ribbon_status_bar.h>
 
 #include <memory>
@@ -35,6 +36,7 @@ struct _Presentation;
 
 namespace libribbon {
 class IRibbonButton;
+class IRibbonCheckBox;
 class IRibbonControl;
 class IRibbonTab;
 } // namespace libribbon
@@ -108,6 +110,9 @@ public:
     void ZoomToSlide();
     /// The status bar's zoom slider moved to `level` (0..100).
     void OnZoomSlider(std::uint32_t level);
+    /// Its command: the view takes the slider's position.
+    void OnZoomSliderCommand();
+    CMFCRibbonSlider* GetZoomSlider() { return zoomSlider_; }
     void ImportAudio();
     void ImportVideo();
     void ShowOptions();
@@ -173,9 +178,9 @@ private:
                                         const std::wstring& textKey, const std::wstring& tooltipKey,
                                         void (CMainFrame::*command)(), UINT largeImage, UINT smallImage);
     /// A check box with the option's value; the handler gets the new check state.
-    libribbon::IRibbonButton* AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
-                                          const std::wstring& textKey, const std::wstring& tooltipKey, bool checked,
-                                          void (CMainFrame::*handler)(bool));
+    libribbon::IRibbonCheckBox* AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
+                                            const std::wstring& textKey, const std::wstring& tooltipKey, bool checked,
+                                            void (CMainFrame::*handler)(bool));
     /// The id a translated text gives a control, or the key when the text is empty or taken.
     std::wstring TranslatedId(const std::wstring& key);
     void OnHistoryChanged();
@@ -205,7 +210,7 @@ private:
     CPlaceholderPane playbackPane_{L"Playback"};
     CMFCRibbonStatusBar statusBar_;
     CMFCRibbonStatusBarPane* scaleLabel_ = nullptr;
-    std::uint32_t zoomSliderPos_ = 0;
+    CMFCRibbonSlider* zoomSlider_ = nullptr;
     libribbon::CRibbon ribbon_{115, 114};
     libribbon::CControlsIdentifierManagerImpl<libribbon::IControlsIdentifierManager> identifiers_{kFirstRibbonCommand,
                                                                                                   kLastRibbonCommand};
@@ -215,8 +220,8 @@ private:
     std::uint32_t historyCookie_ = 0;
     bool historySubscribed_ = false;
     bool ribbonCreated_ = false;
-    libribbon::IRibbonButton* slidesCheck_ = nullptr;
-    libribbon::IRibbonButton* notesCheck_ = nullptr;
+    libribbon::IRibbonCheckBox* slidesCheck_ = nullptr;
+    libribbon::IRibbonCheckBox* notesCheck_ = nullptr;
     std::wstring recordAudioId_;
     std::wstring recordVideoId_;
     bool firstLoad_ = true;

@@ -17,6 +17,7 @@
 
 #include <libribbon/IControlEx.h>
 #include <libribbon/IRibbonButton.h>
+#include <libribbon/IRibbonCheckBox.h>
 
 #include <libi18n/Translate.h>
 
@@ -319,6 +320,12 @@ void CMainFrame::OnZoomSlider(std::uint32_t level)
     AfterZoom();
 }
 
+void CMainFrame::OnZoomSliderCommand()
+{
+    if (zoomSlider_)
+        OnZoomSlider(static_cast<std::uint32_t>(zoomSlider_->GetPos()));
+}
+
 std::wstring CMainFrame::GetScaleText() const
 {
     return scaleLabel_ && scaleLabel_->GetText() ? std::wstring(scaleLabel_->GetText()) : std::wstring();
@@ -329,7 +336,8 @@ void CMainFrame::UpdateScaleIndicator()
     ITimelineViewInfo* info = GetTimelineInfo();
     if (!info || !scaleLabel_)
         return;
-    zoomSliderPos_ = info->GetZoomLevel();
+    if (zoomSlider_)
+        zoomSlider_->SetPos(static_cast<int>(info->GetZoomLevel()), TRUE);
     const long percent = std::lround(info->GetZoomFactor() * 100.0);
     scaleLabel_->SetText((std::to_wstring(percent) + L"%").c_str());
     statusBar_.RecalcLayout();

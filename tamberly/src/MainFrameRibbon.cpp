@@ -15,6 +15,7 @@
 #include <libribbon/IRibbonApplicationButton.h>
 #include <libribbon/IRibbonApplicationMenu.h>
 #include <libribbon/IRibbonButton.h>
+#include <libribbon/IRibbonCheckBox.h>
 #include <libribbon/IRibbonQuickAccessPanel.h>
 
 #include <libi18n/Translate.h>
@@ -110,6 +111,10 @@ bool CMainFrame::CreateStatusBar()
     scaleLabel_ = new CMFCRibbonStatusBarPane(kScalePaneId, L"Scale", TRUE, nullptr, L"10000%");
     statusBar_.AddExtendedElement(scaleLabel_, L"Scale");
     statusBar_.ModifyStyle(SBARS_SIZEGRIP, 0);
+    zoomSlider_ = new CMFCRibbonSlider(kZoomSliderId, 100);
+    zoomSlider_->SetRange(0, 100);
+    zoomSlider_->SetPos(0, TRUE);
+    statusBar_.AddExtendedElement(zoomSlider_, L"Scale");
     return true;
 }
 
@@ -166,21 +171,20 @@ libribbon::IRibbonButton* CMainFrame::AddButton(libribbon::IRibbonTabPanel* pane
     return button;
 }
 
-libribbon::IRibbonButton* CMainFrame::AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
-                                                  const std::wstring& textKey, const std::wstring& tooltipKey,
-                                                  bool checked, void (CMainFrame::*handler)(bool))
+libribbon::IRibbonCheckBox* CMainFrame::AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
+                                                    const std::wstring& textKey, const std::wstring& tooltipKey,
+                                                    bool checked, void (CMainFrame::*handler)(bool))
 {
-    libribbon::IRibbonButton* box = panel ? panel->GetControls()->AddButton(id) : nullptr;
+    libribbon::IRibbonCheckBox* box = panel ? panel->GetControls()->AddCheckBox(id) : nullptr;
     if (!box)
         return nullptr;
     const std::wstring text = Translate(textKey);
     box->SetText(text.empty() ? id : text);
-    box->SetCheckable(true);
-    box->SetCheck(checked);
     box->SetToolTipText(Translate(tooltipKey));
+    box->SetCheck(checked);
     box->Subscribe(
         [this, handler](libribbon::IRibbonControl& control, libribbon::RibbonControlEvent) {
-            if (auto* checkBox = dynamic_cast<libribbon::IRibbonButton*>(&control))
+            if (auto* checkBox = dynamic_cast<libribbon::IRibbonCheckBox*>(&control))
                 (this->*handler)(checkBox->IsChecked());
         },
         0);
@@ -217,6 +221,7 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
               &CMainFrame::OnNextSlide, 0, 436);
     AddButton(timing, L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM_TOOLTIP",
               &CMainFrame::OnNextAnimation, 0, 435);
+    timing->GetControls()->AddSeparator(false);
     AddButton(timing, L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW_TOOLTIP", &CMainFrame::StartSlideSync, 431,
               0);
 
@@ -250,6 +255,7 @@ void CMainFrame::CreateViewTab(libribbon::IRibbonTab* tab)
                                settings.GetShowThumbnails(), &CMainFrame::ShowThumbnails);
     notesCheck_ = AddCheckBox(show, L"TQ_CHECK_NOTES", L"TQ_CHECK_NOTES", L"TQ_CHECK_NOTES_TOOLTIP",
                               settings.GetShowNotes(), &CMainFrame::ShowNotes);
+    show->GetControls()->AddSeparator(false);
     AddCheckBox(show, L"TQ_CHECK_VIDEO", L"TQ_CHECK_VIDEO", L"TQ_CHECK_VIDEO_TOOLTIP", settings.GetShowVideo(),
                 &CMainFrame::ShowVideo);
     AddCheckBox(show, L"TQ_CHECK_AUDIO", L"TQ_CHECK_AUDIO", L"TQ_CHECK_AUDIO_TOOLTIP", settings.GetShowAudio(),

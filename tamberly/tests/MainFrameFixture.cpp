@@ -8,6 +8,7 @@
 #include <libpresentation/IVideoTracks.h>
 
 #include <libribbon/IRibbonButtonEx.h>
+#include <libribbon/IRibbonCheckBox.h>
 
 #include <mfc/ribbon_base_element.h>
 
@@ -74,9 +75,13 @@ void CMainFrameTest::Pump()
 
 void CMainFrameTest::Click(const std::wstring& id)
 {
-    auto* button = dynamic_cast<libribbon::IRibbonButtonEx*>(frame->GetRibbon().GetControl(id));
-    ASSERT_NE(button, nullptr);
-    CMFCRibbonBaseElement* element = button->GetMfcElement();
+    libribbon::IRibbonControl* control = frame->GetRibbon().GetControl(id);
+    CMFCRibbonBaseElement* element = nullptr;
+    if (auto* button = dynamic_cast<libribbon::IRibbonButtonEx*>(control))
+        element = button->GetMfcElement();
+    else if (auto* box = dynamic_cast<libribbon::IControlEx<libribbon::IRibbonCheckBox>*>(control))
+        element = box->GetMfcElement();
+    ASSERT_NE(element, nullptr);
     element->OnClick(element->GetRect().CenterPoint());
 }
 

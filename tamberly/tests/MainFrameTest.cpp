@@ -15,6 +15,7 @@
 
 #include <libribbon/IRibbonApplicationMenu.h>
 #include <libribbon/IRibbonButton.h>
+#include <libribbon/IRibbonCheckBox.h>
 #include <libribbon/IRibbonTabs.h>
 
 #include <libpresentation/CAudioTrack.h>
@@ -64,11 +65,14 @@ std::vector<std::wstring> RibbonTable(libribbon::IRibbonEx& ribbon)
         for (unsigned p = 0; p < tab.GetPanels()->GetCount(); ++p) {
             libribbon::IRibbonTabPanel& panel = *tab.GetPanels()->GetPanel(p);
             for (unsigned c = 0; c < panel.GetControls()->GetCount(); ++c) {
-                auto* button = dynamic_cast<libribbon::IRibbonButton*>(panel.GetControls()->GetControl(c));
-                std::wstring row =
-                    tab.GetName() + L" / " + panel.GetName() + L" / " + button->GetId() + L" / " + button->GetText();
-                if (button->IsCheckable())
-                    row += button->IsChecked() ? L" [x]" : L" [ ]";
+                libribbon::IRibbonControl* control = panel.GetControls()->GetControl(c);
+                std::wstring row = tab.GetName() + L" / " + panel.GetName() + L" / ";
+                if (auto* button = dynamic_cast<libribbon::IRibbonButton*>(control))
+                    row += button->GetId() + L" / " + button->GetText();
+                else if (auto* box = dynamic_cast<libribbon::IRibbonCheckBox*>(control))
+                    row += box->GetId() + L" / " + box->GetText() + (box->IsChecked() ? L" [x]" : L" [ ]");
+                else
+                    row += L"|";
                 rows.push_back(row);
             }
         }
@@ -101,6 +105,7 @@ TEST_F(MainFrameTest, TheRibbonHoldsItsTabsPanelsAndControls)
         L"Home / Timing / TQ_BUT_SYNC / Sync Slides",
         L"Home / Timing / TQ_BUT_NEXT_SLIDE / Next Slide",
         L"Home / Timing / TQ_BUT_NEXT_ANIM / Next Animation",
+        L"Home / Timing / |",
         L"Home / Timing / TQ_BUT_PREVIEW / Preview",
         L"Home / Edit / TQ_BUT_IMPORT_A / Import Audio",
         L"Home / Edit / TQ_BUT_IMPORT_V / Import Video",
@@ -111,6 +116,7 @@ TEST_F(MainFrameTest, TheRibbonHoldsItsTabsPanelsAndControls)
         L"Home / Tools / TQ_BUT_OPTIONS / Options",
         L"View / Show / TQ_CHECK_SLIDES / Slides [x]",
         L"View / Show / TQ_CHECK_NOTES / Notes [x]",
+        L"View / Show / |",
         L"View / Show / TQ_CHECK_VIDEO / Video Tracks [x]",
         L"View / Show / TQ_CHECK_AUDIO / Audio Tracks [x]",
         L"View / Zoom / TQ_BUT_ALL / Whole Timeline",
@@ -183,7 +189,9 @@ TEST_F(MainFrameTest, ZoomCommandsChangeTheViewAndTheScaleLabel)
 
     Click(L"TQ_BUT_ALL");
     EXPECT_EQ(view.GetZoomLevel(), 0u);
-    frame->OnZoomSlider(40);
+    EXPECT_EQ(frame->GetZoomSlider()->GetPos(), 0);
+    frame->GetZoomSlider()->SetPos(40);
+    Command(CMainFrame::kZoomSliderId);
     EXPECT_EQ(view.GetZoomLevel(), 40u);
     EXPECT_NE(frame->GetScaleText(), zoomed);
 }
