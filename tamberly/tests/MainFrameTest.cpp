@@ -6,6 +6,8 @@
 #include "MainFrameFixture.h"
 #include "SimulatedDevices.h"
 
+#include <tamberly/RibbonControlStateListener.h>
+
 #include <libtamberly/CommandsList.h>
 #include <libtamberly/ImportDlg.h>
 #include <libtamberly/MainWindow.h>
@@ -148,6 +150,19 @@ TEST_F(MainFrameTest, TheApplicationMenuSharesTheRibbonsCommandsAndFollowsTheSta
     frame->OnRibbonCommand(frame->GetRibbon().GetIdentifierManager()->GetId(L"TQ_BUT_CLOSE"));
     Pump();
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(MainFrameTest, AControlStateListenerEnablesItsRibbonControl)
+{
+    libribbon::IRibbonControl* del = frame->GetRibbon().GetControl(L"TQ_BUT_DEL");
+    CRibbonControlStateListener listener(del, ID_DELETE_TRACKS);
+    EXPECT_EQ(listener.GetControlId(), 32787u);
+    listener.Enable(true);
+    EXPECT_TRUE(del->IsEnabled());
+    listener.Enable(false);
+    EXPECT_FALSE(del->IsEnabled());
+    EXPECT_THROW(listener.SetChecked(true), std::logic_error);
+    EXPECT_THROW(listener.Show(true), std::logic_error);
 }
 
 TEST_F(MainFrameTest, ModeCommandsReachTheMediaControllerOnlyWithAPresentation)
