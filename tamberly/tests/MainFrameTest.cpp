@@ -393,6 +393,22 @@ TEST_F(MainFrameHistoryTest, TheUndoAndRedoListsFollowTheHistory)
     EXPECT_EQ(AudioTrack()->GetStartTime(), 7000u);
 }
 
+TEST_F(MainFrameHistoryTest, APickFromTheUndoListUndoesThatManySteps)
+{
+    Move(3000);
+    Move(4000);
+    Move(5000);
+    auto* undo = dynamic_cast<libribbon::CRibbonUndoRedoButton*>(frame->GetUndoButton());
+    EXPECT_TRUE(Enabled(undo));
+    undo->GetMfcButton()->OnShowPopupMenu();
+    undo->GetMfcButton()->NotifyHighlightListItem(1);
+    undo->GetMfcButton()->PickHighlighted(); // two of the three
+    EXPECT_EQ(AudioTrack()->GetStartTime(), 3000u);
+    Command(libribbon::kUndoCommandId); // the key afterwards: one
+    EXPECT_EQ(AudioTrack()->GetStartTime(), 2000u);
+    EXPECT_EQ(Lists(), std::make_pair(0, 3));
+}
+
 TEST_F(MainFrameHistoryTest, RecordingTurnsUndoAndTheModeCommandsOff)
 {
     Move(3000);
