@@ -7,6 +7,8 @@
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/IPlaybackController.h>
+#include <libtamberly/TamberlyDoc.h>
+#include <libtamberly/TamberlyView.h>
 
 #include <com/combase.h>
 #include <dshow/graph.h>
@@ -14,6 +16,7 @@
 #include <dvkutils/reg_key.h>
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
+#include <mfc/doc_template.h>
 #include <mfc/mfc_tooltip_ctrl.h>
 #include <mfc/tooltip_manager.h>
 #include <win32/error.h>
@@ -89,6 +92,7 @@ BOOL CTamberly::InitInstance()
     LoadStdProfileSettings(0);
     SetRegistryBase();
 
+    EnsureDocTemplate();
     InitContextMenuManager();
     InitShellManager();
     InitKeyboardManager();
@@ -204,14 +208,11 @@ bool CTamberly::StartMode(int mode)
     }
     HideParent();
     if (!GetMainFrame()) {
-        auto* frame = new CMainFrame;
-        if (!frame->Create(nullptr, L"Tamberly")) {
-            delete frame;
-            return false;
-        }
-        m_pMainWnd = frame;
-        frame->ShowWindow(SW_SHOW);
-        frame->UpdateWindow();
+        // The template makes the document, the main window and its view; the window becomes the main window.
+        EnsureDocTemplate();
+        OnFileNew();
+        if (CMainFrame* frame = GetMainFrame())
+            frame->UpdateWindow();
     }
     return GetMainFrame() != nullptr;
 }
@@ -223,6 +224,14 @@ bool CTamberly::SetPresentation(PowerPoint::_Presentation* presentation)
     if (CMainFrame* frame = GetMainFrame())
         return frame->SetPresentation(presentation);
     return controller::CEditor::Instance().SetPresentation(presentation, true);
+}
+
+void CTamberly::EnsureDocTemplate()
+{
+    if (GetFirstDocTemplatePosition())
+        return;
+    AddDocTemplate(new CSingleDocTemplate(kMainFrameResource, RUNTIME_CLASS(CTamberlyDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CTamberlyView)));
 }
 
 CMainFrame* CTamberly::GetMainFrame() const
