@@ -17,6 +17,7 @@
 constexpr UINT AFX_IDW_RIBBON_BAR = 0xE806;
 
 class CMFCRibbonApplicationButton;
+class CToolTipCtrl;
 class CMFCRibbonMainPanel;
 class CMFCRibbonPanelMenu;
 
@@ -80,6 +81,10 @@ public:
     CMFCRibbonPanelMenu* GetActivePopup() const { return m_pPopup; }
     void OnPopupClosed(CMFCRibbonPanelMenu* popup);
 
+    /// The tip that shows an element's tooltip text and description after the
+    /// hover delay; its class and look are the tooltip manager's for ribbons.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+
     /// 0 shown, AFX_RIBBONBAR_HIDE_ELEMENTS while minimised.
     int GetHideFlags() const { return m_dwHideFlags; }
     void SetHideFlags(int flags) { m_dwHideFlags = flags; }
@@ -107,6 +112,8 @@ public:
     /// Nothing stays pressed or highlighted (the pointer left, a popup opened).
     void OnCancelMode();
     void OnDestroy();
+    void OnNeedToolTipText(NMHDR* header, LRESULT* result);
+    void OnToolTipPop(NMHDR* header, LRESULT* result);
 
 protected:
     int CaptionHeight() const;
@@ -128,6 +135,14 @@ protected:
     std::vector<UINT> m_arQuickAccessIds;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arQuickAccess;
     CMFCRibbonPanelMenu* m_pPopup = nullptr;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CMFCRibbonBaseElement* m_pToolTipElement = nullptr;
+    CString m_strToolTipText;
+
+private:
+    void CreateToolTip();
+    /// The tip's tool covers the element under the pointer (nothing for none).
+    void SetToolTipElement(CMFCRibbonBaseElement* element);
 
     DECLARE_MESSAGE_MAP()
 };
