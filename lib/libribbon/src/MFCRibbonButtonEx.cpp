@@ -33,6 +33,11 @@ void CMFCRibbonButtonEx::SetCheckable(BOOL checkable)
 
 void CMFCRibbonButtonEx::OnClick(CPoint point)
 {
+    // Opening the drop-down is no click on the button itself.
+    if (HasMenu() && (!m_bIsDefaultCommand || IsMenuAreaHit(point))) {
+        CMFCRibbonButton::OnClick(point);
+        return;
+    }
     if (auto* original = dynamic_cast<CMFCRibbonButtonEx*>(m_pOriginal)) {
         original->OnCheck(!original->checked_);
         CopyFrom(*original);

@@ -8,6 +8,9 @@
 #include <mfc/ribbon_cmd_ui.h>
 #include <mfc/ribbon_main_panel.h>
 #include <mfc/ribbon_panel_menu.h>
+#include <mfc/ribbon_sub_items_menu.h>
+#include <mfc/ribbon_undo_button.h>
+#include <mfc/ribbon_undo_list_menu.h>
 #include <mfc/tooltip_manager.h>
 #include <mfc/visual_manager.h>
 #include <mfc/wnd_dc.h>
@@ -170,26 +173,55 @@ void CMFCRibbonBar::RebuildQuickAccess()
     }
 }
 
-BOOL CMFCRibbonBar::ShowApplicationMenu()
+BOOL CMFCRibbonBar::ShowPopup(CMFCRibbonPanelMenu* popup, CPoint at)
 {
-    if (!m_pMainPanel || !m_pMainButton || m_pPopup || !GetSafeHwnd())
+    std::unique_ptr<CMFCRibbonPanelMenu> made(popup);
+    if (m_pPopup || !GetSafeHwnd())
         return FALSE;
     OnCancelMode();
-    CPoint at(m_pMainButton->GetRect().left, m_pMainButton->GetRect().bottom);
     ClientToScreen(&at);
-    auto* popup = new CMFCRibbonPanelMenu(m_pMainPanel, this);
-    if (!popup->Open(at)) {
-        delete popup;
+    if (!made->Open(at))
         return FALSE;
-    }
-    m_pPopup = popup;
+    m_pPopup = made.release();
     return TRUE;
+}
+
+BOOL CMFCRibbonBar::ShowApplicationMenu()
+{
+    if (!m_pMainPanel || !m_pMainButton)
+        return FALSE;
+    const CRect& button = m_pMainButton->GetRect();
+    return ShowPopup(new CMFCRibbonPanelMenu(m_pMainPanel, this), CPoint(button.left, button.bottom));
+}
+
+BOOL CMFCRibbonBar::ShowElementMenu(CMFCRibbonButton* button)
+{
+    if (!button)
+        return FALSE;
+    const CRect& rect = button->GetRect();
+    CMFCRibbonPanelMenu* popup = nullptr;
+    if (auto* undo = dynamic_cast<CMFCRibbonUndoButton*>(button))
+        popup = new CMFCRibbonUndoListMenu(undo, this);
+    else if (button->GetSubItemCount() > 0)
+        popup = new CMFCRibbonSubItemsMenu(button, this);
+    return popup && ShowPopup(popup, CPoint(rect.left, rect.bottom));
+}
+
+BOOL CMFCRibbonBar::ShowPanelMenu(CMFCRibbonPanel* panel)
+{
+    if (!panel || !panel->IsCollapsed())
+        return FALSE;
+    const CRect& rect = panel->GetRect();
+    return ShowPopup(new CMFCRibbonPanelMenu(panel, this), CPoint(rect.left, rect.bottom));
 }
 
 void CMFCRibbonBar::OnPopupClosed(CMFCRibbonPanelMenu* popup)
 {
-    if (m_pPopup == popup)
-        m_pPopup = nullptr;
+    if (m_pPopup != popup)
+        return;
+    m_pPopup = nullptr;
+    // The popup placed the elements it showed for itself.
+    RecalcLayout();
 }
 
 BOOL CMFCRibbonBar::Create(CWnd* parent, DWORD style, UINT id)
@@ -494,6 +526,13 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
         }
     }
     m_pPressed = HitTest(point);
+    if (!m_pPressed && m_pActiveCategory && !m_pActiveCategory->IsElementsHidden()) {
+        CMFCRibbonPanel* panel = m_pActiveCategory->HitTestPanel(point);
+        if (panel && panel->IsCollapsed()) {
+            ShowPanelMenu(panel);
+            return;
+        }
+    }
     if (m_pPressed && !m_pPressed->IsDisabled()) {
         m_pPressed->SetPressed(TRUE);
         m_pPressed->Redraw();

@@ -3,6 +3,7 @@
 #include <mfc/dc.h>
 #include <mfc/gdi_object.h>
 #include <mfc/menu_images.h>
+#include <mfc/ribbon_bar.h>
 #include <mfc/ribbon_category.h>
 #include <mfc/visual_manager.h>
 
@@ -88,6 +89,25 @@ void CMFCRibbonButton::DrawImage(CDC* dc, const CRect& rect, BOOL large)
         images->Draw(dc, rect.left, rect.top, GetImageIndex(large), m_bIsDisabled);
 }
 
+BOOL CMFCRibbonButton::IsMenuAreaHit(CPoint point) const
+{
+    if (!HasMenu() || !m_rect.PtInRect(point))
+        return FALSE;
+    if (m_bIsLargeMode && !m_bIsMenuMode && !m_bQuickAccessMode)
+        return point.y >= m_rect.top + 3 + kLargeImage + 2;
+    return point.x >= m_rect.right - kArrow - (m_bQuickAccessMode ? 0 : 6);
+}
+
+void CMFCRibbonButton::OnClick(CPoint point)
+{
+    if (HasMenu() && (!m_bIsDefaultCommand || IsMenuAreaHit(point))) {
+        if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+            bar->ShowElementMenu(this);
+        return;
+    }
+    CMFCRibbonBaseElement::OnClick(point);
+}
+
 void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
 {
     CMFCRibbonBaseElement::CopyFrom(source);
@@ -95,6 +115,7 @@ void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
         m_nSmallImageIndex = button->m_nSmallImageIndex;
         m_nLargeImageIndex = button->m_nLargeImageIndex;
         m_bAlwaysShowDescription = button->m_bAlwaysShowDescription;
+        m_bIsDefaultCommand = button->m_bIsDefaultCommand;
     }
 }
 

@@ -17,6 +17,7 @@
 constexpr UINT AFX_IDW_RIBBON_BAR = 0xE806;
 
 class CMFCRibbonApplicationButton;
+class CMFCRibbonButton;
 class CToolTipCtrl;
 class CMFCRibbonMainPanel;
 class CMFCRibbonPanelMenu;
@@ -77,6 +78,10 @@ public:
 
     /// Opens the application menu below the application button.
     BOOL ShowApplicationMenu();
+    /// Opens a button's drop-down (its sub-items, or an undo button's list) below it.
+    BOOL ShowElementMenu(CMFCRibbonButton* button);
+    /// Opens a collapsed panel's elements as a menu below it.
+    BOOL ShowPanelMenu(CMFCRibbonPanel* panel);
     /// The open popup (the application menu), or null.
     CMFCRibbonPanelMenu* GetActivePopup() const { return m_pPopup; }
     void OnPopupClosed(CMFCRibbonPanelMenu* popup);
@@ -117,6 +122,8 @@ public:
 
 protected:
     int CaptionHeight() const;
+    /// Opens the popup with its top left at the client point; it deletes itself.
+    BOOL ShowPopup(CMFCRibbonPanelMenu* popup, CPoint at);
     /// Copies of the quick access elements, remade from the ids.
     void RebuildQuickAccess();
 
