@@ -26,6 +26,7 @@ public:
     int GetSubItemCount() const override;
     IRibbonControl* GetSubControl(int index) const override;
     void RemoveSubControl(const std::wstring& id) override;
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
 
     void FireCommand() override { Fire(RibbonControlEventButton); }
 

@@ -36,6 +36,9 @@ public:
         AddToQuickAccess(*this->GetRibbon().GetMfcRibbonBar(),
                          this->GetRibbon().GetIdentifierManager()->GetId(this->GetId()));
     }
+    bool IsDefaultCommand() const override { return element_->IsDefaultCommand() != FALSE; }
+    void SetDefaultCommand(bool defaultCommand) override { element_->SetDefaultCommand(defaultCommand); }
+    void SetCompactModeAllowed(bool allowed) override { element_->SetCompactModeAllowed(allowed); }
     void ResetImage(bool large) override { element_->SetImageIndex(-1, large); }
     void SetImageIndex(int index, bool large) override { element_->SetImageIndex(index, large); }
     bool IsChecked() const override { throw std::logic_error("must be implemented in derived class"); }

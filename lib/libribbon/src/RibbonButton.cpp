@@ -36,6 +36,7 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
     auto sub = std::make_unique<CRibbonButton>(GetRibbon(), id, true);
     sub->SetText(text);
     CMFCRibbonButtonEx* element = sub->GetMfcButton();
+    element->SetGroupMode(GetMfcButton()->GetGroupMode());
     subControls_.push_back(std::move(sub));
     GetMfcButton()->AddSubItem(element, index >= 0 && index < GetMfcButton()->GetSubItemCount() ? index : -1);
     return subControls_.back().get();

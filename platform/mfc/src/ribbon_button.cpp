@@ -70,6 +70,8 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* dc)
     if (m_bIsLargeMode)
         return CSize(std::max(kLargeWidthMin, static_cast<int>(text.cx) + 8), kLargeHeight);
     const int image = GetImageSize(FALSE).cx > 0 ? kSmallImage + 4 : 0;
+    if (m_bCompactMode && image)
+        return CSize(6 + kSmallImage + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
     return CSize(6 + image + text.cx + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
 }
 
@@ -169,7 +171,8 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         DrawImage(dc, CRect(text.left, top, text.left + kSmallImage, top + kSmallImage), FALSE);
         text.left += kSmallImage + 4;
     }
-    dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (!m_bCompactMode || GetImageSize(FALSE).cx == 0)
+        dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (HasMenu()) {
         DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
     }

@@ -94,7 +94,9 @@ std::vector<CMFCRibbonPanel::Column> CMFCRibbonPanel::Columns(CDC* dc)
     for (auto& element : m_arElements) {
         if (!element->IsVisible())
             continue;
-        element->SetLargeMode(element->HasLargeMode());
+        const BOOL large = element->HasLargeMode() && (m_nShrinkLevel == 0 || !element->HasIntermediateMode());
+        element->SetLargeMode(large);
+        element->SetCompactMode(!large && m_nShrinkLevel >= 2 && element->HasCompactMode());
         const CSize size = element->GetRegularSize(dc);
         if (element->IsLargeMode() || smallInColumn == kSmallPerColumn) {
             columns.emplace_back();

@@ -27,8 +27,11 @@ public:
     void SetImageIndex(int index, BOOL large);
     BOOL HasLargeMode() const override { return m_nLargeImageIndex >= 0; }
     BOOL HasCompactMode() const override { return FALSE; }
-    /// The size of the image of that look (0 x 0 without one).
-    virtual CSize GetImageSize(BOOL large) const;
+    BOOL HasIntermediateMode() const override { return !m_strText.IsEmpty(); }
+    CSize GetImageSize(BOOL large) const override;
+    /// The description shows beside a large button's text too.
+    void SetAlwaysShowDescription(BOOL show = TRUE) { m_bAlwaysShowDescription = show; }
+    BOOL IsAlwaysShowDescription() const { return m_bAlwaysShowDescription; }
 
     /// The button takes ownership of the sub-item.
     void AddSubItem(CMFCRibbonBaseElement* item, int index = -1);
