@@ -31,8 +31,14 @@ public:
     /// Null when the index is out of range.
     virtual IRibbonControl* GetSubControl(int index) const = 0;
     virtual void RemoveSubControl(const std::wstring& id) = 0;
+    /// Whether the button part of a button with drop-down items runs the command.
+    virtual bool IsDefaultCommand() const = 0;
+    virtual void SetDefaultCommand(bool defaultCommand) = 0;
     /// Appends the control's command to the bar's quick access toolbar.
     virtual void AddToQuickAccessToolbar() = 0;
+    virtual void SetAlwaysShowDescription(bool show) = 0;
+    /// Whether a narrow bar may shrink the control to its small picture alone.
+    virtual void SetCompactModeAllowed(bool allowed) = 0;
 };
 
 } // namespace libribbon

@@ -25,6 +25,8 @@ public:
     /// A command button below the palette; index out of range appends.
     IRibbonButton* AddMenuButton(const std::wstring& id, const std::wstring& text, int index);
 
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
+
     void FireCommand() override { Fire(RibbonControlEventGallery); }
 };
 

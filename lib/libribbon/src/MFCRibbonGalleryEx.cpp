@@ -30,7 +30,7 @@ HBITMAP BlankPicture(CSize size)
 CMFCRibbonGalleryEx::CMFCRibbonGalleryEx() = default;
 
 CMFCRibbonGalleryEx::CMFCRibbonGalleryEx(UINT id, LPCWSTR text, int smallImageIndex, int largeImageIndex)
-    : CMFCRibbonGallery(id, text, smallImageIndex, largeImageIndex)
+    : CMFCRibbonControlImpl<CMFCRibbonGallery>(id, text, smallImageIndex, largeImageIndex)
 {
 }
 

@@ -35,8 +35,8 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
 {
     auto sub = std::make_unique<CRibbonButton>(GetRibbon(), id, true);
     sub->SetText(text);
-    sub->GetMfcButton()->SetGroupMode(GetMfcButton()->GetGroupMode());
     CMFCRibbonButtonEx* element = sub->GetMfcButton();
+    element->SetGroupMode(GetMfcButton()->GetGroupMode());
     IRibbonButton* added = KeepSubControl(std::move(sub));
     GetMfcButton()->AddSubItem(element, SubItemIndex(index));
     return added;
