@@ -84,6 +84,8 @@ private:
     /// Passes a mouse message on to the tooltip.
     void Relay(UINT message, WPARAM wParam, LPARAM lParam);
     void Repaint(bool erase);
+    /// The pushed look changes at once.
+    void ShowPushed(int pushed);
 
     Gdiplus::Image* normal_ = nullptr;
     Gdiplus::Image* hoverImage_ = nullptr;

@@ -6,6 +6,8 @@
 
 namespace libribbon {
 
+class IRibbonLabel;
+
 /// The button-like controls: a text, an image index, a check state and
 /// drop-down items.
 class IRibbonButton : public IRibbonControl {
@@ -27,6 +29,8 @@ public:
     virtual void SetCheckable(bool checkable) = 0;
     /// index out of range appends.
     virtual IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) = 0;
+    /// A text in the drop-down list; index out of range appends.
+    virtual IRibbonLabel* AddSubLabel(const std::wstring& text, bool multiLine, int index) = 0;
     virtual int GetSubItemCount() const = 0;
     /// Null when the index is out of range.
     virtual IRibbonControl* GetSubControl(int index) const = 0;

@@ -58,6 +58,7 @@ public:
     {
         throw std::logic_error("not implemented");
     }
+    IRibbonLabel* AddSubLabel(const std::wstring&, bool, int) override { throw std::logic_error("not implemented"); }
     int GetSubItemCount() const override { return GetMfcButton()->GetSubItemCount(); }
     IRibbonControl* GetSubControl(int index) const override
     {

@@ -28,6 +28,10 @@ public:
     void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
 
     void FireCommand() override { Fire(RibbonControlEventGallery); }
+
+private:
+    /// Gives the item a picture already fitted to the item size, then deletes it.
+    bool SetFittedImage(const std::wstring& itemId, HBITMAP fitted);
 };
 
 } // namespace libribbon

@@ -101,6 +101,13 @@ void CCustomButton::Repaint(bool erase)
         InvalidateRect(nullptr, erase);
 }
 
+void CCustomButton::ShowPushed(int pushed)
+{
+    pushed_ = pushed;
+    Repaint(false);
+    UpdateWindow();
+}
+
 void CCustomButton::Relay(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!tooltip_)
@@ -165,11 +172,8 @@ LRESULT CCustomButton::OnEnable(UINT, WPARAM, LPARAM, BOOL&)
 LRESULT CCustomButton::OnLButtonDown(UINT message, WPARAM wParam, LPARAM lParam, BOOL&)
 {
     const LRESULT result = DefWindowProc(message, wParam, lParam);
-    if (::GetCapture() == m_hWnd) {
-        pushed_ = 1;
-        Repaint(false);
-        UpdateWindow();
-    }
+    if (::GetCapture() == m_hWnd)
+        ShowPushed(1);
     Relay(message, wParam, lParam);
     return result;
 }
@@ -179,11 +183,8 @@ LRESULT CCustomButton::OnLButtonDoubleClick(UINT message, WPARAM wParam, LPARAM 
     const LRESULT result = DefWindowProc(message, wParam, lParam);
     if (::GetCapture() != m_hWnd)
         ::SetCapture(m_hWnd);
-    if (!pushed_) {
-        pushed_ = 1;
-        Repaint(false);
-        UpdateWindow();
-    }
+    if (!pushed_)
+        ShowPushed(1);
     return result;
 }
 
@@ -241,11 +242,8 @@ LRESULT CCustomButton::OnKeyDown(UINT message, WPARAM wParam, LPARAM lParam, BOO
         return 0;
     }
     const LRESULT result = DefWindowProc(message, wParam, lParam);
-    if (!pushed_) {
-        pushed_ = 1;
-        Repaint(false);
-        UpdateWindow();
-    }
+    if (!pushed_)
+        ShowPushed(1);
     return result;
 }
 
@@ -256,21 +254,15 @@ LRESULT CCustomButton::OnKeyUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL&
         return 0;
     }
     const LRESULT result = DefWindowProc(message, wParam, lParam);
-    if (pushed_) {
-        pushed_ = 0;
-        Repaint(false);
-        UpdateWindow();
-    }
+    if (pushed_)
+        ShowPushed(0);
     return result;
 }
 
 LRESULT CCustomButton::OnCaptureChanged(UINT message, WPARAM wParam, LPARAM lParam, BOOL&)
 {
     const LRESULT result = DefWindowProc(message, wParam, lParam);
-    if (pushed_) {
-        pushed_ = 0;
-        Repaint(false);
-        UpdateWindow();
-    }
+    if (pushed_)
+        ShowPushed(0);
     return result;
 }

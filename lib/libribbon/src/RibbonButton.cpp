@@ -1,5 +1,7 @@
 #include <libribbon/RibbonButton.h>
 
+#include <libribbon/RibbonLabel.h>
+
 #include <memory>
 
 namespace libribbon {
@@ -39,6 +41,18 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
     element->SetGroupMode(GetMfcButton()->GetGroupMode());
     IRibbonButton* added = KeepSubControl(std::move(sub));
     GetMfcButton()->AddSubItem(element, SubItemIndex(index));
+    return added;
+}
+
+IRibbonLabel* CRibbonButton::AddSubLabel(const std::wstring& text, bool multiLine, int index)
+{
+    auto label = std::make_unique<CRibbonLabel>(GetRibbon(), multiLine);
+    label->SetText(text);
+    CMFCRibbonBaseElement* element = label->GetMfcElement();
+    const int at = SubItemIndex(index);
+    label->ReleaseMfcElement();
+    IRibbonLabel* added = KeepSubControl(std::move(label));
+    GetMfcButton()->AddSubItem(element, at);
     return added;
 }
 
