@@ -57,6 +57,10 @@ public:
     bool IsDisabled() const override { return m_bIsDisabled != FALSE; }
 
     void SetText(LPCWSTR text) override;
+    /// The gallery never shows a small picture with its text.
+    BOOL HasIntermediateMode() const override { return FALSE; }
+    /// A copy takes the disabled flag, the saved text and the palette, not the model.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
 
 private:

@@ -190,6 +190,15 @@ void CMFCRibbonGalleryEx::SetText(LPCWSTR text)
     savedText_ = text ? text : L"";
 }
 
+void CMFCRibbonGalleryEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    if (const auto* gallery = dynamic_cast<const CMFCRibbonGalleryEx*>(&source)) {
+        m_bIsDisabled = gallery->m_bIsDisabled;
+        savedText_ = gallery->savedText_;
+    }
+    CMFCRibbonGallery::CopyFrom(source);
+}
+
 void CMFCRibbonGalleryEx::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL)
 {
     if (!cmdUI)

@@ -147,6 +147,32 @@ TEST_F(ComboBoxTest, TheFontListHoldsTrueTypeFontsWithoutTheVerticalOnesInFront)
     dc.SelectObject(old);
 }
 
+TEST_F(ComboBoxTest, ACopyShowsTheItemsAndTheEnabledStateOfItsSource)
+{
+    IRibbonComboBox* combo = panel->GetControls()->AddComboBox(L"zoom", L"Zoom", false, 60);
+    combo->AddItem(L"50%");
+    combo->AddItem(L"100%");
+    combo->SelectItem(1);
+    combo->Enable(false);
+    CMFCRibbonComboBoxEx copy;
+    copy.CopyFrom(*ElementOf<CMFCRibbonComboBoxEx>(combo));
+    EXPECT_EQ(2, copy.GetCount());
+    EXPECT_EQ(1, copy.GetCurSel());
+    EXPECT_EQ(CString(L"100%"), copy.GetEditText());
+    EXPECT_TRUE(copy.IsDisabled());
+
+    CMFCRibbonFontComboBox::SetFontSource(&TestFonts);
+    IRibbonComboBox* fonts = panel->GetControls()->AddFontComboBox(L"font");
+    {
+        CMFCRibbonFontComboBoxEx fontCopy;
+        fontCopy.CopyFrom(*ElementOf<CMFCRibbonFontComboBoxEx>(fonts));
+        ASSERT_NE(nullptr, fontCopy.GetFontDesc(0));
+        EXPECT_NE(ElementOf<CMFCRibbonFontComboBoxEx>(fonts)->GetFontDesc(0), fontCopy.GetFontDesc(0))
+            << "each list owns its descriptions";
+    }
+    EXPECT_EQ(CString(L"Sans"), ElementOf<CMFCRibbonFontComboBoxEx>(fonts)->GetFontDesc(0)->m_strName);
+}
+
 TEST_F(ComboBoxTest, TheInstalledFontsComeFromFontconfig)
 {
     IRibbonComboBox* fonts = panel->GetControls()->AddFontComboBox(L"font");

@@ -76,6 +76,20 @@ void CMFCRibbonComboBox::RemoveAllItems()
     SetEditText(CString());
 }
 
+void CMFCRibbonComboBox::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonEdit::CopyFrom(source);
+    const auto* combo = dynamic_cast<const CMFCRibbonComboBox*>(&source);
+    if (!combo)
+        return;
+    ClearData();
+    m_lstItems = combo->m_lstItems;
+    m_lstItemData = combo->m_lstItemData;
+    m_iSelIndex = combo->m_iSelIndex;
+    m_bResizeDropDownList = combo->m_bResizeDropDownList;
+    SetEditText(combo->GetEditText());
+}
+
 void CMFCRibbonComboBox::OnShowPopupMenu()
 {
     m_bPopupShown = TRUE;

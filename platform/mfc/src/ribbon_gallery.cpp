@@ -47,6 +47,24 @@ void CMFCRibbonGallery::Clear()
     m_nSelected = -1;
 }
 
+void CMFCRibbonGallery::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonButton::CopyFrom(source);
+    const auto* gallery = dynamic_cast<const CMFCRibbonGallery*>(&source);
+    if (!gallery)
+        return;
+    Clear();
+    m_images.SetImageSize(gallery->m_images.GetImageSize());
+    for (int i = 0; i < gallery->m_images.GetCount(); ++i)
+        m_images.AddImage(gallery->m_images, i);
+    m_arGroups = gallery->m_arGroups;
+    m_mapToolTips = gallery->m_mapToolTips;
+    m_nSelected = gallery->m_nSelected;
+    m_bIsButtonMode = gallery->m_bIsButtonMode;
+    m_nIconsInRow = gallery->m_nIconsInRow;
+    m_nPanelColumns = gallery->m_nPanelColumns;
+}
+
 CSize CMFCRibbonGallery::GetIconSize() const
 {
     const CSize size = m_images.GetImageSize();

@@ -58,6 +58,8 @@ public:
     /// The icon at the point of the palette shown in the panel; -1 for none.
     int HitTestIcon(CPoint point) const;
 
+    /// Copies the palette: groups, pictures, tooltips and the look.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     BOOL HasLargeMode() const override { return TRUE; }
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
