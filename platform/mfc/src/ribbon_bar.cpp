@@ -207,6 +207,12 @@ BOOL CMFCRibbonBar::ShowElementMenu(CMFCRibbonButton* button)
     return popup && ShowPopup(popup, CPoint(rect.left, rect.bottom));
 }
 
+BOOL CMFCRibbonBar::ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup)
+{
+    const CRect& rect = element.GetRect();
+    return ShowPopup(popup, CPoint(rect.left, rect.bottom));
+}
+
 BOOL CMFCRibbonBar::ShowPanelMenu(CMFCRibbonPanel* panel)
 {
     if (!panel || !panel->IsCollapsed())

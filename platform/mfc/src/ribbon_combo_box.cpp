@@ -1,6 +1,8 @@
 #include <mfc/ribbon_combo_box.h>
 
 #include <mfc/dc.h>
+#include <mfc/ribbon_bar.h>
+#include <mfc/ribbon_combo_list_menu.h>
 #include <mfc/ribbon_panel.h>
 #include <mfc/visual_manager.h>
 
@@ -108,10 +110,15 @@ void CMFCRibbonComboBox::OnClick(CPoint)
 {
     if (m_bIsDisabled)
         return;
-    if (m_bPopupShown)
+    if (m_bPopupShown) {
         DismissPopup();
-    else
-        OnShowPopupMenu();
+        return;
+    }
+    OnShowPopupMenu();
+    // In a bar the list opens as a popup below the element; elsewhere it stays a state.
+    if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+        if (!bar->ShowDropDown(*this, new CMFCRibbonComboListMenu(this, bar)))
+            DismissPopup();
 }
 
 void CMFCRibbonComboBox::OnDrawDropListItem(CDC* dc, int index, CRect rect, BOOL highlighted)

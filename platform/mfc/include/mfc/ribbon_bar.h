@@ -102,6 +102,9 @@ public:
     /// The update pass over every element of every category.
     virtual void UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
+    /// Opens an element's drop-down popup below the element; it deletes itself.
+    /// FALSE (and the popup deleted) when another popup is open.
+    BOOL ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup);
     /// The element under the point, or null (of the active category).
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     /// The pointer entered or left an element (null for none).
