@@ -1,6 +1,8 @@
 #include <mfc/ribbon_gallery.h>
 
 #include <mfc/dc.h>
+#include <mfc/ribbon_bar.h>
+#include <mfc/ribbon_palette_menu.h>
 #include <mfc/visual_manager.h>
 
 #include <algorithm>
@@ -112,6 +114,14 @@ void CMFCRibbonGallery::OnShowPopupMenu()
     m_bPopupShown = TRUE;
 }
 
+void CMFCRibbonGallery::OpenPalette()
+{
+    OnShowPopupMenu();
+    if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+        if (!bar->ShowDropDown(*this, new CMFCRibbonPaletteMenu(this, bar)))
+            DismissPopup();
+}
+
 void CMFCRibbonGallery::OnClickPaletteIcon(int index)
 {
     m_bPopupShown = FALSE;
@@ -182,5 +192,5 @@ void CMFCRibbonGallery::OnClick(CPoint point)
         OnClickPaletteIcon(icon);
         return;
     }
-    OnShowPopupMenu();
+    OpenPalette();
 }

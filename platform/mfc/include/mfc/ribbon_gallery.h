@@ -45,11 +45,14 @@ public:
     BOOL IsButtonMode() const { return m_bIsButtonMode; }
     void SetButtonMode(BOOL buttonMode = TRUE) { m_bIsButtonMode = buttonMode; }
     void SetIconsInRow(int count) { m_nIconsInRow = count; }
+    int GetIconsInRow() const { return m_nIconsInRow; }
     /// A menu item below (or, with `onTop`, above) the palette; the gallery owns it.
     void AddSubItem(CMFCRibbonBaseElement* item, int index = -1, BOOL onTop = FALSE);
 
     BOOL IsPopupShown() const { return m_bPopupShown; }
     virtual void OnShowPopupMenu();
+    /// Opens the palette: a popup below the element in a bar, else only the state.
+    void OpenPalette();
     /// The pointer is over icon `index` of the open palette (-1 for none).
     virtual void NotifyHighlightListItem(int) {}
     /// The user picked icon `index`: it becomes the selection and the command goes out.
