@@ -33,17 +33,6 @@ public:
         }
     }
 
-    /// Calls Enable on every listener of `controlId`, in registration order.
-    void NotifyEnable(unsigned int controlId, const bool& enable)
-    {
-        const std::deque<L> snapshot = listeners_;
-        for (const L& listener : snapshot) {
-            if (listener->GetControlId() != controlId || !IsRegistered(listener))
-                continue;
-            listener->Enable(enable);
-        }
-    }
-
 private:
     bool IsRegistered(const L& listener) const
     {
