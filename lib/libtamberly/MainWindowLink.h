@@ -10,6 +10,9 @@ public:
     virtual ~IMainWindowLink() = default;
     /// Brings the record buttons in line with the editor state and the devices.
     virtual void UpdateRecordButtons() = 0;
+    /// The ribbon's key tips off while the timeline pans a track with Alt
+    /// held, and on again after.
+    virtual void EnableRibbonKeyTips(bool /*enable*/) {}
 };
 
 void SetMainWindowLink(IMainWindowLink* link);
