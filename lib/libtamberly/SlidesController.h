@@ -51,7 +51,7 @@ public:
     static constexpr std::uint32_t kSlideEndTolerance = 3;
 
     /// None is owned; the track rows may be null. Registers itself as a
-    /// scroll listener of `scrollable`.
+    /// scroll listener of `scrollable` for its lifetime.
     CSlidesController(ITimelineViewInfo* view, ITracksVizualizer* audioRows, ITracksVizualizer* videoRows,
                       IScrollable* scrollable);
     ~CSlidesController() override;

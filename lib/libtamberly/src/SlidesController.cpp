@@ -87,6 +87,8 @@ CSlidesController::CSlidesController(ITimelineViewInfo* view, ITracksVizualizer*
 
 CSlidesController::~CSlidesController()
 {
+    if (scrollable_)
+        scrollable_->RemoveScrollListener(this);
     auto& editor = controller::CEditor::Instance();
     editor.GetTimelineController().RemoveListener(timelineCookie_);
     editor.GetState().RemoveListener(stateCookie_);
