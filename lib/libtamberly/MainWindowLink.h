@@ -10,6 +10,8 @@ public:
     virtual ~IMainWindowLink() = default;
     /// Brings the record buttons in line with the editor state and the devices.
     virtual void UpdateRecordButtons() = 0;
+    /// The zoom display follows the timeline's zoom level.
+    virtual void RefreshZoomDisplay() {}
 };
 
 void SetMainWindowLink(IMainWindowLink* link);
