@@ -3,12 +3,14 @@
 #include <libtamberly/EditorFunctions.h>
 #include <libtamberly/Settings.h>
 #include <libtamberly/SlideTimesText.h>
+#include <libtamberly/SlidesController.h>
 #include <libtamberly/TextHelpers.h>
 #include <libtamberly/TracksVizualizerUtils.h>
 
 #include <libpresentation/IAudioTrack.h>
 #include <libpresentation/IPresentation.h>
 #include <libpresentation/ISlide.h>
+#include <libpresentation/ISlideAnimationStep.h>
 #include <libpresentation/ISlides.h>
 #include <libpresentation/IVideoTrack.h>
 
@@ -221,14 +223,29 @@ bool CTimelineTooltipHolder::GetSlidesTipText(const POINT& clientPoint, std::wst
     boost::shared_ptr<libpresentation::IPresentation> presentation;
     if (!controller::GetPresentation(presentation) || !utils_)
         return false;
+    libpresentation::ISlides& slides = *presentation->GetSlides();
     const std::uint32_t time = static_cast<std::uint32_t>(utils_->TimeAtX(clientPoint.x));
-    const int index = controller::FindSlideIndexAtTime(time, true);
-    if (index < 0)
-        return false;
-    const libpresentation::ISlide& slide = presentation->GetSlides()->GetSlide(static_cast<unsigned int>(index));
-    text = FormatSlideTimesTooltip(slide);
+    libpresentation::ISlide* slide = nullptr;
+    libpresentation::ISlideAnimationStep* step = nullptr;
+    int side = 0;
+    const int hit = slides_ ? slides_->HitTest(time, slide, step, side) : CSlidesController::kHitNone;
+    if (hit == CSlidesController::kHitStepStart && step) {
+        text = Translate(L"TQ_START_TIME_TOOL") + FormatTime(step->GetStartTime(), false);
+        return true;
+    }
+    // Right of a slide's end the pointer is over the next slide's transition.
+    if (hit == CSlidesController::kHitSlideEnd && slide && time > slide->GetEndTime() &&
+        slide->GetIndex() + 1 < slides.GetCount())
+        slide = &slides.GetSlide(slide->GetIndex() + 1);
+    if (!slide) {
+        const int index = controller::FindSlideIndexAtTime(time, true);
+        if (index < 0)
+            return false;
+        slide = &slides.GetSlide(static_cast<unsigned int>(index));
+    }
+    text = FormatSlideTimesTooltip(*slide);
     std::wstring name;
-    slide.GetDisplayName(name, false);
+    slide->GetDisplayName(name, false);
     description = TruncateWithEllipsis(name, kDescriptionChars);
     return true;
 }
