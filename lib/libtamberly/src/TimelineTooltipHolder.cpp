@@ -76,7 +76,8 @@ void CTimelineTooltipHolder::Create(CWnd* window, const CSlidesController* slide
     hover_ = std::make_unique<CTimelineTooltip>(*this);
     hover_->Create(window, TTS_ALWAYSTIP | TTS_NOPREFIX);
     slidesToolId_ = ++lastToolId_;
-    hover_->AddTool(window, LPSTR_TEXTCALLBACKW, &client, slidesToolId_);
+    const RECT slidesRow{client.left, kSlidesRowTop, client.right, kSlidesRowBottom};
+    hover_->AddTool(window, LPSTR_TEXTCALLBACKW, &slidesRow, slidesToolId_);
 
     tracking_ = std::make_unique<CToolTipCtrl>();
     tracking_->Create(window, TTS_ALWAYSTIP | TTS_NOPREFIX);
@@ -114,8 +115,9 @@ UINT_PTR CTimelineTooltipHolder::AddTool(const libpresentation::media::IMediaTra
     const UINT_PTR id = ++lastToolId_;
     tracks_[id] = track;
     if (hover_ && hover_->GetSafeHwnd()) {
-        const RECT client = ClientRect();
-        hover_->AddTool(window_, LPSTR_TEXTCALLBACKW, &client, id);
+        // Nowhere until the painter places it.
+        const RECT nowhere{0, 0, 0, 0};
+        hover_->AddTool(window_, LPSTR_TEXTCALLBACKW, &nowhere, id);
     }
     return id;
 }
