@@ -98,7 +98,7 @@ public:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnKillFocus(CWnd* newWnd);
     void OnMouseLeave();
-    UINT OnGetDlgCode() { return DLGC_WANTARROWS; }
+    UINT OnGetDlgCode();
     LRESULT OnVideoTracksMessage(WPARAM, LPARAM);
     LRESULT OnAudioTracksMessage(WPARAM, LPARAM);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

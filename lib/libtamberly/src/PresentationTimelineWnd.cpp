@@ -10,6 +10,7 @@
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/ITrackVizualizer.h>
 #include <libtamberly/ITracksVizualizer.h>
+#include <libtamberly/MainWindow.h>
 #include <libtamberly/MainWindowLink.h>
 #include <libtamberly/ProgramCursor.h>
 #include <libtamberly/Settings.h>
@@ -403,6 +404,8 @@ void CPresentationTimelineWnd::OnPaint()
     const RECT full{client.left, 0, client.right,
                     kSlidesHeight + (showAudio ? kAudioHeight : 0) + (showVideo ? kVideoHeight : 0)};
     slidesPainter_.Draw(slidesController_.GetSlides(), *dc, strip, full, slidesController_.GetDragState());
+    // The slides tooltip covers the row up to the last slide.
+    tooltip_.SetToolRect(tooltip_.GetSlidesToolId(), RECT{client.left, 0, slidesPainter_.GetDrawnRight(), 0});
     const RECT slidesFrame{client.left, 0, client.right, kSlidesHeight};
     dc->Draw3dRect(&slidesFrame, kFrameColour, kFrameColour);
     dc->SetViewportOrg(origin);
@@ -740,6 +743,11 @@ void CPresentationTimelineWnd::OnScrollPixels(int pixels)
     controller::GetSettings().SetFollowCursor(false);
     ScrollBy(pixels * static_cast<int>(GetScale()), false);
     CWnd::Invalidate(FALSE);
+}
+
+UINT CPresentationTimelineWnd::OnGetDlgCode()
+{
+    return static_cast<UINT>(DLGC_WANTARROWS);
 }
 
 BOOL CPresentationTimelineWnd::PreTranslateMessage(MSG* message)

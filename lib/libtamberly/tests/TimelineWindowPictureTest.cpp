@@ -1,0 +1,101 @@
+// Pictures of the timeline window over a presentation of five slides with
+// transitions and animation steps, an audio and a video track, at two zoom
+// levels, for a person to look at.
+
+#include "EditorFixture.h"
+#include "WavFixture.h"
+
+#include <libtamberly/LazyPresentationCursorMover.h>
+#include <libtamberly/PresentationTimelineWnd.h>
+#include <libtamberly/TimelineController.h>
+
+#include <libpresentation/CAudioTrack.h>
+#include <libpresentation/CVideoTrack.h>
+#include <libpresentation/IAudioTracks.h>
+#include <libpresentation/IVideoTracks.h>
+
+#include <mfc/geometry.h>
+#include <mfc/wnd.h>
+
+#include <win32/message_loop.h>
+#include <win32/surface.h>
+#include <win32/thread.h>
+
+#include <boost/make_shared.hpp>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace libtamberly {
+namespace {
+
+class TimelineWindowPictureTest : public test::CEditorTest {
+protected:
+    void SetUp() override
+    {
+        test::CEditorTest::SetUp();
+        application = ppt::CApplication::Create();
+        CComPtr<ppt::CPresentation> presentation = application->Presentations().Add(folder.Path(L"five.pptx"));
+        AddTimedSlide(*presentation, 0, {6000, 4000});                // 0 .. 10 s
+        AddTimedSlide(*presentation, 1000, {5000, 3000, 4000});       // 10 .. 23 s
+        AddTimedSlide(*presentation, 0, {8000});                      // 23 .. 31 s
+        AddTimedSlide(*presentation, 2000, {3000, 3000, 3000, 3000}); // 31 .. 45 s
+        AddTimedSlide(*presentation, 500, {7500});                    // 45 .. 53 s
+        ASSERT_TRUE(Editor().SetPresentation(presentation, true));
+
+        fixtures::SMatroskaSpec video;
+        video.pictures = 250; // 10 s
+        video.audio = false;
+        fixtures::WriteMatroska(media.Path("camera.mkv"), video);
+        auto& timeline = Editor().GetTimelineController();
+        timeline.GetAudioTracks()->Add(boost::make_shared<libpresentation::media::CAudioTrack>(
+            Wav("voice.wav", 20000), 2000, 20000, 0, 0, 1, 8000));
+        timeline.GetVideoTracks()->Add(boost::make_shared<libpresentation::media::CVideoTrack>(
+            win32::FromLinuxPath(media.Path("camera.mkv")), 24000, 10000, 0, 0, 64, 48, 1.0));
+
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"Pane", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 240), nullptr, 0));
+        window = std::make_unique<CPresentationTimelineWnd>(&mover);
+        ASSERT_TRUE(window->Create(&parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL));
+        window->MoveWindow(0, 0, 900, 240);
+        window->LoadPresentation();
+        Editor().GetPresentationCursor().SetPosition(16000);
+    }
+    void TearDown() override
+    {
+        window->DestroyWindow();
+        window.reset();
+        parent.DestroyWindow();
+        test::CEditorTest::TearDown();
+    }
+    std::wstring Wav(const std::string& name, int ms) { return fixtures::WriteMonoWav(media, name, ms); }
+    /// Paints until the waveforms and thumbnails are ready (or a few seconds
+    /// passed) and saves the window.
+    void Save(const char* name)
+    {
+        for (int i = 0; i < 100; ++i) {
+            window->RedrawWindow();
+            win32::PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        window->RedrawWindow();
+        EXPECT_TRUE(win32::SaveWindowSurfacePng(*window, name));
+    }
+
+    fixtures::CTempFolder media;
+    CLazyPresentationCursorMover mover;
+    CWnd parent;
+    std::unique_ptr<CPresentationTimelineWnd> window;
+};
+
+TEST_F(TimelineWindowPictureTest, FiveSlidesWithTracksAtTwoZoomLevels)
+{
+    EXPECT_EQ(window->GetZoomLevel(), 0u);
+    Save("timeline-window-whole.png");
+    window->ZoomToRange(8000, 26000);
+    EXPECT_GT(window->GetZoomLevel(), 0u);
+    Save("timeline-window-zoomed.png");
+}
+
+} // namespace
+} // namespace libtamberly
