@@ -12,6 +12,9 @@ public:
     virtual void UpdateRecordButtons() = 0;
     /// The zoom display follows the timeline's zoom level.
     virtual void RefreshZoomDisplay() {}
+    /// The ribbon's key tips off while the timeline pans a track with Alt
+    /// held, and on again after.
+    virtual void EnableRibbonKeyTips(bool /*enable*/) {}
 };
 
 void SetMainWindowLink(IMainWindowLink* link);
