@@ -87,16 +87,11 @@ bool IsRecordingState(unsigned int state)
 } // namespace
 
 CPresentationTimelineWnd::CPresentationTimelineWnd(ICursorMover* cursorMover, RowFactory makeRow)
-    : rulerPainter_(this),
-      utils_(this),
-      slidesPainter_(this, &postPainter_, &tooltip_),
-      cursorPainter_(this, &utils_),
+    : rulerPainter_(this), utils_(this), slidesPainter_(this, &postPainter_, &tooltip_), cursorPainter_(this, &utils_),
       amplitudes_(std::make_unique<CAmplitudeThreadsPool>()),
       videoRow_(makeRow ? makeRow(*this, true) : MakeTrackRow(*this, true)),
       audioRow_(makeRow ? makeRow(*this, false) : MakeTrackRow(*this, false)),
-      slidesController_(this, audioRow_.get(), videoRow_.get(), this),
-      rulerController_(this),
-      cursorMover_(cursorMover)
+      slidesController_(this, audioRow_.get(), videoRow_.get(), this), rulerController_(this), cursorMover_(cursorMover)
 {
 }
 
@@ -122,8 +117,8 @@ int CPresentationTimelineWnd::OnCreate(LPCREATESTRUCTW create)
     ApplyZoomLevel(0, GetViewWidth(), 1, false);
     UpdateScrollBar();
     SetDuration(controller::GetTimelineDuration());
-    timelineCookie_ = controller::CEditor::Instance().GetTimelineController().AddListener(
-        [this](const unsigned int& event) {
+    timelineCookie_ =
+        controller::CEditor::Instance().GetTimelineController().AddListener([this](const unsigned int& event) {
             switch (event) {
             case controller::TIMELINE_EVENT_COMMAND_ADDED:
                 RefreshDuration();

@@ -39,15 +39,15 @@ namespace {
 /// A track row that records what the window asks of it.
 class CFakeRow : public ITracksVizualizer {
 public:
-    CFakeRow(std::vector<std::string>& log, std::string name, bool video) : log_(log), name_(std::move(name)), video_(video) {}
+    CFakeRow(std::vector<std::string>& log, std::string name, bool video)
+        : log_(log), name_(std::move(name)), video_(video)
+    {
+    }
 
     void OnMouseLeave() override { Log("leave"); }
     bool OnSetCursor(const POINT&) override { return false; }
     void ClearSelection() override { Log("clear"); }
-    int GetTop() const override
-    {
-        return video_ && controller::GetSettings().GetShowAudio() ? 105 : 65;
-    }
+    int GetTop() const override { return video_ && controller::GetSettings().GetShowAudio() ? 105 : 65; }
     void OnKillFocus() override { Log("kill focus"); }
     void OnLocalMouseMove(UINT, const POINT& point) override { Log("move " + std::to_string(point.y)); }
     bool OnLocalLButtonDown(UINT, const POINT& point) override
@@ -159,14 +159,8 @@ protected:
         test::CEditorTest::TearDown();
     }
     int CursorX() const { return window->GetUtils().XAtTime(static_cast<int>(Cursor())); }
-    std::uint32_t Cursor() const
-    {
-        return controller::CEditor::Instance().GetPresentationCursor().GetPosition();
-    }
-    void Press(int x, int y, UINT flags = MK_LBUTTON)
-    {
-        window->SendMessage(WM_LBUTTONDOWN, flags, MAKELPARAM(x, y));
-    }
+    std::uint32_t Cursor() const { return controller::CEditor::Instance().GetPresentationCursor().GetPosition(); }
+    void Press(int x, int y, UINT flags = MK_LBUTTON) { window->SendMessage(WM_LBUTTONDOWN, flags, MAKELPARAM(x, y)); }
     void Move(int x, int y, UINT flags = MK_LBUTTON) { window->SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(x, y)); }
     void Release(int x, int y, UINT flags = 0) { window->SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(x, y)); }
     void Click(int x, int y)
@@ -257,6 +251,7 @@ TEST_F(PresentationTimelineWndTest, PressesClearTheOtherRowsSelection)
         {150, {"video down 45", "audio clear", "video up", "audio clear"}},
     };
     for (const auto& c : cases) {
+        mover.MoveTo(0, true, false); // the cursor line away from the clicks
         log.clear();
         Click(400, c.y);
         EXPECT_EQ(log, c.log) << "y " << c.y;
@@ -297,8 +292,8 @@ TEST_F(PresentationTimelineWndTest, TheHoveredRowIsToldWhenThePointerLeavesIt)
     Move(100, 150, 0);
     Move(CursorX() + 2, 150, 0); // on the cursor line
     window->SendMessage(WM_MOUSELEAVE);
-    EXPECT_EQ(log, (std::vector<std::string>{"audio move 15", "audio leave", "video move 45", "video leave",
-                                             "video leave"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"audio move 15", "audio leave", "video move 45", "video leave", "video leave"}));
 }
 
 TEST_F(PresentationTimelineWndTest, TrackMessagesRebuildOnlyTheirRow)

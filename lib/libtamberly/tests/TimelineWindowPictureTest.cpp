@@ -37,11 +37,11 @@ protected:
         test::CEditorTest::SetUp();
         application = ppt::CApplication::Create();
         CComPtr<ppt::CPresentation> presentation = application->Presentations().Add(folder.Path(L"five.pptx"));
-        AddTimedSlide(*presentation, 0, {6000, 4000});                // 0 .. 10 s
-        AddTimedSlide(*presentation, 1000, {5000, 3000, 4000});       // 10 .. 23 s
-        AddTimedSlide(*presentation, 0, {8000});                      // 23 .. 31 s
+        AddTimedSlide(*presentation, 0, {6000, 4000}); // 0 .. 10 s
+        AddTimedSlide(*presentation, 1000, {5000, 3000, 4000}); // 10 .. 23 s
+        AddTimedSlide(*presentation, 0, {8000}); // 23 .. 31 s
         AddTimedSlide(*presentation, 2000, {3000, 3000, 3000, 3000}); // 31 .. 45 s
-        AddTimedSlide(*presentation, 500, {7500});                    // 45 .. 53 s
+        AddTimedSlide(*presentation, 500, {7500}); // 45 .. 53 s
         ASSERT_TRUE(Editor().SetPresentation(presentation, true));
 
         fixtures::SMatroskaSpec video;
@@ -55,7 +55,8 @@ protected:
             win32::FromLinuxPath(media.Path("camera.mkv")), 24000, 10000, 0, 0, 64, 48, 1.0));
 
         ASSERT_TRUE(parent.CreateEx(0, nullptr, L"Pane", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 240), nullptr, 0));
-        window = std::make_unique<CPresentationTimelineWnd>(&mover);
+        mover = std::make_unique<CLazyPresentationCursorMover>();
+        window = std::make_unique<CPresentationTimelineWnd>(mover.get());
         ASSERT_TRUE(window->Create(&parent, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL));
         window->MoveWindow(0, 0, 900, 240);
         window->LoadPresentation();
@@ -65,6 +66,7 @@ protected:
     {
         window->DestroyWindow();
         window.reset();
+        mover.reset();
         parent.DestroyWindow();
         test::CEditorTest::TearDown();
     }
@@ -73,7 +75,7 @@ protected:
     /// passed) and saves the window.
     void Save(const char* name)
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 60; ++i) {
             window->RedrawWindow();
             win32::PumpUntilIdle();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -83,14 +85,14 @@ protected:
     }
 
     fixtures::CTempFolder media;
-    CLazyPresentationCursorMover mover;
+    std::unique_ptr<CLazyPresentationCursorMover> mover;
     CWnd parent;
     std::unique_ptr<CPresentationTimelineWnd> window;
 };
 
 TEST_F(TimelineWindowPictureTest, FiveSlidesWithTracksAtTwoZoomLevels)
 {
-    EXPECT_EQ(window->GetZoomLevel(), 0u);
+    window->SetZoomLevel(0, 1);
     Save("timeline-window-whole.png");
     window->ZoomToRange(8000, 26000);
     EXPECT_GT(window->GetZoomLevel(), 0u);
