@@ -24,8 +24,11 @@
 #include <mfc/geometry.h>
 #include <mfc/wnd.h>
 
+#include <win32/clock.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
+#include <win32/scroll_bar.h>
+#include <win32/surface.h>
 
 #include <boost/make_shared.hpp>
 
@@ -181,6 +184,16 @@ protected:
         SetKeyboardState(keys);
     }
 
+    /// The colour of a pixel of the window's picture.
+    COLORREF PixelAt(int x, int y) const
+    {
+        const win32::SurfaceView surface = win32::GetWindowSurface(*window);
+        const BYTE* pixel = surface.pixels + y * surface.stride + x * 4;
+        return RGB(pixel[2], pixel[1], pixel[0]);
+    }
+
+    win32::ManualClock clock;
+    win32::ScopedClock scopedClock{clock};
     std::vector<std::string> log;
     CFakeCursorMover mover;
     CFakeRow* audioRow = nullptr;
@@ -363,6 +376,73 @@ TEST_F(PresentationTimelineWndTest, CreatingTheWindowKeepsTheFollowOptionAndDest
     window->DestroyWindow();
     mover.MoveTo(30000, true, false); // no window to follow it any more
     EXPECT_EQ(window->GetViewStart(), 0u);
+}
+
+TEST_F(PresentationTimelineWndTest, HoveringTheSlidesRowShowsTheSlidesTimes)
+{
+    window->UpdateWindow(); // the paint places the slides tool
+    POINT screen{400, 45}; // 8 s, in the first slide
+    window->ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    MSG move{*window, WM_MOUSEMOVE, 0, MAKELPARAM(400, 45), 0, screen};
+    window->PreTranslateMessage(&move);
+    win32::AdvanceAndPump(clock, 1000);
+    CTimelineTooltip* tip = window->GetTooltipHolder().GetHoverTooltip();
+    ASSERT_TRUE(tip->IsWindowVisible());
+    CString text;
+    tip->GetWindowText(text);
+    EXPECT_EQ(std::wstring(text.GetString()), L"Duration: 10.0\nStart: 0.0\nEnd: 10.0");
+    EXPECT_EQ(std::wstring(tip->GetDescription().GetString()).substr(0, 3), L"1. ");
+}
+
+TEST_F(PresentationTimelineWndTest, TheScrollBarIsInPixelsAndOffAtTheWholeView)
+{
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+    window->SetZoomLevel(0, 1);
+    window->GetScrollInfo(SB_HORZ, &info, SIF_ALL);
+    EXPECT_EQ(info.nPos, 0);
+    EXPECT_EQ(static_cast<int>(info.nPage), info.nMax) << "the whole timeline in one page";
+
+    window->ZoomToRange(10000, 20000);
+    window->GetScrollInfo(SB_HORZ, &info, SIF_ALL);
+    const int scale = static_cast<int>(window->GetScale());
+    EXPECT_EQ(info.nPos, static_cast<int>(window->GetViewStart()) / scale);
+    EXPECT_EQ(static_cast<int>(info.nPage),
+              static_cast<int>(window->GetViewEnd()) / scale - static_cast<int>(window->GetViewStart()) / scale);
+    EXPECT_EQ(info.nMax, static_cast<int>(window->GetScrollLimit()) / scale);
+}
+
+TEST_F(PresentationTimelineWndTest, CursorMarkersFollowTheEditorState)
+{
+    constexpr COLORREF kBlack = RGB(0, 0, 0);
+    constexpr COLORREF kHead = 0x1717DD;
+    constexpr COLORREF kTarget = 0x555555;
+    mover.MoveTo(3000, true, false);
+    const int cursorX = window->GetUtils().XAtTime(3000);
+    const int headX = window->GetUtils().XAtTime(9000);
+    struct SCase {
+        unsigned int state;
+        bool recorder;
+        COLORREF atCursor;
+        COLORREF atHead;
+    };
+    const SCase cases[] = {
+        {0, false, kBlack, RGB(255, 255, 255)},
+        {8, false, kTarget, RGB(255, 255, 255)},
+        {4, false, RGB(255, 255, 255), RGB(255, 255, 255)}, // no recorder yet: no markers
+        {4, true, RGB(255, 255, 255), kHead},
+    };
+    for (const auto& c : cases) {
+        record->recorder = c.recorder ? &record->running : nullptr;
+        record->running.start = 6000;
+        record->running.elapsed = 3000;
+        Editor().GetState().Set(c.state);
+        window->RedrawWindow();
+        EXPECT_EQ(PixelAt(cursorX, 240), c.atCursor) << "state " << c.state;
+        EXPECT_EQ(PixelAt(headX, 240), c.atHead) << "state " << c.state;
+    }
+    record->recorder = nullptr;
+    Editor().GetState().Set(0);
 }
 
 } // namespace
