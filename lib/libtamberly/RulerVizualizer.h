@@ -8,6 +8,9 @@
 
 #include <win32/geometry.h>
 
+#include <cstdint>
+#include <string>
+
 class CDC;
 
 namespace libtamberly {
@@ -22,6 +25,10 @@ public:
     ~CRulerVizualizer() override;
 
     virtual void Draw(CDC& dc, const RECT& rect);
+
+    /// A label's text. Its parts follow the longest time shown, so that all
+    /// labels have one width; tenths only for steps below a second.
+    static std::wstring LabelText(std::uint32_t time, std::uint32_t maxTime, bool subSecond);
 
 private:
     CFont font_;

@@ -108,6 +108,9 @@ private:
     /// The model changed under a running drag (an undo, a state change).
     void OnModelChanged();
     std::uint32_t TimeAtX(int x) const;
+    /// The last slide whose [start, end] holds the time (the later one at a
+    /// boundary); -1 when none.
+    int FindSlideAt(std::uint32_t time) const;
     std::uint32_t Scaled(std::uint32_t pixels) const;
 
     int lastHoverResult_ = kHitNone;
@@ -121,7 +124,7 @@ private:
     ITracksVizualizer* videoRows_;
     std::uint32_t timelineCookie_ = 0;
     std::uint32_t stateCookie_ = 0;
-    std::uint32_t commandsCookie_ = 0;
+    bool applying_ = false;
 };
 
 } // namespace libtamberly

@@ -24,30 +24,6 @@ constexpr int kLabelTop = 4;
 constexpr std::uint32_t kHourMs = 3600000;
 constexpr std::uint32_t kMinuteMs = 60000;
 
-/// One format for every label, fixed by the longest time shown, so that all
-/// labels have one width.
-struct SLabelFormat {
-    bool hours = false;
-    bool padHours = false;
-    bool minutes = false;
-    bool padSeconds = false;
-    bool fraction = false;
-};
-
-SLabelFormat LabelFormat(std::uint32_t maxTime, bool subSecond)
-{
-    SLabelFormat format;
-    const std::uint32_t hours = maxTime / kHourMs;
-    const std::uint32_t minutes = maxTime % kHourMs / kMinuteMs;
-    const std::uint32_t seconds = maxTime % kMinuteMs / 1000;
-    format.hours = hours > 0;
-    format.padHours = hours >= 10;
-    format.minutes = format.hours || minutes > 0;
-    format.padSeconds = format.minutes || seconds >= 10;
-    format.fraction = subSecond;
-    return format;
-}
-
 void Tick(CDC& dc, float x, int height, COLORREF colour)
 {
     dc.FillSolidRect(static_cast<int>(x), CRulerVizualizer::kHeight - height, 1, height, colour);
@@ -63,6 +39,16 @@ CRulerVizualizer::CRulerVizualizer(const ITimelineViewInfo* view)
 
 CRulerVizualizer::~CRulerVizualizer() = default;
 
+std::wstring CRulerVizualizer::LabelText(std::uint32_t time, std::uint32_t maxTime, bool subSecond)
+{
+    const std::uint32_t hours = maxTime / kHourMs;
+    const std::uint32_t minutes = maxTime % kHourMs / kMinuteMs;
+    const std::uint32_t seconds = maxTime % kMinuteMs / 1000;
+    const bool showMinutes = hours > 0 || minutes > 0;
+    return FormatTimeParts(time, hours > 0, hours >= 10, showMinutes, subSecond, true, showMinutes || seconds >= 10,
+                           false);
+}
+
 void CRulerVizualizer::Draw(CDC& dc, const RECT& rect)
 {
     if (background_ && background_->GetSafeHandle())
@@ -73,7 +59,7 @@ void CRulerVizualizer::Draw(CDC& dc, const RECT& rect)
     const ITimelineViewInfo& view = *GetView();
     const std::uint32_t scale = std::max<std::uint32_t>(view.GetScale(), 1);
     const CTimeRulerStep step(view.GetDuration(), scale);
-    const SLabelFormat format = LabelFormat(std::max(view.GetDuration(), view.GetViewEnd()), step.IsSubSecond());
+    const std::uint32_t maxTime = std::max(view.GetDuration(), view.GetViewEnd());
 
     CAutoSelectObject font(dc, font_);
     const int previousMode = dc.SetBkMode(TRANSPARENT);
@@ -89,8 +75,7 @@ void CRulerVizualizer::Draw(CDC& dc, const RECT& rect)
         while (x < width) {
             if (x > 0) {
                 const std::wstring label =
-                    FormatTimeParts(static_cast<std::uint32_t>(labelTime), format.hours, format.padHours,
-                                    format.minutes, format.fraction, true, format.padSeconds, false);
+                    LabelText(static_cast<std::uint32_t>(labelTime), maxTime, step.IsSubSecond());
                 const CSize extent = dc.GetTextExtent(label);
                 dc.TextOut(rect.left + static_cast<int>(x) - extent.cx / 2, rect.top + kLabelTop, label);
             }

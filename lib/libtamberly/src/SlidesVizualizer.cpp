@@ -5,6 +5,7 @@
 #include <libtamberly/SlidesDragState.h>
 #include <libtamberly/SlidesVizualizer.h>
 #include <libtamberly/TextHelpers.h>
+#include <libtamberly/TimelineTooltipHolder.h>
 #include <libtamberly/TimelineUtils.h>
 #include <libtamberly/TransparentBitmap.h>
 
@@ -133,6 +134,8 @@ void CSlidesVizualizer::Draw(libpresentation::ISlides* slides, CDC& dc, const RE
     if (empty.right > empty.left)
         dc.FillSolidRect(&empty, kEmptyColour);
     lastDrawnRight_ = drawnRight;
+    if (tooltip_)
+        tooltip_->SetToolRect(tooltip_->GetSlidesToolId(), RECT{strip.left, 0, drawnRight, 0});
 }
 
 void CSlidesVizualizer::DrawSlide(const libpresentation::ISlide& slide, CDC& dc, const RECT& strip, const RECT& full,
@@ -161,6 +164,8 @@ void CSlidesVizualizer::DrawSlide(const libpresentation::ISlide& slide, CDC& dc,
     const auto& steps = slide.GetAnimationSteps();
     for (unsigned int i = 1; i < steps.GetCount() && i < times.stepStarts.size(); ++i) {
         const int x = xAt(times.stepStarts[i]);
+        if (x + 4 <= strip.left || x - 3 >= strip.right)
+            continue;
         const bool heldStep = held && drag.kind == SSlidesDragState::kStepStart && drag.step == &steps.GetStep(i);
         DrawStepMarker(dc, x, strip, heldStep);
     }
