@@ -235,10 +235,7 @@ bool CTimelineTooltipHolder::GetSlidesTipText(const POINT& clientPoint, std::wst
         text = Translate(L"TQ_START_TIME_TOOL") + FormatTime(step->GetStartTime(), false);
         return true;
     }
-    // Right of a slide's end the pointer is over the next slide's transition.
-    if (hit == CSlidesController::kHitSlideEnd && slide && time > slide->GetEndTime() &&
-        slide->GetIndex() + 1 < slides.GetCount())
-        slide = &slides.GetSlide(slide->GetIndex() + 1);
+    // A slide's end, its transition's end or its inside: that slide.
     if (!slide) {
         const int index = controller::FindSlideIndexAtTime(time, true);
         if (index < 0)

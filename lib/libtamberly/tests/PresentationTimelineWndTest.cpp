@@ -395,6 +395,33 @@ TEST_F(PresentationTimelineWndTest, HoveringTheSlidesRowShowsTheSlidesTimes)
     EXPECT_EQ(std::wstring(tip->GetDescription().GetString()).substr(0, 3), L"1. ");
 }
 
+TEST_F(PresentationTimelineWndTest, AClickOnASlidesBoundarySnapsTheCursorAndItsTipNamesIt)
+{
+    window->SetZoomLevel(0, 1);
+    const CTracksVizualizerUtils& utils = window->GetUtils();
+    struct SCase {
+        const char* what;
+        std::uint32_t boundary;
+        std::wstring tip;
+    };
+    const SCase cases[] = {
+        {"the first slide's end", 10000, L"Duration: 10.0\nStart: 0.0\nEnd: 10.0"},
+        {"the second slide's transition end", 11000, L"Duration: 20.0\nStart: 10.0\nEnd: 30.0"},
+        {"the second slide's second step", 20000, L"Start: 20.0"},
+    };
+    for (const auto& c : cases) {
+        const int x = utils.XAtTime(static_cast<int>(c.boundary)) - 1; // boundaries are held from their left
+        std::wstring text;
+        std::wstring description;
+        EXPECT_TRUE(window->GetTooltipHolder().GetTipText(window->GetTooltipHolder().GetSlidesToolId(), POINT{x, 45},
+                                                          text, description));
+        EXPECT_EQ(text, c.tip) << c.what;
+        mover.MoveTo(34000, true, false);
+        Click(x, 45);
+        EXPECT_EQ(Cursor(), c.boundary) << c.what;
+    }
+}
+
 TEST_F(PresentationTimelineWndTest, TheScrollBarIsInPixelsAndOffAtTheWholeView)
 {
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
