@@ -502,11 +502,8 @@ bool CPresentationTimelineWnd::IsNearCursorLine(int x) const
 
 bool CPresentationTimelineWnd::CanMoveCursor() const
 {
-    auto& editor = controller::CEditor::Instance();
-    if (!editor.GetPresentation())
-        return false;
-    const unsigned int state = editor.GetState().Get();
-    return state == 0 || state == 2 || state == 3;
+    // The rows' own rule: a presentation is open and the editor is idle or plays back.
+    return slidesController_.IInputListenerImpl::IsEnabled();
 }
 
 void CPresentationTimelineWnd::MoveCursorToPoint(const POINT& point, bool snap)
