@@ -1,6 +1,7 @@
-// Pictures of the timeline window over a presentation of five slides with
-// transitions and animation steps, an audio and a video track, at two zoom
-// levels, for a person to look at.
+// The timeline window with its real rows over a presentation of five slides
+// with transitions and animation steps, an audio and a video track: pictures
+// at two zoom levels for a person to look at, and the rows when the
+// presentation closes.
 
 #include "EditorFixture.h"
 #include "WavFixture.h"
@@ -17,6 +18,8 @@
 #include <mfc/geometry.h>
 #include <mfc/wnd.h>
 
+#include <win32/input.h>
+#include <win32/message.h>
 #include <win32/message_loop.h>
 #include <win32/surface.h>
 #include <win32/thread.h>
@@ -30,7 +33,7 @@
 namespace libtamberly {
 namespace {
 
-class TimelineWindowPictureTest : public test::CEditorTest {
+class TimelineWindowWithTracksTest : public test::CEditorTest {
 protected:
     void SetUp() override
     {
@@ -71,16 +74,26 @@ protected:
         test::CEditorTest::TearDown();
     }
     std::wstring Wav(const std::string& name, int ms) { return fixtures::WriteMonoWav(media, name, ms); }
-    /// Paints until the waveforms and thumbnails are ready (or a few seconds
-    /// passed) and saves the window.
+    /// Paints until the rows are complete (their waveforms and thumbnails
+    /// computed): an incomplete paint asks the application thread for another
+    /// (WM_USER+3). False when that never stopped within a few seconds.
+    bool PaintUntilComplete()
+    {
+        constexpr UINT kRepaintSoon = WM_USER + 3;
+        MSG message{};
+        for (int i = 0; i < 200; ++i) {
+            while (PeekMessageW(&message, nullptr, kRepaintSoon, kRepaintSoon, PM_REMOVE)) {
+            }
+            window->RedrawWindow();
+            if (!PeekMessageW(&message, nullptr, kRepaintSoon, kRepaintSoon, PM_NOREMOVE))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     void Save(const char* name)
     {
-        for (int i = 0; i < 60; ++i) {
-            window->RedrawWindow();
-            win32::PumpUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        }
-        window->RedrawWindow();
+        EXPECT_TRUE(PaintUntilComplete());
         EXPECT_TRUE(win32::SaveWindowSurfacePng(*window, name));
     }
 
@@ -90,13 +103,34 @@ protected:
     std::unique_ptr<CPresentationTimelineWnd> window;
 };
 
-TEST_F(TimelineWindowPictureTest, FiveSlidesWithTracksAtTwoZoomLevels)
+TEST_F(TimelineWindowWithTracksTest, FiveSlidesWithTracksAtTwoZoomLevels)
 {
     window->SetZoomLevel(0, 1);
     Save("timeline-window-whole.png");
     window->ZoomToRange(8000, 26000);
     EXPECT_GT(window->GetZoomLevel(), 0u);
     Save("timeline-window-zoomed.png");
+}
+
+TEST_F(TimelineWindowWithTracksTest, ClosingThePresentationLeavesEmptyRows)
+{
+    const int x = window->GetUtils().XAtTime(5000);
+    window->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, 80));
+    window->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 80));
+    window->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, 80));
+    ASSERT_TRUE(window->HasSelectedTracks()) << "the audio track is selected";
+
+    // The waveform calculations read the tracks: they finish before the tracks go.
+    ASSERT_TRUE(PaintUntilComplete());
+    Editor().ClosePresentation();
+    window->LoadPresentation();
+    EXPECT_FALSE(window->HasSelectedTracks());
+    window->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x + 1, 80));
+    window->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 80));
+    window->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, 80));
+    EXPECT_FALSE(window->HasSelectedTracks());
+    window->RedrawWindow();
+    EXPECT_EQ(window->GetDuration(), 0u);
 }
 
 } // namespace
