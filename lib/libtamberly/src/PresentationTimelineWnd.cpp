@@ -399,8 +399,6 @@ void CPresentationTimelineWnd::OnPaint()
     const RECT full{client.left, 0, client.right,
                     kSlidesHeight + (showAudio ? kAudioHeight : 0) + (showVideo ? kVideoHeight : 0)};
     slidesPainter_.Draw(slidesController_.GetSlides(), *dc, strip, full, slidesController_.GetDragState());
-    // The slides tooltip covers the row up to the last slide.
-    tooltip_.SetToolRect(tooltip_.GetSlidesToolId(), RECT{client.left, 0, slidesPainter_.GetDrawnRight(), 0});
     const RECT slidesFrame{client.left, 0, client.right, kSlidesHeight};
     dc->Draw3dRect(&slidesFrame, kFrameColour, kFrameColour);
     dc->SetViewportOrg(origin);

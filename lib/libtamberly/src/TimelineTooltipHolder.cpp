@@ -91,14 +91,16 @@ void CTimelineTooltipHolder::Create(CWnd* window, const CSlidesController* slide
     trackingInfo_.lpszText = trackingText_;
     tracking_->AddTool(trackingInfo_);
 
+    mode_ = -1;
     SetMode(kModeNone);
     SetMode(kModeHover);
 }
 
 void CTimelineTooltipHolder::SetMode(int mode)
 {
-    if (!hover_ || !tracking_)
+    if (!hover_ || !tracking_ || mode == mode_)
         return;
+    mode_ = mode;
     hover_->Activate(FALSE);
     tracking_->Activate(FALSE);
     tracking_->SendMessage(TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&trackingInfo_));
@@ -191,6 +193,9 @@ void CTimelineTooltipHolder::ShowTrackingTip(const std::wstring& text, const std
     tracking_->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(pointer.x + 10, pointer.y + 5));
     trackingInfo_.lpszText = trackingText_;
     tracking_->SetToolInfo(&trackingInfo_);
+    // A tip switched on before it had a text shows once it has one.
+    if (mode_ == kModeTracking && !tracking_->IsWindowVisible())
+        tracking_->SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&trackingInfo_));
 }
 
 void CTimelineTooltipHolder::Pop()

@@ -130,6 +130,10 @@ TEST_F(TimelineTooltipTest, TheTrackingTipKeepsRoomForItsTerminator)
     info.lpszText = buffer;
     holder.GetTrackingTooltip()->SendMessage(TTM_GETTEXTW, 200, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(std::wstring(buffer), std::wstring(79, L'x'));
+    EXPECT_TRUE(holder.GetTrackingTooltip()->IsWindowVisible()) << "shown once it has a text";
+    EXPECT_FALSE(holder.GetHoverTooltip()->IsWindowVisible());
+    holder.SetMode(CTimelineTooltipHolder::kModeHover);
+    EXPECT_FALSE(holder.GetTrackingTooltip()->IsWindowVisible());
 }
 
 } // namespace
