@@ -2,6 +2,7 @@
 #include <libtamberly/IPresentationCursor.h>
 #include <libtamberly/ITimelineViewInfo.h>
 #include <libtamberly/ITracksVizualizer.h>
+#include <libtamberly/ProgramCursor.h>
 #include <libtamberly/SlidesController.h>
 #include <libtamberly/TimelineTooltipHolder.h>
 #include <libtamberly/TrackDragMode.h>
@@ -34,11 +35,9 @@ using libpresentation::ISlideAnimationSteps;
 
 HCURSOR BoundaryCursor(bool doubleBar)
 {
-    static const HCURSOR single = LoadCursorW(nullptr, MAKEINTRESOURCEW(kSingleBarCursor));
-    static const HCURSOR twin = LoadCursorW(nullptr, MAKEINTRESOURCEW(kDoubleBarCursor));
-    static const HCURSOR standard = LoadCursorW(nullptr, IDC_SIZEWE);
-    const HCURSOR own = doubleBar ? twin : single;
-    return own ? own : standard;
+    static const HCURSOR single = LoadProgramCursor(kSingleBarCursor, IDC_SIZEWE);
+    static const HCURSOR twin = LoadProgramCursor(kDoubleBarCursor, IDC_SIZEWE);
+    return doubleBar ? twin : single;
 }
 
 bool IsNear(std::int64_t centre, std::int64_t tolerance, std::int64_t value)
