@@ -34,6 +34,7 @@ int main(int argc, char** argv)
         {"xml_dom", seeds::WriteXmlDomSeeds},
         {"media", seeds::WriteMediaSeeds},
         {"picture", seeds::WritePictureSeeds},
+        {"cache_files", seeds::WriteCacheFilesSeeds},
     };
     try {
         for (const auto& corpus : corpora) {

@@ -16,5 +16,6 @@ void WriteLanguageFileSeeds(const std::filesystem::path& folder);
 void WriteXmlDomSeeds(const std::filesystem::path& folder);
 void WriteMediaSeeds(const std::filesystem::path& folder);
 void WritePictureSeeds(const std::filesystem::path& folder);
+void WriteCacheFilesSeeds(const std::filesystem::path& folder);
 
 } // namespace seeds

@@ -30,6 +30,7 @@ target_sources(libtamberly_tests PRIVATE
   tests/LivePeakBlocksTest.cpp
   tests/RecordAmplitudeCalculatorTest.cpp
   tests/RecordControllerTest.cpp
+  tests/RecordThumbnailsTest.cpp
   tests/RecordedFiles.cpp
   tests/TracksRecordUpdaterTest.cpp
   tests/SimulatedDevices.cpp

@@ -30,7 +30,8 @@ private:
 };
 
 /// A base that subscribes its owner to the editor's state for the owner's
-/// lifetime; the owner overrides OnStateChanged. Made while the editor exists.
+/// lifetime (or until it calls StopStateListening); the owner overrides
+/// OnStateChanged. Made while the editor exists.
 class CTamberlyState::CListenerHelper {
 public:
     CListenerHelper();
@@ -39,6 +40,11 @@ public:
     CListenerHelper& operator=(const CListenerHelper&) = delete;
 
     virtual void OnStateChanged(unsigned int /*state*/) {}
+
+protected:
+    /// Ends the subscription before the owner goes, on the application thread:
+    /// an owner destroyed on another thread must not touch the state there.
+    void StopStateListening();
 
 private:
     void OnStateEvent(unsigned int state) { OnStateChanged(state); }

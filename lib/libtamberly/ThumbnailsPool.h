@@ -47,6 +47,9 @@ public:
     boost::shared_ptr<CVideoTrackThumbnail> Store(const boost::shared_ptr<CVideoTrackThumbnail>& thumbnail);
     boost::shared_ptr<CVideoTrackThumbnail> StoreNew(const libpresentation::media::IVideoTrack* key, double timeSeconds,
                                                      const boost::shared_ptr<CBitmap>& picture);
+    /// Takes thumbnails of the editor's video recording into `cache` (the new
+    /// file's) until the recording ends; one recording at a time.
+    void StartRecording(const boost::shared_ptr<CVideoTrackCache>& cache);
     /// Forgets the thumbnails taken while recording (those without a track).
     void RemoveRecorded();
 

@@ -33,7 +33,8 @@ private:
     unsigned int slot_ = 0;
     double time_;
     double tolerance_;
-    std::array<unsigned char, 16> value_;
+    // Kept for the requesting view port; the load does not read it.
+    [[maybe_unused]] std::array<unsigned char, 16> value_;
     boost::shared_ptr<libpresentation::media::IVideoTrack> track_;
     CThumbnailsPool& store_;
     boost::shared_ptr<CVideoTrackCache> cache_;

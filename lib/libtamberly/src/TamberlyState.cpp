@@ -20,7 +20,14 @@ CTamberlyState::CListenerHelper::CListenerHelper() : state_(&controller::CEditor
 
 CTamberlyState::CListenerHelper::~CListenerHelper()
 {
-    state_->RemoveListener(cookie_);
+    StopStateListening();
+}
+
+void CTamberlyState::CListenerHelper::StopStateListening()
+{
+    if (state_)
+        state_->RemoveListener(cookie_);
+    state_ = nullptr;
 }
 
 } // namespace libtamberly

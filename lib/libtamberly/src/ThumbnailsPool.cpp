@@ -2,6 +2,8 @@
 
 #include "LoadThumbnailTask.h"
 
+#include <libtamberly/Editor.h>
+#include <libtamberly/RecordThumbnails.h>
 #include <libtamberly/TrackThreadsPool.h>
 #include <libtamberly/VideoTrackThumbnail.h>
 
@@ -66,6 +68,13 @@ boost::shared_ptr<CVideoTrackThumbnail> CThumbnailsPool::StoreNew(const libprese
     boost::shared_ptr<CVideoTrackThumbnail> thumbnail(new CVideoTrackThumbnail(picture, timeSeconds));
     thumbnail->SetKey(key);
     return Store(thumbnail);
+}
+
+void CThumbnailsPool::StartRecording(const boost::shared_ptr<CVideoTrackCache>& cache)
+{
+    thread_->AddTask(boost::shared_ptr<ITrackTask>(
+                         new CRecordThumbnails(controller::CEditor::Instance().GetRecordController(), *this, cache)),
+                     queueLimit_);
 }
 
 void CThumbnailsPool::RemoveRecorded()

@@ -1,5 +1,6 @@
 #include "real_devices.h"
 
+#include "camera_modes.h"
 #include "capture_device.h"
 #include "device_monikers.h"
 #include "packet.h"
@@ -7,8 +8,14 @@
 
 #include <win32/text.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <map>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
@@ -54,19 +61,31 @@ std::vector<SRealDevice> ListRealDevices(bool video)
 
 namespace {
 
-// A device opened with FFmpeg: its one stream's format as a media type, and
-// its packets as samples, stamped with the stream time at which they arrive.
+// A device opened with FFmpeg: its stream's format as a media type, and its
+// packets as samples, stamped with the stream time at which they arrive.
 class CRealPin : public CCapturePin {
 public:
     CRealPin(CDeviceFilter* filter, AVFormatContext* input, std::vector<CMediaType> formats, LONG sampleSize)
-        : CCapturePin(filter, std::move(formats), false), input_(input), sampleSize_(sampleSize)
+        : CCapturePin(filter, std::move(formats), false)
     {
+        Reopen(input, sampleSize);
+    }
+    ~CRealPin() override { avformat_close_input(&input_); }
+
+    /// Reads from `input` from now on (null: nothing until the next), closing the last.
+    void Reopen(AVFormatContext* input, LONG sampleSize = 0)
+    {
+        if (input_)
+            avformat_close_input(&input_);
+        input_ = input;
+        if (!input_)
+            return;
+        sampleSize_ = sampleSize;
         input_->interrupt_callback.callback = [](void* self) {
             return static_cast<CRealPin*>(self)->device_->stopping_ ? 1 : 0;
         };
         input_->interrupt_callback.opaque = this;
     }
-    ~CRealPin() override { avformat_close_input(&input_); }
 
     HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override
     {
@@ -85,6 +104,8 @@ public:
         for (;;) {
             if (device_->stopping_)
                 return S_FALSE;
+            if (!input_)
+                return E_FAIL;
             const int read = av_read_frame(input_, packet.get());
             if (read == AVERROR(EAGAIN))
                 continue;
@@ -111,8 +132,8 @@ public:
     }
 
 private:
-    AVFormatContext* input_;
-    LONG sampleSize_;
+    AVFormatContext* input_ = nullptr;
+    LONG sampleSize_ = 0;
 };
 
 // The media type of an opened device's stream; false for one the system cannot take.
@@ -158,21 +179,115 @@ bool DescribeRealStream(const AVStream& stream, CMediaType& type, LONG& sampleSi
     } else {
         return false;
     }
-    if (IsEqualGUID(format.subtype, MEDIASUBTYPE_MJPG)) {
-        type = VideoType(SVideoFormat{MEDIASUBTYPE_YUY2, format.width, format.height, format.perFrame, false});
-        type.SetSubtype(&MEDIASUBTYPE_MJPG);
-        auto* header = reinterpret_cast<VIDEOINFOHEADER*>(type.Format());
-        header->bmiHeader.biCompression = MEDIASUBTYPE_MJPG.Data1;
-        sampleSize = format.width * format.height * 3;
-        header->bmiHeader.biSizeImage = static_cast<DWORD>(sampleSize);
-        type.SetSampleSize(static_cast<ULONG>(sampleSize));
-        type.SetTemporalCompression(FALSE);
-        return true;
-    }
-    type = VideoType(format);
-    sampleSize = static_cast<LONG>(type.lSampleSize);
-    return true;
+    return DescribeCameraFormat(format, type, sampleSize);
 }
+
+// Opens the device in the format of `options` (none: its default) and
+// describes its stream; null when it cannot be opened so or gives no stream
+// the system can take.
+AVFormatContext* OpenRealDevice(const SRealDevice& device, const std::map<std::string, std::string>& options,
+                                CMediaType& type, LONG& sampleSize)
+{
+    const AVInputFormat* format = av_find_input_format(device.format.c_str());
+    if (!format)
+        return nullptr;
+    AVDictionary* dictionary = nullptr;
+    for (const auto& option : options)
+        av_dict_set(&dictionary, option.first.c_str(), option.second.c_str(), 0);
+    AVFormatContext* input = nullptr;
+    const int opened = avformat_open_input(&input, device.url.c_str(), format, &dictionary);
+    av_dict_free(&dictionary);
+    if (opened < 0)
+        return nullptr;
+    if (avformat_find_stream_info(input, nullptr) < 0 || input->nb_streams < 1 ||
+        !DescribeRealStream(*input->streams[0], type, sampleSize)) {
+        avformat_close_input(&input);
+        return nullptr;
+    }
+    return input;
+}
+
+// The formats a camera lists besides the one it opened with, which comes first.
+std::vector<CMediaType> CameraFormats(const SRealDevice& device, const CMediaType& opened)
+{
+    std::vector<CMediaType> formats{opened};
+    const int descriptor = ::open(device.url.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return formats;
+    const auto modes = ListCameraModes([descriptor](unsigned long request, void* argument) {
+        int result;
+        do
+            result = ::ioctl(descriptor, request, argument);
+        while (result < 0 && errno == EINTR);
+        return result;
+    });
+    ::close(descriptor);
+    for (const SCameraMode& mode : modes) {
+        CMediaType type;
+        LONG sampleSize = 0;
+        if (DescribeCameraMode(mode, type, sampleSize) &&
+            std::none_of(formats.begin(), formats.end(), [&](const CMediaType& known) { return known == type; }))
+            formats.push_back(type);
+    }
+    return formats;
+}
+
+bool SamePictures(const CMediaType& a, const CMediaType& b)
+{
+    if (!IsEqualGUID(a.subtype, b.subtype) || a.cbFormat < sizeof(VIDEOINFOHEADER) ||
+        b.cbFormat < sizeof(VIDEOINFOHEADER))
+        return false;
+    const auto& first = reinterpret_cast<const VIDEOINFOHEADER*>(a.pbFormat)->bmiHeader;
+    const auto& second = reinterpret_cast<const VIDEOINFOHEADER*>(b.pbFormat)->bmiHeader;
+    return first.biWidth == second.biWidth && first.biHeight == second.biHeight;
+}
+
+// A camera offers every format it lists: choosing one opens the device again in it.
+class CRealCameraPin : public CRealPin {
+public:
+    CRealCameraPin(CDeviceFilter* filter, SRealDevice device, AVFormatContext* input, std::vector<CMediaType> formats,
+                   LONG sampleSize)
+        : CRealPin(filter, input, std::move(formats), sampleSize), device_(std::move(device)), opened_(formats_.front())
+    {
+    }
+
+    HRESULT SetFormat(AM_MEDIA_TYPE* type) override
+    {
+        CAutoLock lock(m_pLock);
+        const HRESULT chosen = CCapturePin::SetFormat(type);
+        if (FAILED(chosen))
+            return chosen;
+        const CMediaType& wanted = chosen_ ? *chosen_ : formats_.front();
+        if (wanted == opened_)
+            return S_OK;
+        std::map<std::string, std::string> options;
+        CMediaType reopened;
+        LONG sampleSize = 0;
+        AVFormatContext* input = nullptr;
+        if (CameraOpenOptions(wanted, options)) {
+            // The device is held by one open at a time.
+            Reopen(nullptr);
+            input = OpenRealDevice(device_, options, reopened, sampleSize);
+        }
+        // The rate the device reports may be rounded otherwise than its list.
+        if (input && SamePictures(reopened, wanted)) {
+            Reopen(input, sampleSize);
+            opened_ = wanted;
+            return S_OK;
+        }
+        if (input)
+            avformat_close_input(&input);
+        // What the device would not give: back to where it was.
+        chosen_.reset();
+        Reopen(OpenRealDevice(device_, {}, reopened, sampleSize), sampleSize);
+        opened_ = reopened;
+        return VFW_E_INVALIDMEDIATYPE;
+    }
+
+private:
+    SRealDevice device_;
+    CMediaType opened_;
+};
 
 class CRealDeviceMoniker : public com::Object<IMoniker> {
 public:
@@ -183,20 +298,17 @@ public:
         if (!object)
             return E_POINTER;
         *object = nullptr;
-        const AVInputFormat* format = av_find_input_format(device_.format.c_str());
-        AVFormatContext* input = nullptr;
-        if (!format || avformat_open_input(&input, device_.url.c_str(), format, nullptr) < 0)
-            return E_FAIL;
         CMediaType type;
         LONG sampleSize = 0;
-        if (avformat_find_stream_info(input, nullptr) < 0 || input->nb_streams < 1 ||
-            !DescribeRealStream(*input->streams[0], type, sampleSize)) {
-            avformat_close_input(&input);
+        AVFormatContext* input = OpenRealDevice(device_, {}, type, sampleSize);
+        if (!input)
             return E_FAIL;
-        }
         auto* filter = new CDeviceFilter(device_.video ? CLSID_SimulatedCamera : CLSID_SimulatedMicrophone);
         CComPtr<IBaseFilter> hold(static_cast<IBaseFilter*>(filter));
-        new CRealPin(filter, input, {type}, sampleSize);
+        if (device_.video)
+            new CRealCameraPin(filter, device_, input, CameraFormats(device_, type), sampleSize);
+        else
+            new CRealPin(filter, input, {type}, sampleSize);
         return hold->QueryInterface(iid, object);
     }
     HRESULT BindToStorage(IBindCtx*, IMoniker*, REFIID iid, void** object) override
