@@ -13,6 +13,7 @@
 #include <libtamberly/ITracksVizualizer.h>
 #include <libtamberly/MainWindow.h>
 #include <libtamberly/PresentationTimelineWnd.h>
+#include <libtamberly/ProgramCursor.h>
 #include <libtamberly/Settings.h>
 #include <libtamberly/TimelineController.h>
 
@@ -25,6 +26,7 @@
 #include <mfc/wnd.h>
 
 #include <win32/clock.h>
+#include <win32/cursor.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
 #include <win32/scroll_bar.h>
@@ -420,6 +422,45 @@ TEST_F(PresentationTimelineWndTest, AClickOnASlidesBoundarySnapsTheCursorAndItsT
         Click(x, 45);
         EXPECT_EQ(Cursor(), c.boundary) << c.what;
     }
+}
+
+TEST_F(PresentationTimelineWndTest, TheMouseCursorShowsWhatAPressWouldDo)
+{
+    mover.MoveTo(10000, true, false);
+    RECT windowRect{};
+    window->GetWindowRect(&windowRect);
+    struct SCase {
+        const char* what;
+        int x;
+        int y; // client pixels; -1: on the scroll bar
+        HCURSOR cursor;
+    };
+    const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    const SCase cases[] = {
+        {"the ruler", 100, 10, LoadProgramCursor(423, IDC_HAND)},
+        {"the cursor line", CursorX() + 3, 150, LoadProgramCursor(425, IDC_SIZEWE)},
+        {"the scroll bar under the cursor line", CursorX(), -1, arrow},
+        {"a row that sets none", 100, 80, arrow},
+        {"below the rows", 100, 250, arrow},
+    };
+    for (const auto& c : cases) {
+        POINT screen{c.x, c.y};
+        window->ClientToScreen(&screen);
+        if (c.y < 0)
+            screen.y = windowRect.bottom - 2;
+        SetCursorPos(screen.x, screen.y);
+        SetCursor(nullptr);
+        EXPECT_TRUE(window->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(window->GetSafeHwnd()),
+                                        MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        EXPECT_EQ(GetCursor(), c.cursor) << c.what;
+    }
+}
+
+TEST_F(PresentationTimelineWndTest, LosingTheFocusCancelsWhatEveryRowDoes)
+{
+    Press(400, 80);
+    window->SendMessage(WM_KILLFOCUS);
+    EXPECT_EQ(log, (std::vector<std::string>{"audio down 15", "video clear", "audio kill focus", "video kill focus"}));
 }
 
 TEST_F(PresentationTimelineWndTest, TheScrollBarIsInPixelsAndOffAtTheWholeView)
