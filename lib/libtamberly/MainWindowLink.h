@@ -12,6 +12,8 @@ public:
     virtual ~IMainWindowLink() = default;
     /// Brings the record buttons in line with the editor state and the devices.
     virtual void UpdateRecordButtons() = 0;
+    /// The zoom display follows the timeline's zoom level.
+    virtual void RefreshZoomDisplay() {}
     /// The ribbon's key tips off while the timeline pans a track with Alt
     /// held, and on again after.
     virtual void EnableRibbonKeyTips(bool /*enable*/) {}

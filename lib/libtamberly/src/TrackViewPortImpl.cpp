@@ -150,8 +150,9 @@ bool CTrackViewPortImpl::DrawWaveform(math::IAmplitudeCalculator& calculator, CD
         const int length = static_cast<int>(peaks[static_cast<std::size_t>(x)] * factor);
         if (length <= 0)
             continue;
-        dc.MoveTo(static_cast<int>(rect.left) + x, static_cast<int>(rect.bottom));
-        dc.LineTo(static_cast<int>(rect.left) + x, static_cast<int>(rect.bottom) - length);
+        // From the bottom row up, `length` pixels (the end point is left out).
+        dc.MoveTo(static_cast<int>(rect.left) + x, static_cast<int>(rect.bottom) - 1);
+        dc.LineTo(static_cast<int>(rect.left) + x, static_cast<int>(rect.bottom) - 1 - length);
     }
     return done;
 }

@@ -222,6 +222,9 @@ bool CTracksVizualizerImpl::OnLocalLButtonDown(UINT flags, const POINT& point)
 {
     pressTime_ = currentTime_ = TimeAt(static_cast<int>(point.x));
     lastScrollTime_ = -1;
+    // The tracks may have changed since the last paint (an undo).
+    if (dragMode_ == TRACK_DRAG_NONE)
+        RefreshGeometries();
     if (flags == (MK_LBUTTON | MK_SHIFT)) {
         // The anchor survives the clearing, so that the range has its start.
         ITrackVizualizer* anchor = HasPainter(rangeAnchor_) ? rangeAnchor_ : nullptr;
@@ -274,6 +277,9 @@ void CTracksVizualizerImpl::OnLocalMouseMove(UINT flags, const POINT& point)
     if (!IsCurrentModeAllowed())
         return;
     currentTime_ = TimeAt(static_cast<int>(point.x));
+    if (dragMode_ == TRACK_DRAG_NONE)
+        for (const auto& painter : painters_)
+            painter->RefreshGeometry(false);
     UpdateHover(point);
     UpdateCursor(flags, point);
     switch (dragMode_) {

@@ -2,8 +2,8 @@
 // window's sides, and a click on it is always taken.
 
 #include "EditorFixture.h"
+#include "FakeTimelineView.h"
 
-#include <libtamberly/ITimelineViewInfo.h>
 #include <libtamberly/RulerController.h>
 #include <libtamberly/Settings.h>
 
@@ -18,28 +18,12 @@
 namespace libtamberly {
 namespace {
 
-/// A view that only records how it was scrolled.
-class CFakeView : public ITimelineViewInfo {
+/// A view that records how it was scrolled, at a zoom level of the test's.
+class CFakeView : public test::CFakeTimelineView {
 public:
-    std::uint32_t GetViewStart() const override { return 0; }
-    void SetViewStart(std::uint32_t) override {}
-    std::uint32_t GetViewEnd() const override { return 0; }
-    void SetViewEnd(std::uint32_t) override {}
-    std::uint32_t GetDuration() const override { return 0; }
-    void SetDuration(std::uint32_t) override {}
-    std::uint32_t GetScrollLimit() const override { return 0; }
-    std::uint32_t GetScale() const override { return 20; }
+    CFakeView() : CFakeTimelineView(20, 0, 400, 100000) {}
     std::uint32_t GetZoomLevel() const override { return level; }
-    void SetZoomLevel(std::uint32_t, int) override {}
-    double GetZoomFactor() const override { return 1.0; }
-    void ZoomIn(int) override {}
-    void ZoomOut(int) override {}
-    bool CanZoomIn() const override { return true; }
-    bool CanZoomOut() const override { return true; }
-    void ZoomToSlide(int) override {}
     void ScrollBy(int deltaMs, bool) override { scrolled.push_back(deltaMs); }
-    void ScrollTo(int, std::uint32_t, bool) override {}
-    void Invalidate() override {}
 
     std::uint32_t level = 10;
     std::vector<int> scrolled;

@@ -1,10 +1,10 @@
 // The texts of the timeline's tooltips and where their tools lie.
 
 #include "EditorFixture.h"
+#include "FakeTimelineView.h"
 
 #include <libtamberly/Settings.h>
 #include <libtamberly/TimelineTooltipHolder.h>
-#include <libtamberly/TimelineViewState.h>
 #include <libtamberly/TracksVizualizerUtils.h>
 
 #include <libpresentation/CAudioTrack.h>
@@ -21,28 +21,6 @@ namespace {
 
 using libpresentation::media::CAudioTrack;
 using libpresentation::media::CVideoTrack;
-
-// 50 ms per pixel from 0, 800 pixels wide.
-class CFixedView : public CTimelineViewState {
-public:
-    CFixedView()
-    {
-        SetViewStart(0);
-        SetViewEnd(40000);
-    }
-    std::uint32_t GetScale() const override { return 50; }
-
-protected:
-    int GetViewWidth() const override { return 800; }
-    std::uint32_t GetCursorTime() const override { return 0; }
-    bool GetPointerX(int&) const override { return false; }
-    void SwitchFollowOff() override {}
-    void UpdateScrollBar() override {}
-    void OnZoomChanged() override {}
-    void RefreshZoomDisplay() override {}
-    bool GetSlideRange(int, std::uint32_t&, std::uint32_t&) const override { return false; }
-    void Invalidate() override {}
-};
 
 /// A track that is neither audio nor video.
 class COtherTrack : public libpresentation::media::IMediaTrack {
@@ -84,7 +62,7 @@ protected:
         return info.rect;
     }
 
-    CFixedView view;
+    test::CFakeTimelineView view{50, 0, 800, 35000}; // 50 ms per pixel from 0
     CTracksVizualizerUtils utils{&view};
     CWnd window;
     CTimelineTooltipHolder holder;
@@ -152,6 +130,10 @@ TEST_F(TimelineTooltipTest, TheTrackingTipKeepsRoomForItsTerminator)
     info.lpszText = buffer;
     holder.GetTrackingTooltip()->SendMessage(TTM_GETTEXTW, 200, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(std::wstring(buffer), std::wstring(79, L'x'));
+    EXPECT_TRUE(holder.GetTrackingTooltip()->IsWindowVisible()) << "shown once it has a text";
+    EXPECT_FALSE(holder.GetHoverTooltip()->IsWindowVisible());
+    holder.SetMode(CTimelineTooltipHolder::kModeHover);
+    EXPECT_FALSE(holder.GetTrackingTooltip()->IsWindowVisible());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Where tracks lie in row pixels and how the rows show volumes.
 
-#include <libtamberly/TimelineViewState.h>
 #include <libtamberly/TracksVizualizerUtils.h>
 
 #include <libpresentation/CAudioTrack.h>
+
+#include "FixedTimelineView.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +14,9 @@ using namespace libtamberly;
 using libpresentation::media::CAudioTrack;
 
 // 10 ms per pixel from 1000 ms, 800 pixels wide.
-class CFixedView : public CTimelineViewState {
+class CFixedView : public test::CFixedTimelineView {
 public:
-    CFixedView()
-    {
-        SetDuration(100000);
-        SetViewStart(1000);
-        SetViewEnd(9000);
-    }
-    std::uint32_t GetScale() const override { return 10; }
-
-protected:
-    int GetViewWidth() const override { return 800; }
-    std::uint32_t GetCursorTime() const override { return 0; }
-    bool GetPointerX(int&) const override { return false; }
-    void SwitchFollowOff() override {}
-    void UpdateScrollBar() override {}
-    void OnZoomChanged() override {}
-    void RefreshZoomDisplay() override {}
-    bool GetSlideRange(int, std::uint32_t&, std::uint32_t&) const override { return false; }
-    void Invalidate() override {}
+    CFixedView() : CFixedTimelineView(1000, 10, 800) {}
 };
 
 TEST(TrackRowGeometry, VolumePercentRoundsAndClamps)
