@@ -35,7 +35,8 @@ public:
     /// Makes both tooltips over `window` (not owned, nor are the others) with
     /// the slides tool; the hover tooltip is left active.
     void Create(CWnd* window, const CSlidesController* slides, const CTracksVizualizerUtils* utils);
-    /// Hover or tracking tooltip on, or neither (kModeNone).
+    /// Hover or tracking tooltip on, or neither (kModeNone); the mode in force
+    /// changes nothing.
     void SetMode(int mode);
 
     /// A tool for a track painter's track (not owned; the painter removes the
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<CToolTipCtrl> tracking_;
     TTTOOLINFOW trackingInfo_{};
     wchar_t trackingText_[kTrackingTextSize] = {};
+    int mode_ = kModeNone;
     UINT_PTR lastToolId_ = 0;
     UINT_PTR slidesToolId_ = 0;
     std::map<UINT_PTR, const libpresentation::media::IMediaTrack*> tracks_;

@@ -3,12 +3,14 @@
 #include <libtamberly/EditorFunctions.h>
 #include <libtamberly/Settings.h>
 #include <libtamberly/SlideTimesText.h>
+#include <libtamberly/SlidesController.h>
 #include <libtamberly/TextHelpers.h>
 #include <libtamberly/TracksVizualizerUtils.h>
 
 #include <libpresentation/IAudioTrack.h>
 #include <libpresentation/IPresentation.h>
 #include <libpresentation/ISlide.h>
+#include <libpresentation/ISlideAnimationStep.h>
 #include <libpresentation/ISlides.h>
 #include <libpresentation/IVideoTrack.h>
 
@@ -74,7 +76,8 @@ void CTimelineTooltipHolder::Create(CWnd* window, const CSlidesController* slide
     hover_ = std::make_unique<CTimelineTooltip>(*this);
     hover_->Create(window, TTS_ALWAYSTIP | TTS_NOPREFIX);
     slidesToolId_ = ++lastToolId_;
-    hover_->AddTool(window, LPSTR_TEXTCALLBACKW, &client, slidesToolId_);
+    const RECT slidesRow{client.left, kSlidesRowTop, client.right, kSlidesRowBottom};
+    hover_->AddTool(window, LPSTR_TEXTCALLBACKW, &slidesRow, slidesToolId_);
 
     tracking_ = std::make_unique<CToolTipCtrl>();
     tracking_->Create(window, TTS_ALWAYSTIP | TTS_NOPREFIX);
@@ -88,14 +91,16 @@ void CTimelineTooltipHolder::Create(CWnd* window, const CSlidesController* slide
     trackingInfo_.lpszText = trackingText_;
     tracking_->AddTool(trackingInfo_);
 
+    mode_ = -1;
     SetMode(kModeNone);
     SetMode(kModeHover);
 }
 
 void CTimelineTooltipHolder::SetMode(int mode)
 {
-    if (!hover_ || !tracking_)
+    if (!hover_ || !tracking_ || mode == mode_)
         return;
+    mode_ = mode;
     hover_->Activate(FALSE);
     tracking_->Activate(FALSE);
     tracking_->SendMessage(TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&trackingInfo_));
@@ -112,8 +117,9 @@ UINT_PTR CTimelineTooltipHolder::AddTool(const libpresentation::media::IMediaTra
     const UINT_PTR id = ++lastToolId_;
     tracks_[id] = track;
     if (hover_ && hover_->GetSafeHwnd()) {
-        const RECT client = ClientRect();
-        hover_->AddTool(window_, LPSTR_TEXTCALLBACKW, &client, id);
+        // Nowhere until the painter places it.
+        const RECT nowhere{0, 0, 0, 0};
+        hover_->AddTool(window_, LPSTR_TEXTCALLBACKW, &nowhere, id);
     }
     return id;
 }
@@ -187,6 +193,9 @@ void CTimelineTooltipHolder::ShowTrackingTip(const std::wstring& text, const std
     tracking_->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(pointer.x + 10, pointer.y + 5));
     trackingInfo_.lpszText = trackingText_;
     tracking_->SetToolInfo(&trackingInfo_);
+    // A tip switched on before it had a text shows once it has one.
+    if (mode_ == kModeTracking && !tracking_->IsWindowVisible())
+        tracking_->SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&trackingInfo_));
 }
 
 void CTimelineTooltipHolder::Pop()
@@ -221,14 +230,26 @@ bool CTimelineTooltipHolder::GetSlidesTipText(const POINT& clientPoint, std::wst
     boost::shared_ptr<libpresentation::IPresentation> presentation;
     if (!controller::GetPresentation(presentation) || !utils_)
         return false;
+    libpresentation::ISlides& slides = *presentation->GetSlides();
     const std::uint32_t time = static_cast<std::uint32_t>(utils_->TimeAtX(clientPoint.x));
-    const int index = controller::FindSlideIndexAtTime(time, true);
-    if (index < 0)
-        return false;
-    const libpresentation::ISlide& slide = presentation->GetSlides()->GetSlide(static_cast<unsigned int>(index));
-    text = FormatSlideTimesTooltip(slide);
+    libpresentation::ISlide* slide = nullptr;
+    libpresentation::ISlideAnimationStep* step = nullptr;
+    int side = 0;
+    const int hit = slides_ ? slides_->HitTest(time, slide, step, side) : CSlidesController::kHitNone;
+    if (hit == CSlidesController::kHitStepStart && step) {
+        text = Translate(L"TQ_START_TIME_TOOL") + FormatTime(step->GetStartTime(), false);
+        return true;
+    }
+    // A slide's end, its transition's end or its inside: that slide.
+    if (!slide) {
+        const int index = controller::FindSlideIndexAtTime(time, true);
+        if (index < 0)
+            return false;
+        slide = &slides.GetSlide(static_cast<unsigned int>(index));
+    }
+    text = FormatSlideTimesTooltip(*slide);
     std::wstring name;
-    slide.GetDisplayName(name, false);
+    slide->GetDisplayName(name, false);
     description = TruncateWithEllipsis(name, kDescriptionChars);
     return true;
 }
