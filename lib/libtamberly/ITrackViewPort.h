@@ -39,10 +39,13 @@ public:
     /// Paints `rect`'s size (its position is not used) of the content that
     /// begins at media time `startTime` at `scale` ms per pixel. Returns the
     /// output bitmap, a copy of the content the caller may draw on; it
-    /// belongs to the bitmaps collection and is valid until the next Draw of
-    /// any view port. Null for an empty rectangle, which paints nothing.
+    /// belongs to the bitmaps collection, which may push it out when other
+    /// view ports paint. Null for an empty rectangle, which paints nothing.
     virtual CBitmap* Draw(CDC& dc, const RECT& rect, std::uint32_t startTime, std::uint32_t scale) = 0;
     virtual ERedrawKind GetRedrawKind(const RECT& rect, std::uint32_t startTime, std::uint32_t scale) = 0;
+    /// The output bitmap of the last Draw as the caller left it; null before
+    /// the first, or once the collection pushed the picture out.
+    virtual CBitmap* GetOutput() = 0;
     /// Paints the columns of `rect` (in bitmap pixels) whose left edge shows
     /// media time `time`; false when some of the data was not ready.
     virtual bool DrawContent(CDC& dc, const RECT& rect, std::uint32_t time) = 0;

@@ -40,6 +40,7 @@ public:
 protected:
     /// The view port of the kind over the recorder.
     virtual boost::shared_ptr<ITrackViewPort> MakeViewPort(IMediaRecorder& recorder) = 0;
+    static bool IsRecordingOrPaused(unsigned int state);
     CTracksBitmapsCollection& GetBitmaps() const { return *bitmaps_; }
     CAmplitudeThreadsPool& GetAmplitudes() const { return *amplitudes_; }
 

@@ -27,6 +27,7 @@ public:
     void SetStyle(const STrackViewPortStyle& style) override;
     CBitmap* Draw(CDC& dc, const RECT& rect, std::uint32_t startTime, std::uint32_t scale) override;
     ERedrawKind GetRedrawKind(const RECT& rect, std::uint32_t startTime, std::uint32_t scale) override;
+    CBitmap* GetOutput() override;
 
     const STrackViewPortStyle& GetStyle() const { return style_; }
     std::uint32_t GetBitmapId() const { return bitmapId_; }

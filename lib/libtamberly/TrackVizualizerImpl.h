@@ -94,6 +94,20 @@ protected:
 
 private:
     enum EHandles { HANDLES_NONE, HANDLES_NORMAL, HANDLES_TRIM_START, HANDLES_TRIM_END };
+    /// Everything the last paint's overlays depended on: the same again
+    /// over an unchanged content reuses the painted bitmap as it is.
+    struct SPainted {
+        RECT track{0, 0, 0, 0};
+        RECT clip{0, 0, 0, 0};
+        std::uint32_t mediaTime = 0;
+        std::uint32_t scale = 0;
+        int percent = 0;
+        EHandles handles = HANDLES_NONE;
+        bool selected = false;
+        bool hovered = false;
+        bool locked = false;
+        bool operator==(const SPainted& other) const;
+    };
     /// Paints the track's media from `trimStart` at `start` .. `end`, then
     /// the overlays, into the track's visible rectangle of `dc`.
     void Paint(CDC& dc, const RECT& row, std::uint32_t start, std::uint32_t end, std::uint32_t trimStart,
@@ -118,6 +132,8 @@ private:
     CTimelineTooltipHolder* tooltip_;
     ITrackObjects* objects_ = nullptr;
     const CTracksVizualizerUtils* utils_;
+    SPainted painted_;
+    bool paintedValid_ = false;
 };
 
 } // namespace libtamberly

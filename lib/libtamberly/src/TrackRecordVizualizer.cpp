@@ -55,6 +55,11 @@ CTrackRecordVizualizer::CTrackRecordVizualizer(IScrollable& scrollable, const CT
 
 CTrackRecordVizualizer::~CTrackRecordVizualizer() = default;
 
+bool CTrackRecordVizualizer::IsRecordingOrPaused(unsigned int state)
+{
+    return IsRecording(state) || IsPaused(state);
+}
+
 void CTrackRecordVizualizer::OnStateChanged(unsigned int state)
 {
     if (IsRecording(state))

@@ -77,6 +77,12 @@ ITrackViewPort::ERedrawKind CTrackViewPortImpl::GetRedrawKind(const RECT& rect, 
     return kept > 0 ? REDRAW_SCROLL : REDRAW_ALL;
 }
 
+CBitmap* CTrackViewPortImpl::GetOutput()
+{
+    CTrackBitmap& entry = bitmaps_->Get(bitmapId_);
+    return entry.IsMade() && !IsRectEmpty(&entry.GetCachedRect()) ? &entry.GetOutput() : nullptr;
+}
+
 CBitmap* CTrackViewPortImpl::Draw(CDC& dc, const RECT& rect, std::uint32_t startTime, std::uint32_t scale)
 {
     const int width = Width(rect);

@@ -439,6 +439,16 @@ void CTrackVizualizerImpl<Track>::Paint(CDC& dc, const RECT& row, std::uint32_t 
     const std::int64_t leftTime = utils_->TimeAtX(static_cast<int>(clip.left));
     const std::uint32_t mediaTime = ToTime(std::int64_t{trimStart} + std::max<std::int64_t>(0, leftTime - start));
     const std::uint32_t scale = std::max<std::uint32_t>(1, utils_->DurationOfPixels(1));
+    const SPainted painted{track,   clip,      mediaTime, scale,           volumePercent_,
+                           handles, selected_, hovered_,  IsVolumeLocked()};
+    if (paintedValid_ && painted == painted_ &&
+        viewPort_->GetRedrawKind(clip, mediaTime, scale) == ITrackViewPort::REDRAW_NOTHING) {
+        if (CBitmap* output = viewPort_->GetOutput()) {
+            DrawBitmap(output, &dc, clip);
+            return;
+        }
+    }
+    paintedValid_ = false;
     CBitmap* bitmap = viewPort_->Draw(dc, clip, mediaTime, scale);
     if (!bitmap)
         return;
@@ -453,6 +463,16 @@ void CTrackVizualizerImpl<Track>::Paint(CDC& dc, const RECT& row, std::uint32_t 
         DrawFrame(overlay, track);
     }
     DrawBitmap(bitmap, &dc, clip);
+    painted_ = painted;
+    paintedValid_ = !viewPort_->IsDirty();
+}
+
+template <class Track>
+bool CTrackVizualizerImpl<Track>::SPainted::operator==(const SPainted& other) const
+{
+    return EqualRect(&track, &other.track) && EqualRect(&clip, &other.clip) && mediaTime == other.mediaTime &&
+           scale == other.scale && percent == other.percent && handles == other.handles && selected == other.selected &&
+           hovered == other.hovered && locked == other.locked;
 }
 
 template <class Track>

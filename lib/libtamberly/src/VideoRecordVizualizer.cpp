@@ -5,6 +5,7 @@
 #include <libtamberly/IMediaRecorder.h>
 #include <libtamberly/IRecordController.h>
 #include <libtamberly/RecordAmplitudeCalculator.h>
+#include <libtamberly/ThumbnailsPool.h>
 #include <libtamberly/VideoTrackCache.h>
 #include <libtamberly/VideoTrackViewPort.h>
 
@@ -24,13 +25,23 @@ IMediaRecorder* CVideoRecordVizualizer::GetRecordingTrack() const
     return controller::CEditor::Instance().GetRecordController().GetRecorder(IRecordController::kRecordVideo);
 }
 
+void CVideoRecordVizualizer::OnStateChanged(unsigned int state)
+{
+    CTrackRecordVizualizer::OnStateChanged(state);
+    if (!IsRecordingOrPaused(state))
+        cache_.reset();
+}
+
 boost::shared_ptr<ITrackViewPort> CVideoRecordVizualizer::MakeViewPort(IMediaRecorder& recorder)
 {
+    if (!cache_) {
+        cache_ = boost::make_shared<CVideoTrackCache>(recorder.GetOutputPath(), GetTrackCacheFolder());
+        thumbnails_->StartRecording(cache_);
+    }
     // Until the camera tells its size there is no strip to lay out.
     if (recorder.GetVideoWidth() <= 0 || recorder.GetVideoHeight() <= 0)
         return {};
-    const auto cache = boost::make_shared<CVideoTrackCache>(recorder.GetOutputPath(), GetTrackCacheFolder());
-    const boost::shared_ptr<math::CAmplitudeCalculatorImpl> calculator = recorder.GetAmplitudeCalculator(cache);
+    const boost::shared_ptr<math::CAmplitudeCalculatorImpl> calculator = recorder.GetAmplitudeCalculator(cache_);
     if (calculator)
         GetAmplitudes().Submit(calculator);
     // The recording's thumbnails are stored without a track; there is nothing to decode.

@@ -1,8 +1,12 @@
 // The segment being recorded grows in its row as the recording goes on.
 
+#include "CaptureListener.h"
+#include "SimulatedDevices.h"
 #include "TrackRowsFixture.h"
 
+#include <libtamberly/ModeControllerFactory.h>
 #include <libtamberly/RecordAmplitudeCalculator.h>
+#include <libtamberly/ThumbnailsPool.h>
 
 #include <win32/clock.h>
 
@@ -97,3 +101,70 @@ TEST_F(CTrackRowsTest, ARecordingOutsideTheViewDrawsNothingUntilItComesIntoView)
 }
 
 } // namespace
+
+namespace libtamberly::test {
+namespace {
+
+// A video recording of the editor from a simulated camera (64 x 48 at 25
+// frames per second), drawn by the video row.
+class CVideoRecordPainterTest : public CEditorTest {
+protected:
+    void SetUp() override
+    {
+        CEditorTest::SetUp();
+        controller::CEditor::SetModeControllerFactory(controller::DefaultModeControllerFactory());
+        dshow::testing::SCamera camera;
+        camera.formats = {testing::CameraFormat(MEDIASUBTYPE_YUY2, 64, 48, 25.0)};
+        devices = std::make_unique<testing::CSimulatedDevices>(std::vector<dshow::testing::SCamera>{camera},
+                                                               std::vector<dshow::testing::SMicrophone>{});
+        TakeOverThreeSlides();
+        amplitudes = std::make_unique<CAmplitudeThreadsPool>();
+        row = std::make_unique<CVideoTracksVizualizer>(scroll, bitmaps, utils, *amplitudes, nullptr);
+        Recording().AddCaptureListener(&frames);
+    }
+
+    void TearDown() override
+    {
+        Recording().RemoveCaptureListener(&frames);
+        Editor().GetState().Set(0);
+        Recording().Cancel();
+        Recording().ReleaseRecording();
+        row.reset();
+        amplitudes.reset();
+        devices.reset();
+        CEditorTest::TearDown();
+    }
+
+    IRecordController& Recording() { return Editor().GetRecordController(); }
+
+    win32::ManualClock clock{1000000000, 130000000000000000};
+    win32::ScopedClock useClock{clock};
+    std::unique_ptr<testing::CSimulatedDevices> devices;
+    testing::CCaptureListener frames;
+    CFixedTimelineView view{0, 10, 1000};
+    CTracksVizualizerUtils utils{&view};
+    CFakeScrollable scroll;
+    CTracksBitmapsCollection bitmaps;
+    std::unique_ptr<CAmplitudeThreadsPool> amplitudes;
+    std::unique_ptr<CVideoTracksVizualizer> row;
+};
+
+TEST_F(CVideoRecordPainterTest, TheRecordedVideoGrowsWithItsThumbnails)
+{
+    Recording().Start(IRecordController::kRecordVideo, 2000); // x 200
+    Editor().GetState().Set(6);
+    ASSERT_TRUE(frames.AdvanceUntil(clock, 1000000, [&] { return row->GetThumbnails().GetCount() >= 3; }));
+    const std::uint32_t elapsed = Recording().GetRecorder(IRecordController::kRecordVideo)->GetElapsedMs();
+    ASSERT_GE(elapsed, 3000u);
+    CCanvas canvas(1000, 110);
+    EXPECT_FALSE(row->Draw(canvas.dc, RECT{0, 2, 1000, 108}));
+    // 64 x 48 gives 80-px slots on a grid of 820 ms: the first spans x 202 .. 282.
+    const COLORREF background = RGB(255, 0, 0);
+    EXPECT_NE(canvas.At(240, 30), background) << "a recorded picture, not the loading one";
+    EXPECT_EQ(canvas.At(202, 30), 0x908F8D) << "the slot's frame";
+    const int end = static_cast<int>(2000 + elapsed) / 10;
+    EXPECT_EQ(canvas.At(end + 20, 30), RGB(255, 255, 255)) << "nothing beyond the recorded part and its lead";
+}
+
+} // namespace
+} // namespace libtamberly::test
