@@ -9,6 +9,7 @@
 #include <libtamberly/ThumbnailsPool.h>
 
 #include <win32/clock.h>
+#include <win32/gdi_surface.h>
 
 namespace {
 
@@ -164,6 +165,7 @@ TEST_F(CVideoRecordPainterTest, TheRecordedVideoGrowsWithItsThumbnails)
     EXPECT_EQ(canvas.At(202, 30), 0x908F8D) << "the slot's frame";
     const int end = static_cast<int>(2000 + elapsed) / 10;
     EXPECT_EQ(canvas.At(end + 20, 30), RGB(255, 255, 255)) << "nothing beyond the recorded part and its lead";
+    EXPECT_TRUE(win32::SaveBitmapAsPng(canvas.bitmap, "track-recording.png"));
 }
 
 } // namespace
