@@ -93,7 +93,7 @@ TEST_F(CTrackRowsTest, ARecordingOutsideTheViewDrawsNothingUntilItComesIntoView)
         CCanvas canvas(1000, 40);
         EXPECT_TRUE(audio->Draw(canvas.dc, kAudioRow));
     }
-    view.Place(10000);
+    PlaceView(10000);
     CCanvas canvas(1000, 40);
     EXPECT_FALSE(audio->Draw(canvas.dc, kAudioRow));
     EXPECT_EQ(canvas.At(500, 20), RGB(0, 0, 0)) << "its frame at x 500";
@@ -142,7 +142,7 @@ protected:
     win32::ScopedClock useClock{clock};
     std::unique_ptr<testing::CSimulatedDevices> devices;
     testing::CCaptureListener frames;
-    CFixedTimelineView view{0, 10, 1000};
+    CFakeTimelineView view{10, 0, 1000, 100000};
     CTracksVizualizerUtils utils{&view};
     CFakeScrollable scroll;
     CTracksBitmapsCollection bitmaps;

@@ -93,7 +93,7 @@ TEST_F(CTrackRowsTest, AMoveSnapsToASlideBoundaryAndToAnotherTracksEdge)
 
     // 10 ms from the end of the second slide: with Ctrl held, or with sticky
     // tracks off, nothing snaps. The view shows 20 s on: A lies at x 400 .. 900.
-    view.Place(20000);
+    PlaceView(20000);
     {
         CHeldKey ctrl(VK_CONTROL);
         Drag(500, 599, MK_LBUTTON | MK_CONTROL);
