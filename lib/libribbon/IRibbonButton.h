@@ -12,6 +12,11 @@ class IRibbonButton : public IRibbonControl {
 public:
     virtual std::wstring GetText() const = 0;
     virtual void SetText(const std::wstring& text) = 0;
+    /// The picture file, centred on the small (16 x 16) or large (32 x 32)
+    /// picture size; false when it cannot be loaded or the element refuses it.
+    virtual bool SetImage(const std::wstring& path, bool large) = 0;
+    /// The same from a bitmap, which stays the caller's.
+    virtual bool SetImage(HBITMAP bitmap, bool large) = 0;
     virtual void ResetImage(bool large) = 0;
     virtual void SetImageIndex(int index, bool large) = 0;
     virtual bool IsChecked() const = 0;
@@ -26,6 +31,8 @@ public:
     /// Null when the index is out of range.
     virtual IRibbonControl* GetSubControl(int index) const = 0;
     virtual void RemoveSubControl(const std::wstring& id) = 0;
+    /// Appends the control's command to the bar's quick access toolbar.
+    virtual void AddToQuickAccessToolbar() = 0;
 };
 
 } // namespace libribbon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libribbon/IDisableMfcControl.h>
+#include <libribbon/MFCTooltipControl.h>
 
 #include <mfc/ribbon_button.h>
 
@@ -9,7 +10,7 @@ namespace libribbon {
 /// The element of the ribbon's buttons: it keeps the enabled and check states
 /// the application gives it across the update passes, and a checkable button
 /// toggles on a click before its command is sent.
-class CMFCRibbonButtonEx : public CMFCRibbonButton, public IDisableMfcControl {
+class CMFCRibbonButtonEx : public CMFCRibbonButton, public IDisableMfcControl, public CMFCTooltipControl {
     DECLARE_DYNCREATE(CMFCRibbonButtonEx)
 public:
     CMFCRibbonButtonEx();
@@ -24,7 +25,18 @@ public:
     virtual void OnCheck(BOOL check);
     void SetCheckable(BOOL checkable);
 
+    /// 1 while the button belongs to a buttons group.
+    int GetGroupMode() const { return groupMode_; }
+    void SetGroupMode(int groupMode) { groupMode_ = groupMode; }
+    /// The text a buttons group keeps before it draws its buttons.
+    void SetSavedText(const CString& text) { savedText_ = text; }
+
+    /// A copy on the quick access toolbar toggles the button it was made from.
     void OnClick(CPoint point) override;
+    /// A grouped button is drawn with its text although the group clears it.
+    void OnDraw(CDC* dc) override;
+    /// Copies show the same tooltip, enabled and check state as their source.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     /// The displayed check follows the button; the enabled state changes only
     /// when the frame has an update handler for the command.
     void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
@@ -32,6 +44,8 @@ public:
 private:
     int checked_ = 0;
     int checkable_ = 0;
+    CString savedText_;
+    int groupMode_ = 0;
 };
 
 } // namespace libribbon

@@ -21,6 +21,8 @@ public:
     virtual ITimelineViewInfo* GetTimelineInfo() { return nullptr; }
     /// The timeline repaints soon (the main window's repaint timer).
     virtual void ScheduleTimelineRepaint() {}
+    /// A presentation was loaded into the controller: the panes reload from it.
+    virtual void OnPresentationLoaded() {}
 };
 
 void SetMainWindowLink(IMainWindowLink* link);

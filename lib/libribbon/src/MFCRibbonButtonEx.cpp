@@ -33,8 +33,32 @@ void CMFCRibbonButtonEx::SetCheckable(BOOL checkable)
 
 void CMFCRibbonButtonEx::OnClick(CPoint point)
 {
-    OnCheck(!checked_);
+    if (auto* original = dynamic_cast<CMFCRibbonButtonEx*>(m_pOriginal)) {
+        original->OnCheck(!original->checked_);
+        CopyFrom(*original);
+    } else {
+        OnCheck(!checked_);
+    }
     CMFCRibbonButton::OnClick(point);
+}
+
+void CMFCRibbonButtonEx::OnDraw(CDC* dc)
+{
+    if (groupMode_ == 1 && !savedText_.IsEmpty())
+        SetText(savedText_);
+    CMFCRibbonButton::OnDraw(dc);
+}
+
+void CMFCRibbonButtonEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    if (const auto* button = dynamic_cast<const CMFCRibbonButtonEx*>(&source)) {
+        CopyTooltipFrom(*button);
+        checked_ = button->checked_;
+        checkable_ = button->checkable_;
+        savedText_ = button->savedText_;
+        groupMode_ = button->groupMode_;
+    }
+    CMFCRibbonButton::CopyFrom(source);
 }
 
 void CMFCRibbonButtonEx::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL)

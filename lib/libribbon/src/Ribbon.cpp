@@ -9,18 +9,54 @@ namespace libribbon {
 namespace {
 constexpr DWORD kBarStyle = 0x50002800; // WS_CHILD | WS_VISIBLE | CBRS_TOP
 constexpr UINT kBarId = 59398;
+constexpr int kApplicationButtonSize = 45;
 } // namespace
 
 CRibbon::CRibbon(UINT smallImagesId, UINT largeImagesId)
-    : tabs_(*this), smallImagesId_(smallImagesId), largeImagesId_(largeImagesId)
+    : tabs_(*this), applicationButton_(std::make_unique<CRibbonApplicationButton>(L"_ribbonApplicationButton_")),
+      applicationMenu_(std::make_unique<CRibbonApplicationMenu>(L"", smallImagesId, largeImagesId)),
+      smallImagesId_(smallImagesId), largeImagesId_(largeImagesId)
 {
+    bar_.SetApplicationButton(&applicationButton_->GetMfcApplicationButton(),
+                              CSize(kApplicationButtonSize, kApplicationButtonSize));
 }
 
-CRibbon::~CRibbon() = default;
+CRibbon::~CRibbon()
+{
+    // The bar outlives the button it draws.
+    bar_.SetApplicationButton(nullptr, CSize());
+}
 
 bool CRibbon::Create(CWnd* owner)
 {
-    return bar_.Create(owner, kBarStyle, kBarId) != FALSE;
+    const bool made = bar_.Create(owner, kBarStyle, kBarId) != FALSE;
+    applicationMenu_->Attach(this);
+    return made;
+}
+
+IRibbonQuickAccessPanel* CRibbon::GetQuickAccessPanel()
+{
+    if (!quickAccess_)
+        quickAccess_ = std::make_unique<CRibbonQuickAccessPanel>(*this, smallImagesId_);
+    return quickAccess_.get();
+}
+
+void CRibbon::ToggleMinimized()
+{
+    CMFCRibbonCategory* active = bar_.GetActiveCategory();
+    if (!active)
+        return;
+    const bool minimized = IsMinimized();
+    active->ShowElements(minimized);
+    bar_.SetHideFlags(minimized ? 0 : CMFCRibbonBar::AFX_RIBBONBAR_HIDE_ELEMENTS);
+    bar_.ForceRecalcLayout();
+    if (bar_.GetSafeHwnd())
+        bar_.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+bool CRibbon::IsMinimized() const
+{
+    return bar_.IsMinimizedState();
 }
 
 IRibbonControl* CRibbon::GetControl(const std::wstring& id)

@@ -1,6 +1,6 @@
 #include <libribbon/RibbonButton.h>
 
-#include <algorithm>
+#include <memory>
 
 namespace libribbon {
 
@@ -35,28 +35,11 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
 {
     auto sub = std::make_unique<CRibbonButton>(GetRibbon(), id, true);
     sub->SetText(text);
+    sub->GetMfcButton()->SetGroupMode(GetMfcButton()->GetGroupMode());
     CMFCRibbonButtonEx* element = sub->GetMfcButton();
-    subControls_.push_back(std::move(sub));
-    GetMfcButton()->AddSubItem(element, index >= 0 && index < GetMfcButton()->GetSubItemCount() ? index : -1);
-    return subControls_.back().get();
-}
-
-int CRibbonButton::GetSubItemCount() const
-{
-    return GetMfcButton()->GetSubItemCount();
-}
-
-IRibbonControl* CRibbonButton::GetSubControl(int index) const
-{
-    return index >= 0 && index < static_cast<int>(subControls_.size()) ? subControls_[static_cast<size_t>(index)].get()
-                                                                       : nullptr;
-}
-
-void CRibbonButton::RemoveSubControl(const std::wstring& id)
-{
-    subControls_.erase(std::remove_if(subControls_.begin(), subControls_.end(),
-                                      [&id](const auto& control) { return control->GetId() == id; }),
-                       subControls_.end());
+    IRibbonButton* added = KeepSubControl(std::move(sub));
+    GetMfcButton()->AddSubItem(element, SubItemIndex(index));
+    return added;
 }
 
 } // namespace libribbon

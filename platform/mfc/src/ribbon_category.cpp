@@ -33,6 +33,8 @@ void CMFCRibbonCategory::SetImageSizes(CSize small, CSize large)
 {
     m_sizeSmall = small;
     m_sizeLarge = large;
+    m_SmallImages.SetImageSize(small);
+    m_LargeImages.SetImageSize(large);
 }
 
 CMFCRibbonPanel* CMFCRibbonCategory::AddPanel(LPCWSTR name, HICON, CRuntimeClass* panelClass)

@@ -167,8 +167,9 @@ CMFCRibbonBaseElement* CMFCRibbonPanel::HitTest(CPoint point) const
     if (m_bIsCollapsed)
         return nullptr;
     for (const auto& element : m_arElements)
-        if (element->IsVisible() && element->GetRect().PtInRect(point))
-            return element.get();
+        if (element->IsVisible())
+            if (CMFCRibbonBaseElement* hit = element->HitTest(point))
+                return hit;
     return nullptr;
 }
 
@@ -193,4 +194,34 @@ void CMFCRibbonPanel::OnDraw(CDC* dc)
     for (const auto& element : m_arElements)
         if (element->IsVisible())
             element->OnDraw(dc);
+}
+
+std::vector<CMFCRibbonBaseElement*> CMFCRibbonPanel::GetMenuElements() const
+{
+    std::vector<CMFCRibbonBaseElement*> elements;
+    for (const auto& element : m_arElements)
+        if (element->IsVisible())
+            elements.push_back(element.get());
+    return elements;
+}
+
+CSize CMFCRibbonPanel::RepositionMenu(CDC* dc)
+{
+    int width = 120, y = 2;
+    for (CMFCRibbonBaseElement* element : GetMenuElements())
+        width = std::max(width, static_cast<int>(element->GetRegularSize(dc).cx));
+    for (CMFCRibbonBaseElement* element : GetMenuElements()) {
+        const int height = element->GetRegularSize(dc).cy;
+        element->SetRect(CRect(2, y, 2 + width, y + height));
+        y += height;
+    }
+    return CSize(width + 4, y + 2);
+}
+
+void CMFCRibbonPanel::OnDrawMenu(CDC* dc, const CRect& client)
+{
+    dc->FillSolidRect(&client, RGB(250, 250, 250));
+    dc->Draw3dRect(&client, RGB(134, 134, 134), RGB(134, 134, 134));
+    for (CMFCRibbonBaseElement* element : GetMenuElements())
+        element->OnDraw(dc);
 }

@@ -6,6 +6,8 @@
 
 #include <mfc/ribbon_base_element.h>
 
+class CMFCToolBarImages;
+
 #include <memory>
 #include <vector>
 
@@ -37,10 +39,17 @@ public:
 
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
-    /// Draws the picture of the image index (the strips are the caller's).
+    /// Draws the picture of the image index from its category's list (for a
+    /// copy, the original's); nothing when the list has no such picture.
     virtual void DrawImage(CDC* dc, const CRect& rect, BOOL large);
+    /// The category list its pictures come from, null outside a category.
+    CMFCToolBarImages* GetImageList(BOOL large) const;
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
 
 protected:
+    /// The drop-down arrow, its tip centred below (x, y + 2); grey when disabled.
+    void DrawArrow(CDC* dc, int x, int y) const;
+
     int m_nSmallImageIndex = -1;
     int m_nLargeImageIndex = -1;
     BOOL m_bAlwaysShowDescription = FALSE;

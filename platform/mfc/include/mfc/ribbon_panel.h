@@ -59,6 +59,15 @@ public:
     /// The element under the point (of its window), or null.
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     virtual void OnDraw(CDC* dc);
+
+    // The panel shown in a popup (a collapsed panel's menu, the application
+    // menu): the elements in the order the keyboard walks them, their places
+    // in the popup's client area, and its painting.
+    virtual std::vector<CMFCRibbonBaseElement*> GetMenuElements() const;
+    /// Places the elements for the popup; the client size it needs.
+    virtual CSize RepositionMenu(CDC* dc);
+    virtual void OnDrawMenu(CDC* dc, const CRect& client);
+
     /// The window the panel is drawn in (its bar), or null.
     CWnd* GetParentWnd() const;
     /// Repaints the panel's rectangle of its window.
