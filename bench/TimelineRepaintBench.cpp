@@ -5,7 +5,7 @@
 // media fixtures are in $BENCH_DATA; the caches go to the temporary folder.
 
 #include "BenchTools.h"
-#include "FixedTimelineView.h"
+#include "FakeTimelineView.h"
 
 #include <libtamberly/AmplitudeThreadsPool.h>
 #include <libtamberly/AudioTracksVizualizer.h>
@@ -77,7 +77,8 @@ struct SFrame {
 
 class CBench {
 public:
-    CBench(const std::wstring& wav, const std::wstring& mkv) : utils_(&view_)
+    CBench(const std::wstring& wav, const std::wstring& mkv, std::uint32_t scale)
+        : scale_(scale), view_(scale, 0, kWidth, kNarration), utils_(&view_)
     {
         for (std::uint32_t start = 0; start + kClip <= kNarration; start += kClip) {
             first_.push_back(boost::make_shared<libpresentation::media::CAudioTrack>(wav, start, kClip, 0, 0, 1, 8000));
@@ -123,12 +124,18 @@ public:
         throw std::runtime_error("the rows never completed");
     }
 
-    void Measure(std::uint32_t scale)
+    void Place(std::uint32_t start)
     {
-        view_.SetFixedScale(scale);
+        view_.SetViewStart(start);
+        view_.SetViewEnd(start + scale_ * kWidth);
+    }
+
+    void Measure()
+    {
+        const std::uint32_t scale = scale_;
         const std::uint32_t page = scale * kWidth;
         const std::uint32_t start = kNarration / 2 > page ? kNarration / 2 - page / 2 : 0;
-        view_.Place(start);
+        Place(start);
         const double first = bench::Seconds([&] { Paint(); });
         PaintUntilComplete();
         constexpr int kFrames = 50;
@@ -138,19 +145,19 @@ public:
         });
         const double scrolled = bench::Seconds([&] {
             for (int i = 0; i < kFrames; ++i) {
-                view_.Place(start + static_cast<std::uint32_t>(i + 1) * 20 * scale);
+                Place(start + static_cast<std::uint32_t>(i + 1) * 20 * scale);
                 Paint();
             }
         });
         // A page on, once its data is there: a whole repaint of the bitmaps.
         const std::uint32_t next = std::min(kNarration - page, start + page);
-        view_.Place(next);
+        Place(next);
         PaintUntilComplete();
-        view_.Place(start);
+        Place(start);
         PaintUntilComplete();
         const double paged = bench::Seconds([&] {
             for (int i = 0; i < kFrames; ++i) {
-                view_.Place(i % 2 == 0 ? next : start);
+                Place(i % 2 == 0 ? next : start);
                 Paint();
             }
         });
@@ -160,7 +167,8 @@ public:
     }
 
 private:
-    test::CFixedTimelineView view_{0, 10, kWidth, kNarration};
+    std::uint32_t scale_;
+    test::CFakeTimelineView view_;
     CTracksVizualizerUtils utils_;
     CNoScrolling scroll_;
     CTracksBitmapsCollection bitmaps_;
@@ -188,9 +196,9 @@ int main()
         bench::MakeFixture(mkv, "ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i testsrc=s=128x72:r=25:d=60 "
                                 "-f lavfi -i 'sine=f=300:r=8000:d=60' -c:v mjpeg -q:v 5 -c:a pcm_s16le -ac 1 '" +
                                     mkv + "'");
-        CBench bench(win32::FromLinuxPath(wav), win32::FromLinuxPath(mkv));
+        // Each zoom with rows of its own, as after a zoom once its bitmaps are made.
         for (const std::uint32_t scale : {3750u, 1000u, 100u, 10u})
-            bench.Measure(scale);
+            CBench(win32::FromLinuxPath(wav), win32::FromLinuxPath(mkv), scale).Measure();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_timeline_repaint: %s\n", error.what());
         return 1;

@@ -90,6 +90,16 @@ protected:
     /// The open presentation's tracks of the row's kind, in list order
     /// (empty while none is open).
     virtual std::vector<libpresentation::media::IMediaTrack*> GetRowTracks() const = 0;
+    /// The tracks of a list, in its order; none for an empty pointer.
+    template <class Tracks>
+    static std::vector<libpresentation::media::IMediaTrack*> ListTracks(const boost::shared_ptr<Tracks>& tracks)
+    {
+        std::vector<libpresentation::media::IMediaTrack*> result;
+        if (tracks)
+            for (unsigned int i = 0; i < tracks->GetCount(); ++i)
+                result.push_back(tracks->GetTrack(i));
+        return result;
+    }
     /// A painter over the track with its view port and the row's track objects.
     virtual boost::shared_ptr<ITrackVizualizer> MakePainter(libpresentation::media::IMediaTrack& track) = 0;
     /// Paints the segment being recorded; false when nothing was drawn.

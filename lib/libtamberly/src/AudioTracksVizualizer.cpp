@@ -28,12 +28,7 @@ CAudioTracksVizualizer::~CAudioTracksVizualizer() = default;
 
 std::vector<libpresentation::media::IMediaTrack*> CAudioTracksVizualizer::GetRowTracks() const
 {
-    std::vector<libpresentation::media::IMediaTrack*> result;
-    const auto tracks = controller::CEditor::Instance().GetTimelineController().GetAudioTracks();
-    if (tracks)
-        for (unsigned int i = 0; i < tracks->GetCount(); ++i)
-            result.push_back(tracks->GetTrack(i));
-    return result;
+    return ListTracks(controller::CEditor::Instance().GetTimelineController().GetAudioTracks());
 }
 
 boost::shared_ptr<ITrackVizualizer> CAudioTracksVizualizer::MakePainter(libpresentation::media::IMediaTrack& track)

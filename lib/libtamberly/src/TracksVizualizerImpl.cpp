@@ -4,6 +4,7 @@
 #include <libtamberly/IPresentationCursor.h>
 #include <libtamberly/ITrackVizualizer.h>
 #include <libtamberly/MainWindowLink.h>
+#include <libtamberly/ProgramCursor.h>
 #include <libtamberly/TimelineTooltipHolder.h>
 #include <libtamberly/TrackRecordVizualizer.h>
 #include <libtamberly/TracksVizualizerUtils.h>
@@ -17,8 +18,6 @@
 #include <libi18n/Translate.h>
 
 #include <dvkutils/format_time.h>
-
-#include <mfc/gdi_object.h>
 
 #include <win32/cursor.h>
 #include <win32/input.h>
@@ -48,22 +47,16 @@ std::uint32_t ToTime(std::int64_t time)
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(time, 0, UINT32_MAX));
 }
 
-/// Cursors are loaded once and kept for the process.
-HCURSOR LoadKeptCursor(UINT id)
-{
-    HCURSOR cursor = LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(id));
-    return cursor ? cursor : LoadCursorW(nullptr, IDC_SIZEWE);
-}
-
+// Cursors are loaded once and kept for the process.
 HCURSOR PanCursor()
 {
-    static const HCURSOR cursor = LoadKeptCursor(kPanCursor);
+    static const HCURSOR cursor = LoadProgramCursor(kPanCursor, IDC_SIZEALL);
     return cursor;
 }
 
 HCURSOR ResizeCursor()
 {
-    static const HCURSOR cursor = LoadKeptCursor(kResizeCursor);
+    static const HCURSOR cursor = LoadProgramCursor(kResizeCursor, IDC_SIZEWE);
     return cursor;
 }
 

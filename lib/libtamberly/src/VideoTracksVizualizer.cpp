@@ -48,12 +48,7 @@ int CVideoTracksVizualizer::GetTop() const
 
 std::vector<libpresentation::media::IMediaTrack*> CVideoTracksVizualizer::GetRowTracks() const
 {
-    std::vector<libpresentation::media::IMediaTrack*> result;
-    const auto tracks = controller::CEditor::Instance().GetTimelineController().GetVideoTracks();
-    if (tracks)
-        for (unsigned int i = 0; i < tracks->GetCount(); ++i)
-            result.push_back(tracks->GetTrack(i));
-    return result;
+    return ListTracks(controller::CEditor::Instance().GetTimelineController().GetVideoTracks());
 }
 
 boost::shared_ptr<ITrackVizualizer> CVideoTracksVizualizer::MakePainter(libpresentation::media::IMediaTrack& track)

@@ -9,6 +9,7 @@
 #include <libtamberly/ThumbnailsPool.h>
 
 #include <win32/clock.h>
+#include <win32/gdi_surface.h>
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(CTrackRowsTest, ARecordingOutsideTheViewDrawsNothingUntilItComesIntoView)
         CCanvas canvas(1000, 40);
         EXPECT_TRUE(audio->Draw(canvas.dc, kAudioRow));
     }
-    view.Place(10000);
+    PlaceView(10000);
     CCanvas canvas(1000, 40);
     EXPECT_FALSE(audio->Draw(canvas.dc, kAudioRow));
     EXPECT_EQ(canvas.At(500, 20), RGB(0, 0, 0)) << "its frame at x 500";
@@ -141,7 +142,7 @@ protected:
     win32::ScopedClock useClock{clock};
     std::unique_ptr<testing::CSimulatedDevices> devices;
     testing::CCaptureListener frames;
-    CFixedTimelineView view{0, 10, 1000};
+    CFakeTimelineView view{10, 0, 1000, 100000};
     CTracksVizualizerUtils utils{&view};
     CFakeScrollable scroll;
     CTracksBitmapsCollection bitmaps;
@@ -164,6 +165,7 @@ TEST_F(CVideoRecordPainterTest, TheRecordedVideoGrowsWithItsThumbnails)
     EXPECT_EQ(canvas.At(202, 30), 0x908F8D) << "the slot's frame";
     const int end = static_cast<int>(2000 + elapsed) / 10;
     EXPECT_EQ(canvas.At(end + 20, 30), RGB(255, 255, 255)) << "nothing beyond the recorded part and its lead";
+    EXPECT_TRUE(win32::SaveBitmapAsPng(canvas.bitmap, "track-recording.png"));
 }
 
 } // namespace

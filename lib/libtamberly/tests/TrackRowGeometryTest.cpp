@@ -1,10 +1,9 @@
 // Where tracks lie in row pixels and how the rows show volumes.
 
+#include <libtamberly/TimelineViewState.h>
 #include <libtamberly/TracksVizualizerUtils.h>
 
 #include <libpresentation/CAudioTrack.h>
-
-#include "FixedTimelineView.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +13,26 @@ using namespace libtamberly;
 using libpresentation::media::CAudioTrack;
 
 // 10 ms per pixel from 1000 ms, 800 pixels wide.
-class CFixedView : public test::CFixedTimelineView {
+class CFixedView : public CTimelineViewState {
 public:
-    CFixedView() : CFixedTimelineView(1000, 10, 800) {}
+    CFixedView()
+    {
+        SetDuration(100000);
+        SetViewStart(1000);
+        SetViewEnd(9000);
+    }
+    std::uint32_t GetScale() const override { return 10; }
+
+protected:
+    int GetViewWidth() const override { return 800; }
+    std::uint32_t GetCursorTime() const override { return 0; }
+    bool GetPointerX(int&) const override { return false; }
+    void SwitchFollowOff() override {}
+    void UpdateScrollBar() override {}
+    void OnZoomChanged() override {}
+    void RefreshZoomDisplay() override {}
+    bool GetSlideRange(int, std::uint32_t&, std::uint32_t&) const override { return false; }
+    void Invalidate() override {}
 };
 
 TEST(TrackRowGeometry, VolumePercentRoundsAndClamps)

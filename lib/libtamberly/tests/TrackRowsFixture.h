@@ -6,7 +6,7 @@
 // playback volumes and of the recorders.
 
 #include "EditorFixture.h"
-#include "FixedTimelineView.h"
+#include "FakeTimelineView.h"
 
 #include <libtamberly/AmplitudeThreadsPool.h>
 #include <libtamberly/AudioTracksVizualizer.h>
@@ -233,7 +233,14 @@ protected:
     }
     std::size_t UndoCount() { return Editor().GetCommands().GetUndoCount(); }
 
-    CFixedTimelineView view{0, 10, 1000};
+    /// Shows 10 s from `start`.
+    void PlaceView(std::uint32_t start)
+    {
+        view.SetViewStart(start);
+        view.SetViewEnd(start + 10000);
+    }
+
+    CFakeTimelineView view{10, 0, 1000, 100000};
     CTracksVizualizerUtils utils{&view};
     CFakeScrollable scroll;
     CTracksBitmapsCollection bitmaps;

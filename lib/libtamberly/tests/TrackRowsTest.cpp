@@ -93,7 +93,7 @@ TEST_F(CTrackRowsTest, AMoveSnapsToASlideBoundaryAndToAnotherTracksEdge)
 
     // 10 ms from the end of the second slide: with Ctrl held, or with sticky
     // tracks off, nothing snaps. The view shows 20 s on: A lies at x 400 .. 900.
-    view.Place(20000);
+    PlaceView(20000);
     {
         CHeldKey ctrl(VK_CONTROL);
         Drag(500, 599, MK_LBUTTON | MK_CONTROL);
@@ -388,6 +388,30 @@ TEST_F(CTrackRowsTest, ACommandThatThrowsStillEndsTheTrackOperation)
     EXPECT_EQ(a->GetStartTime(), 1000u);
     Drag(200, 300);
     EXPECT_EQ(a->GetStartTime(), 2000u) << "the next drag works";
+}
+
+TEST_F(CTrackRowsTest, AVideoWithoutSoundNeverOffersItsVolume)
+{
+    Editor().GetSettings().SetTracksVolumeMode(true);
+    auto silent = boost::make_shared<libpresentation::media::CVideoTrack>(L"Z:\\a.mkv", 0, 3000, 0, 0, 64, 48, 1.0);
+    auto talking = boost::make_shared<libpresentation::media::CVideoTrack>(L"Z:\\b.mkv", 4000, 3000, 0, 0, 64, 48, 1.0);
+    talking->SetAudio(1, 8000);
+    auto& tracks = *Editor().GetPresentation()->GetNarration()->GetVideoTracks();
+    tracks.Add(silent);
+    tracks.Add(talking);
+    video = std::make_unique<CVideoTracksVizualizer>(scroll, bitmaps, utils, *amplitudes, nullptr);
+    video->Reset();
+    EXPECT_TRUE(PainterOf(*video, silent.get()).IsVolumeLocked());
+    EXPECT_FALSE(PainterOf(*video, talking.get()).IsVolumeLocked());
+    // On the silent one's volume line (row y 2 + 86) nothing takes the volume.
+    const int top = video->GetTop();
+    video->OnMouseMove(0, POINT{150, top + 88});
+    video->OnSetCursor(POINT{150, top + 88});
+    EXPECT_EQ(win32::SystemCursorName(GetCursor()), 32512u);
+    EXPECT_FALSE(PainterOf(*video, silent.get()).IsVolumeHandleHot());
+    video->OnMouseMove(0, POINT{550, top + 88});
+    video->OnSetCursor(POINT{550, top + 88});
+    EXPECT_EQ(win32::SystemCursorName(GetCursor()), 32645u);
 }
 
 TEST_F(CTrackRowsTest, TheHiddenTailIsTheLargestCover)
