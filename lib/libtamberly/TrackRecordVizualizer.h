@@ -45,7 +45,7 @@ protected:
     CAmplitudeThreadsPool& GetAmplitudes() const { return *amplitudes_; }
 
 private:
-    IScrollable* scrollable_;
+    [[maybe_unused]] IScrollable* scrollable_;
     const CTracksVizualizerUtils* utils_;
     CTracksBitmapsCollection* bitmaps_;
     CAmplitudeThreadsPool* amplitudes_;
