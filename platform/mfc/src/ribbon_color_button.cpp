@@ -129,7 +129,7 @@ void CMFCRibbonColorButton::OnClick(CPoint point)
     if (m_bIsDisabled)
         return;
     if (GetArrowRect().PtInRect(point)) {
-        OnShowPopupMenu();
+        OpenPalette();
         return;
     }
     CMFCRibbonButton::OnClick(point);

@@ -33,7 +33,6 @@ public:
     CString GetOtherButtonLabel() const { return m_strOtherText; }
     void SetColorBoxSize(CSize size) { m_sizeBox = size; }
     CSize GetColorBoxSize() const { return m_sizeBox; }
-    int GetIconsInRow() const { return m_nIconsInRow; }
     int GetPanelColumns() const { return m_nPanelColumns; }
     void SetPanelColumns(int columns) { m_nPanelColumns = columns; }
 
