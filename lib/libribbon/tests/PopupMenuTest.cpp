@@ -134,7 +134,12 @@ TEST_F(PopupMenuTest, ACollapsedPanelOpensItsElementsAsAMenu)
 {
     IRibbonTabPanel* media = home->GetPanels()->AddPanel(L"Media", 0, -1);
     IRibbonButton* volume = media->GetControls()->AddButton(L"Volume");
-    media->GetControls()->AddButton(L"Fade in");
+    IRibbonButton* fade = media->GetControls()->AddButton(L"Fade in");
+    for (auto [button, colour] : {std::pair{volume, RGB(130, 80, 180)}, std::pair{fade, RGB(220, 150, 30)}}) {
+        HBITMAP picture = testing::MakeDisc(14, colour);
+        button->SetImage(picture, false);
+        ::DeleteObject(picture);
+    }
     Watch(volume);
     frame->SetWindowPos(nullptr, 0, 0, 150, 300, SWP_NOMOVE | SWP_NOZORDER);
     win32::PumpUntilIdle();
@@ -143,6 +148,9 @@ TEST_F(PopupMenuTest, ACollapsedPanelOpensItsElementsAsAMenu)
     ClickAt(Bar().m_hWnd, collapsed->GetRect().CenterPoint());
     HWND popup = Popup();
     ASSERT_NE(nullptr, popup);
+    MoveTo(popup, Item(1)->GetRect().CenterPoint());
+    win32::PumpUntilIdle();
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(popup, "ribbon-panel-menu.png"));
     ClickAt(popup, Item(0)->GetRect().CenterPoint());
     EXPECT_FALSE(IsWindow(popup));
     EXPECT_EQ(std::vector<std::wstring>{L"Volume:1"}, fired);

@@ -152,6 +152,9 @@ CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(UINT id) const
 
 void CMFCRibbonBar::RebuildQuickAccess()
 {
+    // An open popup may show one of the copies that go now.
+    if (m_pPopup)
+        m_pPopup->Close();
     if (m_pActiveCategory && m_pActiveCategory->GetHighlighted())
         SetHighlightedElement(nullptr);
     m_pPressed = nullptr;

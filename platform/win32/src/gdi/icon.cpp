@@ -44,6 +44,17 @@ const BYTE* ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type, DWORD& s
     return static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
 }
 
+BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
 /// The PNG scaled to width x height (nearest pixel) in a DIB section with premultiplied alpha.
 HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
 {
@@ -63,12 +74,7 @@ HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
         width = sourceWidth;
         height = sourceHeight;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    const BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap)
@@ -195,12 +201,7 @@ HICON CreateIconIndirect(const ICONINFO* info)
         return nullptr;
     }
     const int width = colour.bmWidth, height = std::abs(colour.bmHeight);
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    header.bmiHeader.biWidth = width;
-    header.bmiHeader.biHeight = -height;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 32;
+    BITMAPINFO header = TopDown32(width, height);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     std::vector<std::uint32_t> pixels(count), mask(count, 0);
     HDC dc = CreateCompatibleDC(nullptr);
