@@ -6,6 +6,8 @@
 
 namespace libribbon {
 
+class IRibbonLabel;
+
 /// The button-like controls: a text, an image index, a check state and
 /// drop-down items.
 class IRibbonButton : public IRibbonControl {
@@ -27,12 +29,20 @@ public:
     virtual void SetCheckable(bool checkable) = 0;
     /// index out of range appends.
     virtual IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) = 0;
+    /// A text in the drop-down list; index out of range appends.
+    virtual IRibbonLabel* AddSubLabel(const std::wstring& text, bool multiLine, int index) = 0;
     virtual int GetSubItemCount() const = 0;
     /// Null when the index is out of range.
     virtual IRibbonControl* GetSubControl(int index) const = 0;
     virtual void RemoveSubControl(const std::wstring& id) = 0;
+    /// Whether the button part of a button with drop-down items runs the command.
+    virtual bool IsDefaultCommand() const = 0;
+    virtual void SetDefaultCommand(bool defaultCommand) = 0;
     /// Appends the control's command to the bar's quick access toolbar.
     virtual void AddToQuickAccessToolbar() = 0;
+    virtual void SetAlwaysShowDescription(bool show) = 0;
+    /// Whether a narrow bar may shrink the control to its small picture alone.
+    virtual void SetCompactModeAllowed(bool allowed) = 0;
 };
 
 } // namespace libribbon

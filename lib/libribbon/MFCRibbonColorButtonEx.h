@@ -1,7 +1,7 @@
 #pragma once
 
 #include <libribbon/IDisableMfcControl.h>
-#include <libribbon/MFCTooltipControl.h>
+#include <libribbon/MFCRibbonControlImpl.h>
 
 #include <mfc/ribbon_color_button.h>
 
@@ -12,7 +12,7 @@ namespace libribbon {
 /// with the highlight notification set, once per change of the colour under
 /// the pointer. Its face shows the colour last picked (the applied colour),
 /// whatever SetColor set; a click on the button applies that colour again.
-class CMFCRibbonColorButtonEx : public CMFCRibbonColorButton, public IDisableMfcControl, public CMFCTooltipControl {
+class CMFCRibbonColorButtonEx : public CMFCRibbonControlImpl<CMFCRibbonColorButton>, public IDisableMfcControl {
     DECLARE_DYNCREATE(CMFCRibbonColorButtonEx)
 public:
     CMFCRibbonColorButtonEx();

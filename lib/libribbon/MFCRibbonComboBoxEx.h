@@ -18,6 +18,8 @@ public:
     void Disable(bool disable) override { SetDisabledAndRedraw(disable); }
     bool IsDisabled() const override { return m_bIsDisabled != FALSE; }
     void DrawRibbonText(CDC* dc, const CString& text, CRect rect, UINT format, COLORREF colour) override;
+    /// A copy shows the tooltip extras and the enabled state of its source.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
 };
 
 } // namespace libribbon

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <libribbon/IDisableMfcControl.h>
-#include <libribbon/MFCTooltipControl.h>
+#include <libribbon/MFCRibbonControlImpl.h>
 
 #include <mfc/ribbon_gallery.h>
 #include <mfc/toolbar_images.h>
@@ -18,7 +18,7 @@ namespace libribbon {
 /// rebuilds the class library's palette from it (groups in creation order,
 /// then the tooltips). Model operations return false and change nothing when
 /// no group holds the id (for AddItem: when one does).
-class CMFCRibbonGalleryEx : public CMFCRibbonGallery, public IDisableMfcControl, public CMFCTooltipControl {
+class CMFCRibbonGalleryEx : public CMFCRibbonControlImpl<CMFCRibbonGallery>, public IDisableMfcControl {
     DECLARE_DYNCREATE(CMFCRibbonGalleryEx)
 public:
     class CGroupImages {
@@ -57,6 +57,10 @@ public:
     bool IsDisabled() const override { return m_bIsDisabled != FALSE; }
 
     void SetText(LPCWSTR text) override;
+    /// The gallery never shows a small picture with its text.
+    BOOL HasIntermediateMode() const override { return FALSE; }
+    /// A copy takes the disabled flag, the saved text and the palette, not the model.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
 
 private:

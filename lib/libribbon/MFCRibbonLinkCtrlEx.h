@@ -1,13 +1,14 @@
 #pragma once
 
 #include <libribbon/IDisableMfcControl.h>
+#include <libribbon/MFCRibbonControlImpl.h>
 
 #include <mfc/ribbon_link_ctrl.h>
 
 namespace libribbon {
 
 /// The hyperlink's element: made without a command id, text or target.
-class CMFCRibbonLinkCtrlEx : public CMFCRibbonLinkCtrl, public IDisableMfcControl {
+class CMFCRibbonLinkCtrlEx : public CMFCRibbonControlImpl<CMFCRibbonLinkCtrl>, public IDisableMfcControl {
     DECLARE_DYNCREATE(CMFCRibbonLinkCtrlEx)
 public:
     CMFCRibbonLinkCtrlEx();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libribbon/MFCRibbonControlImpl.h>
 #include <mfc/ribbon_main_panel_button.h>
 
 namespace libribbon {
@@ -7,7 +8,7 @@ namespace libribbon {
 /// The main panel button's element. A click inverts its check whether or not
 /// it is checkable; the class library's check mark comes only from the
 /// frame's update handlers.
-class CMFCRibbonMainPanelButtonEx : public CMFCRibbonMainPanelButton {
+class CMFCRibbonMainPanelButtonEx : public CMFCRibbonControlImpl<CMFCRibbonMainPanelButton> {
     DECLARE_DYNCREATE(CMFCRibbonMainPanelButtonEx)
 public:
     CMFCRibbonMainPanelButtonEx();

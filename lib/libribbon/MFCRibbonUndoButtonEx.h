@@ -1,6 +1,6 @@
 #pragma once
 
-#include <libribbon/MFCTooltipControl.h>
+#include <libribbon/MFCRibbonControlImpl.h>
 
 #include <mfc/ribbon_undo_button.h>
 
@@ -11,7 +11,7 @@ namespace libribbon {
 /// The element of the undo and redo buttons. The picked count belongs to the
 /// element whose list was last used; it is forgotten when that list closes
 /// without a pick, when it is read, and when the element dies.
-class CMFCRibbonUndoButtonEx : public CMFCRibbonUndoButton, public CMFCTooltipControl {
+class CMFCRibbonUndoButtonEx : public CMFCRibbonControlImpl<CMFCRibbonUndoButton> {
     DECLARE_DYNCREATE(CMFCRibbonUndoButtonEx)
 public:
     CMFCRibbonUndoButtonEx();

@@ -20,6 +20,8 @@ public:
     bool IsCheckable() const override;
     void SetCheckable(bool checkable) override;
     IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) override;
+    IRibbonLabel* AddSubLabel(const std::wstring& text, bool multiLine, int index) override;
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
 
     void FireCommand() override { Fire(RibbonControlEventButton); }
 };

@@ -45,6 +45,9 @@ public:
         AddToQuickAccess(*this->GetRibbon().GetMfcRibbonBar(),
                          this->GetRibbon().GetIdentifierManager()->GetId(this->GetId()));
     }
+    bool IsDefaultCommand() const override { return GetMfcButton()->IsDefaultCommand() != FALSE; }
+    void SetDefaultCommand(bool defaultCommand) override { GetMfcButton()->SetDefaultCommand(defaultCommand); }
+    void SetCompactModeAllowed(bool allowed) override { GetMfcButton()->SetCompactModeAllowed(allowed); }
     void ResetImage(bool large) override { GetMfcButton()->SetImageIndex(-1, large); }
     void SetImageIndex(int index, bool large) override { GetMfcButton()->SetImageIndex(index, large); }
     bool IsChecked() const override { throw std::logic_error("must be implemented in derived class"); }
@@ -55,6 +58,7 @@ public:
     {
         throw std::logic_error("not implemented");
     }
+    IRibbonLabel* AddSubLabel(const std::wstring&, bool, int) override { throw std::logic_error("not implemented"); }
     int GetSubItemCount() const override { return GetMfcButton()->GetSubItemCount(); }
     IRibbonControl* GetSubControl(int index) const override
     {

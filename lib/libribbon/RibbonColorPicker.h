@@ -26,6 +26,8 @@ public:
     COLORREF GetHighlightedColor() const override { return GetMfcButton()->GetHighlightedColor(); }
     bool IsHighlightNotification() const override { return GetMfcButton()->IsHighlightNotification(); }
 
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
+
     void FireCommand() override;
 };
 

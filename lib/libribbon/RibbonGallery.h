@@ -25,7 +25,13 @@ public:
     /// A command button below the palette; index out of range appends.
     IRibbonButton* AddMenuButton(const std::wstring& id, const std::wstring& text, int index);
 
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
+
     void FireCommand() override { Fire(RibbonControlEventGallery); }
+
+private:
+    /// Gives the item a picture already fitted to the item size, then deletes it.
+    bool SetFittedImage(const std::wstring& itemId, HBITMAP fitted);
 };
 
 } // namespace libribbon

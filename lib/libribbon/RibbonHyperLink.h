@@ -17,6 +17,7 @@ public:
 
     CMFCRibbonLinkCtrlEx* GetMfcButton() const override;
     IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) override;
+    void SetAlwaysShowDescription(bool show) override;
 
     void FireCommand() override;
 };

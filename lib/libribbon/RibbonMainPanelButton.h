@@ -21,6 +21,8 @@ public:
     void SetCheckable(bool checkable) override { GetMfcButton()->SetCheckable(checkable); }
     void SetSmallImageIndex(int index) override { GetMfcButton()->SetImageIndex(index, FALSE); }
 
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
+
     void FireCommand() override { Fire(RibbonControlEventButton); }
 };
 

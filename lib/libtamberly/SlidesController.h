@@ -51,7 +51,7 @@ public:
     static constexpr std::uint32_t kSlideEndTolerance = 3;
 
     /// None is owned; the track rows may be null. Registers itself as a
-    /// scroll listener of `scrollable`.
+    /// scroll listener of `scrollable` for its lifetime.
     CSlidesController(ITimelineViewInfo* view, ITracksVizualizer* audioRows, ITracksVizualizer* videoRows,
                       IScrollable* scrollable);
     ~CSlidesController() override;
@@ -111,6 +111,9 @@ private:
     /// The last slide whose [start, end] holds the time (the later one at a
     /// boundary); -1 when none.
     int FindSlideAt(std::uint32_t time) const;
+    /// The cursor's time, the slide there and its step that holds the time;
+    /// false when there is none or the time lies in the slide's transition.
+    bool FindCursorStep(std::uint32_t& time, libpresentation::ISlide*& slide, unsigned int& stepIndex) const;
     std::uint32_t Scaled(std::uint32_t pixels) const;
 
     int lastHoverResult_ = kHitNone;

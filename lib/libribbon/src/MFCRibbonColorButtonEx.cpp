@@ -9,7 +9,8 @@ IMPLEMENT_DYNCREATE(CMFCRibbonColorButtonEx, CMFCRibbonColorButton)
 CMFCRibbonColorButtonEx::CMFCRibbonColorButtonEx() : appliedColor_(GetAutomaticColor()) {}
 
 CMFCRibbonColorButtonEx::CMFCRibbonColorButtonEx(UINT id, LPCWSTR text, int smallImageIndex, COLORREF colour)
-    : CMFCRibbonColorButton(id, text, smallImageIndex, colour), appliedColor_(GetAutomaticColor())
+    : CMFCRibbonControlImpl<CMFCRibbonColorButton>(id, text, smallImageIndex, colour),
+      appliedColor_(GetAutomaticColor())
 {
 }
 

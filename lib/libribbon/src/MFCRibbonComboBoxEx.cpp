@@ -20,4 +20,14 @@ void CMFCRibbonComboBoxEx::DrawRibbonText(CDC* dc, const CString& text, CRect re
     CMFCRibbonComboBox::DrawRibbonText(dc, text, rect, format, colour);
 }
 
+void CMFCRibbonComboBoxEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    const auto* combo = dynamic_cast<const CMFCRibbonComboBoxEx*>(&source);
+    if (combo)
+        CopyTooltipFrom(*combo);
+    CMFCRibbonComboBox::CopyFrom(source);
+    if (combo)
+        m_bIsDisabled = combo->m_bIsDisabled;
+}
+
 } // namespace libribbon

@@ -30,7 +30,7 @@ HBITMAP BlankPicture(CSize size)
 CMFCRibbonGalleryEx::CMFCRibbonGalleryEx() = default;
 
 CMFCRibbonGalleryEx::CMFCRibbonGalleryEx(UINT id, LPCWSTR text, int smallImageIndex, int largeImageIndex)
-    : CMFCRibbonGallery(id, text, smallImageIndex, largeImageIndex)
+    : CMFCRibbonControlImpl<CMFCRibbonGallery>(id, text, smallImageIndex, largeImageIndex)
 {
 }
 
@@ -188,6 +188,15 @@ void CMFCRibbonGalleryEx::SetText(LPCWSTR text)
 {
     CMFCRibbonGallery::SetText(text);
     savedText_ = text ? text : L"";
+}
+
+void CMFCRibbonGalleryEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    if (const auto* gallery = dynamic_cast<const CMFCRibbonGalleryEx*>(&source)) {
+        m_bIsDisabled = gallery->m_bIsDisabled;
+        savedText_ = gallery->savedText_;
+    }
+    CMFCRibbonGallery::CopyFrom(source);
 }
 
 void CMFCRibbonGalleryEx::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL)

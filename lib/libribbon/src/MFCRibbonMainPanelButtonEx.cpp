@@ -7,7 +7,7 @@ IMPLEMENT_DYNCREATE(CMFCRibbonMainPanelButtonEx, CMFCRibbonMainPanelButton)
 CMFCRibbonMainPanelButtonEx::CMFCRibbonMainPanelButtonEx() = default;
 
 CMFCRibbonMainPanelButtonEx::CMFCRibbonMainPanelButtonEx(UINT id, LPCWSTR text, int smallImageIndex)
-    : CMFCRibbonMainPanelButton(id, text, smallImageIndex)
+    : CMFCRibbonControlImpl<CMFCRibbonMainPanelButton>(id, text, smallImageIndex)
 {
 }
 

@@ -17,7 +17,8 @@ CMFCRibbonUndoButtonEx* lastUsed = nullptr;
 
 CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx() = default;
 
-CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx(UINT id, LPCWSTR text) : CMFCRibbonUndoButton(id, text)
+CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx(UINT id, LPCWSTR text)
+    : CMFCRibbonControlImpl<CMFCRibbonUndoButton>(id, text)
 {
     m_bIsDisabled = TRUE;
     if (id == kRedoCommandId) {
@@ -44,7 +45,7 @@ int CMFCRibbonUndoButtonEx::TakeSelectedActionCount()
 void CMFCRibbonUndoButtonEx::CopyFrom(const CMFCRibbonBaseElement& source)
 {
     if (const auto* button = dynamic_cast<const CMFCRibbonUndoButtonEx*>(&source)) {
-        CopyTooltipFrom(*button);
+        CopyControlFrom(*button);
         m_arLabels = button->m_arLabels;
         m_strCancel = button->m_strCancel;
         m_strUndoOne = button->m_strUndoOne;

@@ -1,5 +1,8 @@
 #include <libribbon/MFCTooltipControl.h>
 
+#include <mfc/drawing_manager.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace libribbon {
@@ -10,15 +13,7 @@ void CMFCTooltipControl::SetImage(HBITMAP source)
     if (!source || ::GetObjectW(source, sizeof description, &description) == 0)
         return;
     const int width = description.bmWidth, height = std::abs(description.bmHeight);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP copy = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP copy = CDrawingManager::CreateBitmap_32(CSize(width, height), nullptr);
     if (!copy)
         throw std::runtime_error("invalid bitmap data size");
     picture_.reset(copy, [](void* bitmap) { ::DeleteObject(static_cast<HBITMAP>(bitmap)); });

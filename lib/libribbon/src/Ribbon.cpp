@@ -1,6 +1,10 @@
 #include <libribbon/Ribbon.h>
 
 #include <libribbon/ControlsIdentifierManagerImpl.h>
+#include <libribbon/MFCRibbonTooltip.h>
+
+#include <mfc/tooltip_manager.h>
+#include <mfc/win_app.h>
 
 #include <stdexcept>
 
@@ -31,6 +35,11 @@ bool CRibbon::Create(CWnd* owner)
 {
     const bool made = bar_.Create(owner, kBarStyle, kBarId) != FALSE;
     applicationMenu_->Attach(this);
+    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp())) {
+        CMFCToolTipInfo params;
+        params.m_bVislManagerTheme = TRUE;
+        app->GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCRibbonTooltip), &params);
+    }
     return made;
 }
 

@@ -1,5 +1,7 @@
 #include <libribbon/RibbonButton.h>
 
+#include <libribbon/RibbonLabel.h>
+
 #include <memory>
 
 namespace libribbon {
@@ -35,10 +37,22 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
 {
     auto sub = std::make_unique<CRibbonButton>(GetRibbon(), id, true);
     sub->SetText(text);
-    sub->GetMfcButton()->SetGroupMode(GetMfcButton()->GetGroupMode());
     CMFCRibbonButtonEx* element = sub->GetMfcButton();
+    element->SetGroupMode(GetMfcButton()->GetGroupMode());
     IRibbonButton* added = KeepSubControl(std::move(sub));
     GetMfcButton()->AddSubItem(element, SubItemIndex(index));
+    return added;
+}
+
+IRibbonLabel* CRibbonButton::AddSubLabel(const std::wstring& text, bool multiLine, int index)
+{
+    auto label = std::make_unique<CRibbonLabel>(GetRibbon(), multiLine);
+    label->SetText(text);
+    CMFCRibbonBaseElement* element = label->GetMfcElement();
+    const int at = SubItemIndex(index);
+    label->ReleaseMfcElement();
+    IRibbonLabel* added = KeepSubControl(std::move(label));
+    GetMfcButton()->AddSubItem(element, at);
     return added;
 }
 

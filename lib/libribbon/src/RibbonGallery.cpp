@@ -22,17 +22,16 @@ bool CRibbonGallery::AddItem(const std::wstring& itemId, const std::wstring& gro
 
 bool CRibbonGallery::SetItemImage(const std::wstring& itemId, HBITMAP bitmap)
 {
-    HBITMAP fitted = PrepareBitmap(bitmap, GetMfcButton()->GetItemSize());
-    if (!fitted)
-        return false;
-    const bool set = GetMfcButton()->SetItemImage(itemId, fitted);
-    ::DeleteObject(fitted);
-    return set;
+    return SetFittedImage(itemId, PrepareBitmap(bitmap, GetMfcButton()->GetItemSize()));
 }
 
 bool CRibbonGallery::SetItemImage(const std::wstring& itemId, const std::wstring& path)
 {
-    HBITMAP fitted = PreparePictureFile(path, GetMfcButton()->GetItemSize());
+    return SetFittedImage(itemId, PreparePictureFile(path, GetMfcButton()->GetItemSize()));
+}
+
+bool CRibbonGallery::SetFittedImage(const std::wstring& itemId, HBITMAP fitted)
+{
     if (!fitted)
         return false;
     const bool set = GetMfcButton()->SetItemImage(itemId, fitted);

@@ -19,6 +19,11 @@ IRibbonButton* CRibbonHyperLink::AddSubButton(const std::wstring&, const std::ws
     throw std::logic_error("Not implemented");
 }
 
+void CRibbonHyperLink::SetAlwaysShowDescription(bool)
+{
+    throw std::logic_error("not implemented");
+}
+
 void CRibbonHyperLink::FireCommand()
 {
     throw std::logic_error("not implemented");

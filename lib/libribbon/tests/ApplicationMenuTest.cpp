@@ -8,6 +8,7 @@
 #include <mfc/ribbon_panel_menu.h>
 
 #include <win32/surface.h>
+#include <win32_testing/scratch_folder.h>
 
 #include <string>
 #include <vector>
@@ -82,6 +83,23 @@ TEST_F(ApplicationMenuTest, TheButtonsPictureIsCentredOn26Pixels)
     EXPECT_FALSE(frame->ribbon.GetApplicationButton()->SetImage(std::wstring(L"/nonexistent/picture.png")));
     EXPECT_FALSE(frame->ribbon.GetApplicationButton()->SetImage(static_cast<HBITMAP>(nullptr)));
     EXPECT_EQ(kept, Button().GetMfcApplicationButton().GetImages().GetPixels(0)) << "a failed SetImage keeps the old";
+}
+
+TEST_F(ApplicationMenuTest, APictureFileWithAlphaIsCentredAndPremultiplied)
+{
+    // A 16 x 16 file: opaque red left half, half-transparent white right half.
+    std::vector<std::uint32_t> pixels(16 * 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels[static_cast<size_t>(y * 16 + x)] = x < 8 ? 0xFFFF0000u : 0x80FFFFFFu;
+    win32_testing::ScratchFolder folder;
+    ASSERT_TRUE(win32::SavePixelsAsPng(folder.LinuxPath() + "/logo.png", pixels.data(), 16, 16, 16 * 4, true));
+    ASSERT_TRUE(frame->ribbon.GetApplicationButton()->SetImage(folder.Path(L"logo.png")));
+    const std::vector<std::uint32_t> image = Button().GetMfcApplicationButton().GetImages().GetPixels(0);
+    ASSERT_EQ(26u * 26u, image.size());
+    EXPECT_EQ(0u, image[5 * 26 + 4]) << "the border left of the picture is transparent";
+    EXPECT_EQ(0xFFFF0000u, image[5 * 26 + 5]);
+    EXPECT_EQ(0x80808080u, image[5 * 26 + 5 + 8]) << "white at half alpha, premultiplied once";
 }
 
 TEST_F(ApplicationMenuTest, TheButtonIsNoCommandOfItsOwn)

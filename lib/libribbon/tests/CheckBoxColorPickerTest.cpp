@@ -5,6 +5,8 @@
 #include <libribbon/MFCRibbonCheckBoxEx.h>
 #include <libribbon/MFCRibbonColorButtonEx.h>
 
+#include <win32/surface.h>
+
 #include <stdexcept>
 #include <vector>
 
@@ -94,6 +96,35 @@ TEST_F(CheckBoxColorPickerTest, HoveringPreviewsEachNewColourOnceAndLeavingEndsT
     EXPECT_EQ((std::vector<Seen>{{6, kRed}, {6, kBlue}, {7, CLR_INVALID}, {5, 0}}), seen);
     EXPECT_EQ(kRed, picker->GetColor());
     EXPECT_FALSE(picker->IsHighlightNotification());
+}
+
+TEST_F(CheckBoxColorPickerTest, ThePaletteOpensBelowTheArrowAndPreviewsUnderThePointer)
+{
+    IRibbonColorPicker* picker = panel->GetControls()->AddColorPicker(L"colour");
+    picker->SetText(L"Colour");
+    picker->AddColorsGroup(L"Theme", {kRed, RGB(0, 160, 0), kBlue, RGB(255, 200, 0), RGB(120, 0, 160)}, false);
+    picker->AddSubButton(L"more", L"More colours", -1);
+    Record(picker, [picker] { return picker->IsHighlightNotification() ? picker->GetHighlightedColor() : 0u; });
+    auto* element = ElementOf<CMFCRibbonColorButtonEx>(picker);
+    win32::PumpUntilIdle();
+    const CRect face = element->GetRect();
+    ClickAt(CPoint(face.right - 5, face.CenterPoint().y));
+    ASSERT_TRUE(element->IsPopupShown());
+    // Under the group's caption (18 pixels and a gap of 2 from y = 3), cells
+    // of 18 x 18 pixels, 2 apart.
+    HWND palette = GetCapture();
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(12, 32));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(52, 32));
+    win32::PumpUntilIdle();
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-colour-palette.png"));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(150, 32));
+    SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(52, 32));
+    SendMessageW(palette, WM_LBUTTONUP, 0, MAKELPARAM(52, 32));
+    win32::PumpUntilIdle();
+    EXPECT_EQ((std::vector<Seen>{{6, kRed}, {6, kBlue}, {7, CLR_INVALID}, {5, 0}}), seen);
+    EXPECT_EQ(kBlue, picker->GetColor());
+    EXPECT_FALSE(element->IsPopupShown());
 }
 
 TEST_F(CheckBoxColorPickerTest, TheFaceKeepsThePickedColourAndAClickAppliesItAgain)

@@ -8,6 +8,8 @@
 #include <mfc/gdi_object.h>
 #include <mfc/wnd_dc.h>
 
+#include <win32/surface.h>
+
 #include <string>
 #include <vector>
 
@@ -52,10 +54,16 @@ TEST_F(ComboBoxTest, HoveringPreviewsEachNewItemOnceAndAPickChoosesIt)
     win32::PumpUntilIdle();
     ClickAt(element->GetRect().CenterPoint());
     ASSERT_TRUE(element->IsPopupShown());
-    element->NotifyHighlightListItem(0);
-    element->NotifyHighlightListItem(0);
-    element->NotifyHighlightListItem(1);
-    element->PickItem(1);
+    // The open list holds the mouse; its rows are 20 pixels high from y = 2.
+    HWND list = GetCapture();
+    ASSERT_NE(nullptr, list);
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(10, 8));
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(12, 10));
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(10, 30));
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 30));
+    SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(10, 30));
+    win32::PumpUntilIdle();
+    EXPECT_FALSE(element->IsPopupShown());
     EXPECT_EQ((std::vector<std::wstring>{L"8:50%", L"8:100%", L"3:1"}), seen);
     EXPECT_EQ(L"100%", combo->GetEditText());
     EXPECT_EQ(L"100%", combo->GetHighlightedItemText()) << "the last reported item stays";
@@ -132,6 +140,17 @@ TEST_F(ComboBoxTest, TheFontListHoldsTrueTypeFontsWithoutTheVerticalOnesInFront)
     // The plain combo operations work on the font list too.
     EXPECT_TRUE(fonts->InsertItem(L"Own", 0));
     EXPECT_EQ(nullptr, element->GetFontDesc(1));
+    win32::PumpUntilIdle();
+    ClickAt(element->GetRect().CenterPoint());
+    ASSERT_TRUE(element->IsPopupShown());
+    SendMessageW(GetCapture(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 30));
+    win32::PumpUntilIdle();
+    EXPECT_EQ(L"Own", fonts->GetHighlightedItemText()) << "the item without a description";
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-font-list.png"));
+    SendMessageW(GetCapture(), WM_KEYDOWN, VK_ESCAPE, 0);
+    win32::PumpUntilIdle();
+    EXPECT_FALSE(element->IsPopupShown());
+
     fonts->Enable(false);
     EXPECT_FALSE(fonts->IsEnabled());
 
@@ -145,6 +164,32 @@ TEST_F(ComboBoxTest, TheFontListHoldsTrueTypeFontsWithoutTheVerticalOnesInFront)
     for (int i = 0; i < fonts->GetCount(); ++i)
         element->OnDrawDropListItem(&dc, i, CRect(0, i * 20, 120, i * 20 + 20), i == 1);
     dc.SelectObject(old);
+}
+
+TEST_F(ComboBoxTest, ACopyShowsTheItemsAndTheEnabledStateOfItsSource)
+{
+    IRibbonComboBox* combo = panel->GetControls()->AddComboBox(L"zoom", L"Zoom", false, 60);
+    combo->AddItem(L"50%");
+    combo->AddItem(L"100%");
+    combo->SelectItem(1);
+    combo->Enable(false);
+    CMFCRibbonComboBoxEx copy;
+    copy.CopyFrom(*ElementOf<CMFCRibbonComboBoxEx>(combo));
+    EXPECT_EQ(2, copy.GetCount());
+    EXPECT_EQ(1, copy.GetCurSel());
+    EXPECT_EQ(CString(L"100%"), copy.GetEditText());
+    EXPECT_TRUE(copy.IsDisabled());
+
+    CMFCRibbonFontComboBox::SetFontSource(&TestFonts);
+    IRibbonComboBox* fonts = panel->GetControls()->AddFontComboBox(L"font");
+    {
+        CMFCRibbonFontComboBoxEx fontCopy;
+        fontCopy.CopyFrom(*ElementOf<CMFCRibbonFontComboBoxEx>(fonts));
+        ASSERT_NE(nullptr, fontCopy.GetFontDesc(0));
+        EXPECT_NE(ElementOf<CMFCRibbonFontComboBoxEx>(fonts)->GetFontDesc(0), fontCopy.GetFontDesc(0))
+            << "each list owns its descriptions";
+    }
+    EXPECT_EQ(CString(L"Sans"), ElementOf<CMFCRibbonFontComboBoxEx>(fonts)->GetFontDesc(0)->m_strName);
 }
 
 TEST_F(ComboBoxTest, TheInstalledFontsComeFromFontconfig)

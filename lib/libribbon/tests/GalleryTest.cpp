@@ -102,6 +102,19 @@ TEST_F(GalleryTest, PicturesOfOtherSizesAreCroppedOrCentredNotScaled)
     EXPECT_EQ(0xFF800808u, element->GetImages().GetPixels(0)[0]) << "a failed load changes nothing";
 }
 
+TEST_F(GalleryTest, ACopyShowsThePaletteButHasNoModel)
+{
+    gallery->AddItem(L"a", L"G");
+    gallery->SetItemToolTip(L"a", L"Plain");
+    gallery->Enable(false);
+    CMFCRibbonGalleryEx copy;
+    copy.CopyFrom(*element);
+    EXPECT_EQ(1, copy.GetIconCount());
+    EXPECT_EQ(CString(L"Plain"), copy.GetItemToolTip(0));
+    EXPECT_TRUE(copy.IsDisabled());
+    EXPECT_EQ(-1, copy.GetGlobalIndex(L"a"));
+}
+
 TEST_F(GalleryTest, ABlankItemHasTheCurrentItemSize)
 {
     gallery->SetItemSize(48, 48);

@@ -1,3 +1,5 @@
+#include "GdiplusSession.h"
+
 #include <libribbon/DisabledImage.h>
 #include <libribbon/ImageColorEffect.h>
 
@@ -12,19 +14,7 @@ namespace {
 using Gdiplus::Bitmap;
 using Gdiplus::Color;
 
-/// GDI+ is started for each test and shut down after it.
-class GdiplusTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&token_, &input, nullptr));
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(token_); }
-
-private:
-    ULONG_PTR token_ = 0;
-};
+using libribbon::testing::GdiplusTest;
 using CImageColorEffectTest = GdiplusTest;
 using CreateDisabledImageTest = GdiplusTest;
 

@@ -99,3 +99,24 @@ TEST_F(SeparatorLabelEditBoxTest, AnEditBoxIsLabelledWithItsIdAndItsWindowFollow
 
 } // namespace
 } // namespace libribbon
+
+namespace libribbon {
+namespace {
+
+TEST_F(SeparatorLabelEditBoxTest, ALabelInADropDownListBelongsToTheList)
+{
+    IRibbonButton* import = panel->GetControls()->AddButton(L"import");
+    import->AddSubButton(L"audio", L"Audio", -1);
+    IRibbonLabel* heading = import->AddSubLabel(L"Files", false, 0);
+    ASSERT_NE(nullptr, heading);
+    EXPECT_EQ(L"Files", heading->GetText());
+    auto* element = ElementOf<CMFCRibbonButton>(import);
+    ASSERT_EQ(2, element->GetSubItemCount());
+    EXPECT_STREQ(L"Files", element->GetSubItem(0)->GetText());
+    EXPECT_EQ(heading, import->GetSubControl(1));
+    import->RemoveSubControl(CRibbonLabel::kId);
+    EXPECT_EQ(2, element->GetSubItemCount()) << "the list keeps showing the item";
+}
+
+} // namespace
+} // namespace libribbon

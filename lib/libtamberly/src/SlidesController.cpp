@@ -87,6 +87,8 @@ CSlidesController::CSlidesController(ITimelineViewInfo* view, ITracksVizualizer*
 
 CSlidesController::~CSlidesController()
 {
+    if (scrollable_)
+        scrollable_->RemoveScrollListener(this);
     auto& editor = controller::CEditor::Instance();
     editor.GetTimelineController().RemoveListener(timelineCookie_);
     editor.GetState().RemoveListener(stateCookie_);
@@ -629,14 +631,28 @@ void CSlidesController::ApplyDrag()
     operation.End();
 }
 
+bool CSlidesController::FindCursorStep(std::uint32_t& time, ISlide*& slide, unsigned int& stepIndex) const
+{
+    time = controller::CEditor::Instance().GetPresentationCursor().GetPosition();
+    const int index = FindSlideAt(time);
+    if (index < 0)
+        return false;
+    slide = &slides_->GetSlide(static_cast<unsigned int>(index));
+    const int step = IsInTransition(*slide, time) ? -1 : FindStepAtTime(*slide, time);
+    if (step < 0)
+        return false;
+    stepIndex = static_cast<unsigned int>(step);
+    return true;
+}
+
 void CSlidesController::SetNextAnimation()
 {
-    if (!CanSetNextAnimation())
+    std::uint32_t t = 0;
+    ISlide* slide = nullptr;
+    unsigned int index = 0;
+    if (!CanSetNextAnimation() || !FindCursorStep(t, slide, index))
         return;
-    const std::uint32_t t = controller::CEditor::Instance().GetPresentationCursor().GetPosition();
-    ISlide& slide = slides_->GetSlide(static_cast<unsigned int>(FindSlideAt(t)));
-    ISlideAnimationSteps& steps = slide.GetAnimationSteps();
-    const auto index = static_cast<unsigned int>(FindStepAtTime(slide, t));
+    ISlideAnimationSteps& steps = slide->GetAnimationSteps();
     ISlideAnimationStep& step = steps.GetStep(index);
     ISlideAnimationStep& next = steps.GetStep(index + 1);
     const std::uint32_t rest = step.GetStartTime() + step.GetDuration() - t;
@@ -654,29 +670,23 @@ void CSlidesController::SetNextAnimation()
 
 bool CSlidesController::CanSetNextAnimation() const
 {
-    const std::uint32_t t = controller::CEditor::Instance().GetPresentationCursor().GetPosition();
-    const int index = FindSlideAt(t);
-    if (index < 0)
+    std::uint32_t t = 0;
+    ISlide* slide = nullptr;
+    unsigned int index = 0;
+    if (!FindCursorStep(t, slide, index))
         return false;
-    const ISlide& slide = slides_->GetSlide(static_cast<unsigned int>(index));
-    if (IsInTransition(slide, t))
-        return false;
-    const int stepIndex = FindStepAtTime(slide, t);
-    if (stepIndex < 0)
-        return false;
-    const ISlideAnimationSteps& steps = slide.GetAnimationSteps();
-    return static_cast<unsigned int>(stepIndex) + 1 < steps.GetCount() &&
-           t != steps.GetStep(static_cast<unsigned int>(stepIndex)).GetStartTime();
+    const ISlideAnimationSteps& steps = slide->GetAnimationSteps();
+    return index + 1 < steps.GetCount() && t != steps.GetStep(index).GetStartTime();
 }
 
 void CSlidesController::SetNextSlide()
 {
-    if (!CanSetNextSlide())
+    std::uint32_t t = 0;
+    ISlide* slide = nullptr;
+    unsigned int index = 0;
+    if (!CanSetNextSlide() || !FindCursorStep(t, slide, index))
         return;
-    const std::uint32_t t = controller::CEditor::Instance().GetPresentationCursor().GetPosition();
-    ISlide& slide = slides_->GetSlide(static_cast<unsigned int>(FindSlideAt(t)));
-    ISlideAnimationSteps& steps = slide.GetAnimationSteps();
-    auto index = static_cast<unsigned int>(FindStepAtTime(slide, t));
+    ISlideAnimationSteps& steps = slide->GetAnimationSteps();
     if (t == steps.GetStep(index).GetStartTime() && index > 0)
         --index;
     const std::uint32_t elapsed = t - steps.GetStep(index).GetStartTime();
@@ -697,18 +707,13 @@ void CSlidesController::SetNextSlide()
 
 bool CSlidesController::CanSetNextSlide() const
 {
-    const std::uint32_t t = controller::CEditor::Instance().GetPresentationCursor().GetPosition();
-    const int index = FindSlideAt(t);
-    if (index < 0)
+    std::uint32_t t = 0;
+    ISlide* slide = nullptr;
+    unsigned int index = 0;
+    if (!FindCursorStep(t, slide, index) || t == slide->GetStartTime() || t == slide->GetEndTime())
         return false;
-    const ISlide& slide = slides_->GetSlide(static_cast<unsigned int>(index));
-    if (t == slide.GetStartTime() || t == slide.GetEndTime() || IsInTransition(slide, t))
-        return false;
-    const int stepIndex = FindStepAtTime(slide, t);
-    if (stepIndex < 0)
-        return false;
-    const ISlideAnimationSteps& steps = slide.GetAnimationSteps();
-    for (unsigned int i = static_cast<unsigned int>(stepIndex); i < steps.GetCount(); ++i)
+    const ISlideAnimationSteps& steps = slide->GetAnimationSteps();
+    for (unsigned int i = index; i < steps.GetCount(); ++i)
         if (steps.GetStep(i).GetDuration() > kMinStepDuration)
             return true;
     return false;

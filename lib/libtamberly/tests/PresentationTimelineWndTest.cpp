@@ -3,6 +3,7 @@
 // messages that rebuild one track row. The track rows are fakes here.
 
 #include "EditorFixture.h"
+#include "FakeTimelineRows.h"
 
 #include <libtamberly/ControlsStateDispatcher.h>
 #include <libtamberly/EditorFunctions.h>
@@ -10,7 +11,6 @@
 #include <libtamberly/ICommand.h>
 #include <libtamberly/ICursorMover.h>
 #include <libtamberly/IPresentationCursor.h>
-#include <libtamberly/ITracksVizualizer.h>
 #include <libtamberly/MainWindow.h>
 #include <libtamberly/PresentationTimelineWnd.h>
 #include <libtamberly/ProgramCursor.h>
@@ -42,7 +42,7 @@ namespace libtamberly {
 namespace {
 
 /// A track row that records what the window asks of it.
-class CFakeRow : public ITracksVizualizer {
+class CFakeRow : public test::CFakeRows {
 public:
     CFakeRow(std::vector<std::string>& log, std::string name, bool video)
         : log_(log), name_(std::move(name)), video_(video)
@@ -50,7 +50,6 @@ public:
     }
 
     void OnMouseLeave() override { Log("leave"); }
-    bool OnSetCursor(const POINT&) override { return false; }
     void ClearSelection() override { Log("clear"); }
     int GetTop() const override { return video_ && controller::GetSettings().GetShowAudio() ? 105 : 65; }
     void OnKillFocus() override { Log("kill focus"); }
@@ -65,32 +64,10 @@ public:
         Log("up");
         return takeRelease;
     }
-
-    bool Draw(CDC&, const RECT&) override { return true; }
-    void UpdateOverlaps() override {}
-    void BeginPinnedShift(std::uint32_t, int) override {}
-    int LimitPinnedShift(std::uint32_t, int delta) override { return delta; }
-    void CommitPinnedShift() override {}
-    void DrawTrimStartDrag(ITrackVizualizer&, CDC&, const RECT&) override {}
-    void DrawTrimEndDrag(ITrackVizualizer&, CDC&, const RECT&) override {}
-    void CommitPan(std::uint32_t, std::uint32_t) override {}
-    void CommitTrimEnd(std::uint32_t, std::uint32_t) override {}
-    void CommitTrimStart(std::uint32_t, std::uint32_t) override {}
-    void CommitMove(std::uint32_t, std::uint32_t) override {}
-    void EndVolumeDrag(bool) override {}
-    void DragTrimEnd(ITrackVizualizer&) override {}
-    void DragTrimStart(ITrackVizualizer&) override {}
-    void ScrollToTime(std::uint32_t) override {}
-    bool IsModeAllowed(std::uint32_t) const override { return true; }
-    bool IsCurrentModeAllowed() const override { return true; }
-    void SetDisabledModes(std::uint32_t) override {}
     void Reset() override { Log("reset"); }
     void Update() override { Log("update"); }
-    void RefreshVolumes() override {}
     std::size_t GetSelectedCount() const override { return selected.size(); }
     std::vector<libpresentation::media::IMediaTrack*> GetSelectedTracks() const override { return selected; }
-    std::uint32_t GetDragMode() const override { return 0; }
-    void CancelDrag() override {}
 
     bool takePress = true;
     bool takeRelease = true;

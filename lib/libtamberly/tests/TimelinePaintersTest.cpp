@@ -203,12 +203,28 @@ protected:
         CPostPainter post;
         CSlidesVizualizer painter(&view, &post, nullptr);
         ruler.Draw(canvas.dc, RECT{0, 0, 800, 30});
-        canvas.dc.SetViewportOrg(0, 30);
-        painter.Draw(slides, canvas.dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, drag);
-        canvas.dc.SetViewportOrg(0, 0);
+        DrawRow(painter, canvas.dc, drag);
         post.Draw(canvas.dc);
         const CTimelineUtils utils(&view);
         CCursorVizualizer(nullptr, &utils).Draw(canvas.dc, 12000, CCursorVizualizer::kCursor);
+    }
+
+    /// A drag state holding a boundary of slide `index` (and its step `step`).
+    SSlidesDragState Held(int kind, unsigned int index, int step = -1) const
+    {
+        SSlidesDragState drag;
+        drag.kind = kind;
+        drag.slide = &slides->GetSlide(index);
+        if (step >= 0)
+            drag.step = &drag.slide->GetAnimationSteps().GetStep(static_cast<unsigned int>(step));
+        return drag;
+    }
+    /// The slides row as the window paints it, its top at y 30.
+    void DrawRow(CSlidesVizualizer& painter, CDC& dc, const SSlidesDragState& drag)
+    {
+        dc.SetViewportOrg(0, 30);
+        painter.Draw(slides, dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, drag);
+        dc.SetViewportOrg(0, 0);
     }
 
     libpresentation::ISlides* slides = nullptr;
@@ -219,20 +235,14 @@ TEST_F(SlidesVizualizerTest, TitlesStepMarkersAndTheHeldStepsLine)
     CFakeTimelineView view(20, 0, 800, slides->GetDuration());
     CPostPainter post;
     CSlidesVizualizer painter(&view, &post, nullptr);
-    SSlidesDragState drag;
-    drag.kind = SSlidesDragState::kStepStart;
-    drag.slide = &slides->GetSlide(1);
-    drag.step = &drag.slide->GetAnimationSteps().GetStep(1); // at 20000 ms, x 1000: past the right edge
     CCanvas canvas(800, 250);
-    canvas.dc.SetViewportOrg(0, 30);
-    painter.Draw(slides, canvas.dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, drag);
+    // The held step at 20000 ms, x 1000, lies past the right edge.
+    DrawRow(painter, canvas.dc, Held(SSlidesDragState::kStepStart, 1, 1));
     EXPECT_TRUE(post.IsEmpty()) << "the held step lies outside the view";
 
-    drag.step = &drag.slide->GetAnimationSteps().GetStep(2); // 25000 ms
     CFakeTimelineView wide(80, 0, 800, slides->GetDuration());
     CSlidesVizualizer widePainter(&wide, &post, nullptr);
-    widePainter.Draw(slides, canvas.dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, drag);
-    canvas.dc.SetViewportOrg(0, 0);
+    DrawRow(widePainter, canvas.dc, Held(SSlidesDragState::kStepStart, 1, 2)); // 25000 ms
     ASSERT_FALSE(post.IsEmpty());
 
     // The held step's line: its x is 25000 / 80 = 312, drawn in window
@@ -257,9 +267,7 @@ TEST_F(SlidesVizualizerTest, TitlesStepMarkersAndTheHeldStepsLine)
     CCanvas tail(800, 65);
     CFakeTimelineView late(40, 30000, 800, slides->GetDuration());
     CSlidesVizualizer latePainter(&late, &post, nullptr);
-    tail.dc.SetViewportOrg(0, 30);
-    latePainter.Draw(slides, tail.dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, SSlidesDragState{});
-    tail.dc.SetViewportOrg(0, 0);
+    DrawRow(latePainter, tail.dc, SSlidesDragState{});
     const int end = static_cast<int>((slides->GetDuration() - 30000) / 40);
     EXPECT_EQ(latePainter.GetDrawnRight(), end);
     EXPECT_TRUE(tail.Only(RECT{end + 1, 31, 800, 64}, 0x46413C));
@@ -270,9 +278,7 @@ TEST_F(SlidesVizualizerTest, APreviewedDragShowsItsOwnTimes)
     CFakeTimelineView view(20, 0, 800, slides->GetDuration());
     CPostPainter post;
     CSlidesVizualizer painter(&view, &post, nullptr);
-    SSlidesDragState drag;
-    drag.kind = SSlidesDragState::kSlideEnd;
-    drag.slide = &slides->GetSlide(0);
+    SSlidesDragState drag = Held(SSlidesDragState::kSlideEnd, 0);
     drag.dragging = true;
     drag.notMoved = false;
     for (unsigned int i = 0; i < slides->GetCount(); ++i) {
@@ -287,9 +293,7 @@ TEST_F(SlidesVizualizerTest, APreviewedDragShowsItsOwnTimes)
         drag.preview.push_back(record);
     }
     CCanvas canvas(800, 65);
-    canvas.dc.SetViewportOrg(0, 30);
-    painter.Draw(slides, canvas.dc, RECT{0, 1, 800, 34}, RECT{0, 0, 800, 185}, drag);
-    canvas.dc.SetViewportOrg(0, 0);
+    DrawRow(painter, canvas.dc, drag);
     EXPECT_EQ(painter.GetDrawnRight(), 800);
     // Slide 0 now ends at 12000 ms (x 600): its edge moved with the preview.
     EXPECT_EQ(canvas.dc.GetPixel(599, 50), 0x46413Cu);
@@ -299,10 +303,7 @@ TEST_F(SlidesVizualizerTest, APreviewedDragShowsItsOwnTimes)
 
 TEST_F(SlidesVizualizerTest, PicturesOfTheTopRowsAtTwoScales)
 {
-    SSlidesDragState drag;
-    drag.kind = SSlidesDragState::kStepStart;
-    drag.slide = &slides->GetSlide(1);
-    drag.step = &drag.slide->GetAnimationSteps().GetStep(1);
+    const SSlidesDragState drag = Held(SSlidesDragState::kStepStart, 1, 1);
     for (const std::uint32_t scale : {60u, 20u}) {
         CFakeTimelineView view(scale, scale == 20 ? 5000 : 0, 800, slides->GetDuration());
         CCanvas canvas(800, 250);

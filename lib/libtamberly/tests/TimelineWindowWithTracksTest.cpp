@@ -40,11 +40,18 @@ protected:
         test::CEditorTest::SetUp();
         application = ppt::CApplication::Create();
         CComPtr<ppt::CPresentation> presentation = application->Presentations().Add(folder.Path(L"five.pptx"));
-        AddTimedSlide(*presentation, 0, {6000, 4000}); // 0 .. 10 s
-        AddTimedSlide(*presentation, 1000, {5000, 3000, 4000}); // 10 .. 23 s
-        AddTimedSlide(*presentation, 0, {8000}); // 23 .. 31 s
-        AddTimedSlide(*presentation, 2000, {3000, 3000, 3000, 3000}); // 31 .. 45 s
-        AddTimedSlide(*presentation, 500, {7500}); // 45 .. 53 s
+        const auto add = [&](std::uint32_t transition, const std::vector<std::uint32_t>& steps,
+                             const std::wstring& title) {
+            AddTimedSlide(*presentation, transition, steps);
+            presentation->Slide(presentation->Slides().size() - 1)
+                .Shapes()
+                .AddPlaceholder(PowerPoint::ppPlaceholderTitle, title);
+        };
+        add(0, {6000, 4000}, L"Welcome"); // 0 .. 10 s
+        add(1000, {5000, 3000, 4000}, L"The plan for the year"); // 10 .. 23 s
+        add(0, {8000}, L"Numbers"); // 23 .. 31 s
+        add(2000, {3000, 3000, 3000, 3000}, L"Four steps to ship"); // 31 .. 45 s
+        add(500, {7500}, L"Questions"); // 45 .. 53 s
         ASSERT_TRUE(Editor().SetPresentation(presentation, true));
 
         fixtures::SMatroskaSpec video;

@@ -2,11 +2,16 @@
 
 #include <mfc/docking_manager.h>
 #include <mfc/frame_wnd.h>
+#include <mfc/mfc_tooltip_ctrl.h>
 #include <mfc/msg_map.h>
 #include <mfc/ribbon_application_button.h>
 #include <mfc/ribbon_cmd_ui.h>
 #include <mfc/ribbon_main_panel.h>
 #include <mfc/ribbon_panel_menu.h>
+#include <mfc/ribbon_sub_items_menu.h>
+#include <mfc/ribbon_undo_button.h>
+#include <mfc/ribbon_undo_list_menu.h>
+#include <mfc/tooltip_manager.h>
 #include <mfc/visual_manager.h>
 #include <mfc/wnd_dc.h>
 
@@ -20,6 +25,7 @@ IMPLEMENT_DYNAMIC(CMFCRibbonBar, CBasePane)
 namespace {
 constexpr int kTabsLeft = 56;
 constexpr int kTabPadding = 12;
+constexpr UINT_PTR kToolId = 1;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMFCRibbonBar, CBasePane)
@@ -31,6 +37,8 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSELEAVE()
 ON_WM_DESTROY()
+ON_NOTIFY(TTN_GETDISPINFOW, kToolId, &CMFCRibbonBar::OnNeedToolTipText)
+ON_NOTIFY(TTN_POP, kToolId, &CMFCRibbonBar::OnToolTipPop)
 END_MESSAGE_MAP()
 
 CMFCRibbonBar::CMFCRibbonBar(BOOL replaceFrameCaption) : m_bReplaceFrameCaption(replaceFrameCaption) {}
@@ -45,6 +53,9 @@ void CMFCRibbonBar::OnDestroy()
 {
     if (m_pPopup)
         m_pPopup->Close();
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        m_pToolTip->DestroyWindow();
+    m_pToolTipElement = nullptr;
     CBasePane::OnDestroy();
 }
 
@@ -141,6 +152,9 @@ CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(UINT id) const
 
 void CMFCRibbonBar::RebuildQuickAccess()
 {
+    // An open popup may show one of the copies that go now.
+    if (m_pPopup)
+        m_pPopup->Close();
     if (m_pActiveCategory && m_pActiveCategory->GetHighlighted())
         SetHighlightedElement(nullptr);
     m_pPressed = nullptr;
@@ -162,26 +176,61 @@ void CMFCRibbonBar::RebuildQuickAccess()
     }
 }
 
-BOOL CMFCRibbonBar::ShowApplicationMenu()
+BOOL CMFCRibbonBar::ShowPopup(CMFCRibbonPanelMenu* popup, CPoint at)
 {
-    if (!m_pMainPanel || !m_pMainButton || m_pPopup || !GetSafeHwnd())
+    std::unique_ptr<CMFCRibbonPanelMenu> made(popup);
+    if (m_pPopup || !GetSafeHwnd())
         return FALSE;
     OnCancelMode();
-    CPoint at(m_pMainButton->GetRect().left, m_pMainButton->GetRect().bottom);
     ClientToScreen(&at);
-    auto* popup = new CMFCRibbonPanelMenu(m_pMainPanel, this);
-    if (!popup->Open(at)) {
-        delete popup;
+    if (!made->Open(at))
         return FALSE;
-    }
-    m_pPopup = popup;
+    m_pPopup = made.release();
     return TRUE;
+}
+
+BOOL CMFCRibbonBar::ShowApplicationMenu()
+{
+    if (!m_pMainPanel || !m_pMainButton)
+        return FALSE;
+    const CRect& button = m_pMainButton->GetRect();
+    return ShowPopup(new CMFCRibbonPanelMenu(m_pMainPanel, this), CPoint(button.left, button.bottom));
+}
+
+BOOL CMFCRibbonBar::ShowElementMenu(CMFCRibbonButton* button)
+{
+    if (!button)
+        return FALSE;
+    const CRect& rect = button->GetRect();
+    CMFCRibbonPanelMenu* popup = nullptr;
+    if (auto* undo = dynamic_cast<CMFCRibbonUndoButton*>(button))
+        popup = new CMFCRibbonUndoListMenu(undo, this);
+    else if (button->GetSubItemCount() > 0)
+        popup = new CMFCRibbonSubItemsMenu(button, this);
+    return popup && ShowPopup(popup, CPoint(rect.left, rect.bottom));
+}
+
+BOOL CMFCRibbonBar::ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup)
+{
+    const CRect& rect = element.GetRect();
+    return ShowPopup(popup, CPoint(rect.left, rect.bottom));
+}
+
+BOOL CMFCRibbonBar::ShowPanelMenu(CMFCRibbonPanel* panel)
+{
+    if (!panel || !panel->IsCollapsed())
+        return FALSE;
+    const CRect& rect = panel->GetRect();
+    return ShowPopup(new CMFCRibbonPanelMenu(panel, this), CPoint(rect.left, rect.bottom));
 }
 
 void CMFCRibbonBar::OnPopupClosed(CMFCRibbonPanelMenu* popup)
 {
-    if (m_pPopup == popup)
-        m_pPopup = nullptr;
+    if (m_pPopup != popup)
+        return;
+    m_pPopup = nullptr;
+    // The popup placed the elements it showed for itself.
+    RecalcLayout();
 }
 
 BOOL CMFCRibbonBar::Create(CWnd* parent, DWORD style, UINT id)
@@ -195,6 +244,67 @@ BOOL CMFCRibbonBar::Create(CWnd* parent, DWORD style, UINT id)
     if (CDockingManager* manager = GetDockingManager())
         manager->AddPane(this);
     return TRUE;
+}
+
+void CMFCRibbonBar::CreateToolTip()
+{
+    if (!GetSafeHwnd())
+        return;
+    CTooltipManager& manager = CTooltipManager::Instance();
+    CRuntimeClass* tooltipClass = manager.GetTooltipClass(AFX_TOOLTIP_TYPE_RIBBON);
+    std::unique_ptr<CObject> made(tooltipClass ? tooltipClass->CreateObject() : nullptr);
+    auto* tooltip = dynamic_cast<CToolTipCtrl*>(made.get());
+    if (tooltip)
+        made.release();
+    else
+        tooltip = new CMFCToolTipCtrl;
+    m_pToolTip.reset(tooltip);
+    if (auto* rich = dynamic_cast<CMFCToolTipCtrl*>(tooltip)) {
+        CMFCToolTipInfo params = manager.GetParams(AFX_TOOLTIP_TYPE_RIBBON);
+        rich->SetParams(&params);
+    }
+    if (!tooltip->Create(this, TTS_ALWAYSTIP | TTS_NOPREFIX)) {
+        m_pToolTip.reset();
+        return;
+    }
+    const CRect none;
+    tooltip->AddTool(this, LPSTR_TEXTCALLBACKW, &none, kToolId);
+}
+
+void CMFCRibbonBar::SetToolTipElement(CMFCRibbonBaseElement* element)
+{
+    if (element == m_pToolTipElement || !m_pToolTip || !m_pToolTip->GetSafeHwnd())
+        return;
+    m_pToolTipElement = element;
+    // Switching it off and on makes the tip forget the tool it showed, so the
+    // next element's tip comes after the hover delay again.
+    m_pToolTip->Activate(FALSE);
+    m_pToolTip->Activate(TRUE);
+    const CRect rect = element ? element->GetRect() : CRect();
+    m_pToolTip->SetToolRect(this, kToolId, &rect);
+}
+
+void CMFCRibbonBar::OnNeedToolTipText(NMHDR* header, LRESULT*)
+{
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+    CPoint at;
+    ::GetCursorPos(&at);
+    ScreenToClient(&at);
+    CMFCRibbonBaseElement* element = m_pPopup ? nullptr : HitTest(at);
+    m_strToolTipText = element ? element->GetToolTipText() : CString();
+    if (element && m_strToolTipText.IsEmpty())
+        m_strToolTipText = element->GetText();
+    info->lpszText = const_cast<LPWSTR>(m_strToolTipText.GetString());
+    if (auto* rich = dynamic_cast<CMFCToolTipCtrl*>(m_pToolTip.get())) {
+        rich->SetDescription(element ? element->GetDescription() : CString());
+        rich->SetHotRibbonElement(element);
+    }
+}
+
+void CMFCRibbonBar::OnToolTipPop(NMHDR*, LRESULT*)
+{
+    if (auto* rich = dynamic_cast<CMFCToolTipCtrl*>(m_pToolTip.get()))
+        rich->SetHotRibbonElement(nullptr);
 }
 
 CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR name, UINT, UINT, CSize smallImageSize, CSize largeImageSize,
@@ -273,6 +383,7 @@ void CMFCRibbonBar::RecalcLayout()
         return;
     CRect client;
     GetClientRect(&client);
+    SetToolTipElement(nullptr);
     CClientDC dc(this);
     const int caption = CaptionHeight();
     if (m_pMainButton) {
@@ -381,7 +492,7 @@ void CMFCRibbonBar::OnSize(UINT type, int cx, int cy)
     RecalcLayout();
 }
 
-void CMFCRibbonBar::OnMouseMove(UINT, CPoint point)
+void CMFCRibbonBar::OnMouseMove(UINT flags, CPoint point)
 {
     if (!m_bTracking) {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
@@ -397,6 +508,14 @@ void CMFCRibbonBar::OnMouseMove(UINT, CPoint point)
     SetHighlightedElement(HitTest(point));
     if (m_pPressed)
         m_pPressed->OnMouseMove(point);
+    // Made on first use, so that it takes the tooltip look the program set after creating the bar.
+    if (!m_pToolTip)
+        CreateToolTip();
+    SetToolTipElement(HitTest(point));
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd()) {
+        MSG message{m_hWnd, WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y), 0, {}};
+        m_pToolTip->RelayEvent(&message);
+    }
     CMFCRibbonCategory* tab = nullptr;
     for (auto& category : m_arCategories)
         if (category->IsVisible() && category->GetTabRect().PtInRect(point))
@@ -409,6 +528,8 @@ void CMFCRibbonBar::OnMouseMove(UINT, CPoint point)
 
 void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
 {
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        m_pToolTip->Pop();
     for (auto& category : m_arCategories) {
         if (category->IsVisible() && category->GetTabRect().PtInRect(point)) {
             SetActiveCategory(category.get());
@@ -416,6 +537,13 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
         }
     }
     m_pPressed = HitTest(point);
+    if (!m_pPressed && m_pActiveCategory && !m_pActiveCategory->IsElementsHidden()) {
+        CMFCRibbonPanel* panel = m_pActiveCategory->HitTestPanel(point);
+        if (panel && panel->IsCollapsed()) {
+            ShowPanelMenu(panel);
+            return;
+        }
+    }
     if (m_pPressed && !m_pPressed->IsDisabled()) {
         m_pPressed->SetPressed(TRUE);
         m_pPressed->OnLButtonDown(point);
@@ -445,6 +573,7 @@ void CMFCRibbonBar::OnMouseLeave()
 
 void CMFCRibbonBar::OnCancelMode()
 {
+    SetToolTipElement(nullptr);
     m_pPressed = nullptr;
     m_pHighlightedTab = nullptr;
     if (m_pActiveCategory)

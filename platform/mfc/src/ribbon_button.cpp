@@ -3,6 +3,7 @@
 #include <mfc/dc.h>
 #include <mfc/gdi_object.h>
 #include <mfc/menu_images.h>
+#include <mfc/ribbon_bar.h>
 #include <mfc/ribbon_category.h>
 #include <mfc/visual_manager.h>
 
@@ -69,6 +70,8 @@ CSize CMFCRibbonButton::GetRegularSize(CDC* dc)
     if (m_bIsLargeMode)
         return CSize(std::max(kLargeWidthMin, static_cast<int>(text.cx) + 8), kLargeHeight);
     const int image = GetImageSize(FALSE).cx > 0 ? kSmallImage + 4 : 0;
+    if (m_bCompactMode && image)
+        return CSize(6 + kSmallImage + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
     return CSize(6 + image + text.cx + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
 }
 
@@ -88,6 +91,25 @@ void CMFCRibbonButton::DrawImage(CDC* dc, const CRect& rect, BOOL large)
         images->Draw(dc, rect.left, rect.top, GetImageIndex(large), m_bIsDisabled);
 }
 
+BOOL CMFCRibbonButton::IsMenuAreaHit(CPoint point) const
+{
+    if (!HasMenu() || !m_rect.PtInRect(point))
+        return FALSE;
+    if (m_bIsLargeMode && !m_bIsMenuMode && !m_bQuickAccessMode)
+        return point.y >= m_rect.top + 3 + kLargeImage + 2;
+    return point.x >= m_rect.right - kArrow - (m_bQuickAccessMode ? 0 : 6);
+}
+
+void CMFCRibbonButton::OnClick(CPoint point)
+{
+    if (HasMenu() && (!m_bIsDefaultCommand || IsMenuAreaHit(point))) {
+        if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+            bar->ShowElementMenu(this);
+        return;
+    }
+    CMFCRibbonBaseElement::OnClick(point);
+}
+
 void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
 {
     CMFCRibbonBaseElement::CopyFrom(source);
@@ -95,6 +117,7 @@ void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
         m_nSmallImageIndex = button->m_nSmallImageIndex;
         m_nLargeImageIndex = button->m_nLargeImageIndex;
         m_bAlwaysShowDescription = button->m_bAlwaysShowDescription;
+        m_bIsDefaultCommand = button->m_bIsDefaultCommand;
     }
 }
 
@@ -148,7 +171,8 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         DrawImage(dc, CRect(text.left, top, text.left + kSmallImage, top + kSmallImage), FALSE);
         text.left += kSmallImage + 4;
     }
-    dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (!m_bCompactMode || GetImageSize(FALSE).cx == 0)
+        dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (HasMenu()) {
         DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
     }

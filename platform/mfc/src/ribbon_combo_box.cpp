@@ -1,6 +1,8 @@
 #include <mfc/ribbon_combo_box.h>
 
 #include <mfc/dc.h>
+#include <mfc/ribbon_bar.h>
+#include <mfc/ribbon_combo_list_menu.h>
 #include <mfc/ribbon_panel.h>
 #include <mfc/visual_manager.h>
 
@@ -76,6 +78,20 @@ void CMFCRibbonComboBox::RemoveAllItems()
     SetEditText(CString());
 }
 
+void CMFCRibbonComboBox::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonEdit::CopyFrom(source);
+    const auto* combo = dynamic_cast<const CMFCRibbonComboBox*>(&source);
+    if (!combo)
+        return;
+    ClearData();
+    m_lstItems = combo->m_lstItems;
+    m_lstItemData = combo->m_lstItemData;
+    m_iSelIndex = combo->m_iSelIndex;
+    m_bResizeDropDownList = combo->m_bResizeDropDownList;
+    SetEditText(combo->GetEditText());
+}
+
 void CMFCRibbonComboBox::OnShowPopupMenu()
 {
     m_bPopupShown = TRUE;
@@ -94,10 +110,15 @@ void CMFCRibbonComboBox::OnClick(CPoint)
 {
     if (m_bIsDisabled)
         return;
-    if (m_bPopupShown)
+    if (m_bPopupShown) {
         DismissPopup();
-    else
-        OnShowPopupMenu();
+        return;
+    }
+    OnShowPopupMenu();
+    // In a bar the list opens as a popup below the element; elsewhere it stays a state.
+    if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+        if (!bar->ShowDropDown(*this, new CMFCRibbonComboListMenu(this, bar)))
+            DismissPopup();
 }
 
 void CMFCRibbonComboBox::OnDrawDropListItem(CDC* dc, int index, CRect rect, BOOL highlighted)

@@ -113,6 +113,14 @@ void CMFCRibbonFontComboBox::ClearData()
     }
 }
 
+void CMFCRibbonFontComboBox::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonComboBox::CopyFrom(source);
+    for (DWORD_PTR& data : m_lstItemData)
+        if (data)
+            data = reinterpret_cast<DWORD_PTR>(new CMFCFontInfo(*reinterpret_cast<const CMFCFontInfo*>(data)));
+}
+
 void CMFCRibbonFontComboBox::OnDrawDropListItem(CDC* dc, int index, CRect rect, BOOL highlighted)
 {
     const CMFCFontInfo* font = GetFontDesc(index);

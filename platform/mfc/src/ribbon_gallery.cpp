@@ -1,6 +1,8 @@
 #include <mfc/ribbon_gallery.h>
 
 #include <mfc/dc.h>
+#include <mfc/ribbon_bar.h>
+#include <mfc/ribbon_palette_menu.h>
 #include <mfc/visual_manager.h>
 
 #include <algorithm>
@@ -38,6 +40,11 @@ CString CMFCRibbonGallery::GetGroupName(int group) const
     return group >= 0 && group < GetGroupCount() ? m_arGroups[static_cast<size_t>(group)].name : CString();
 }
 
+int CMFCRibbonGallery::GetPaletteGroupSize(int group) const
+{
+    return group >= 0 && group < GetGroupCount() ? m_arGroups[static_cast<size_t>(group)].count : 0;
+}
+
 void CMFCRibbonGallery::Clear()
 {
     m_arGroups.clear();
@@ -45,6 +52,24 @@ void CMFCRibbonGallery::Clear()
     m_images.SetImageSize(CSize());
     m_mapToolTips.clear();
     m_nSelected = -1;
+}
+
+void CMFCRibbonGallery::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonButton::CopyFrom(source);
+    const auto* gallery = dynamic_cast<const CMFCRibbonGallery*>(&source);
+    if (!gallery)
+        return;
+    Clear();
+    m_images.SetImageSize(gallery->m_images.GetImageSize());
+    for (int i = 0; i < gallery->m_images.GetCount(); ++i)
+        m_images.AddImage(gallery->m_images, i);
+    m_arGroups = gallery->m_arGroups;
+    m_mapToolTips = gallery->m_mapToolTips;
+    m_nSelected = gallery->m_nSelected;
+    m_bIsButtonMode = gallery->m_bIsButtonMode;
+    m_nIconsInRow = gallery->m_nIconsInRow;
+    m_nPanelColumns = gallery->m_nPanelColumns;
 }
 
 CSize CMFCRibbonGallery::GetIconSize() const
@@ -92,6 +117,14 @@ void CMFCRibbonGallery::AddSubItem(CMFCRibbonBaseElement* item, int index, BOOL 
 void CMFCRibbonGallery::OnShowPopupMenu()
 {
     m_bPopupShown = TRUE;
+}
+
+void CMFCRibbonGallery::OpenPalette()
+{
+    OnShowPopupMenu();
+    if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+        if (!bar->ShowDropDown(*this, new CMFCRibbonPaletteMenu(this, bar)))
+            DismissPopup();
 }
 
 void CMFCRibbonGallery::OnClickPaletteIcon(int index)
@@ -164,5 +197,5 @@ void CMFCRibbonGallery::OnClick(CPoint point)
         OnClickPaletteIcon(icon);
         return;
     }
-    OnShowPopupMenu();
+    OpenPalette();
 }

@@ -94,7 +94,9 @@ std::vector<CMFCRibbonPanel::Column> CMFCRibbonPanel::Columns(CDC* dc)
     for (auto& element : m_arElements) {
         if (!element->IsVisible())
             continue;
-        element->SetLargeMode(element->HasLargeMode());
+        const BOOL large = element->HasLargeMode() && (m_nShrinkLevel == 0 || !element->HasIntermediateMode());
+        element->SetLargeMode(large);
+        element->SetCompactMode(!large && m_nShrinkLevel >= 2 && element->HasCompactMode());
         const CSize size = element->GetRegularSize(dc);
         if (element->IsLargeMode() || smallInColumn == kSmallPerColumn) {
             columns.emplace_back();
@@ -207,10 +209,20 @@ std::vector<CMFCRibbonBaseElement*> CMFCRibbonPanel::GetMenuElements() const
 
 CSize CMFCRibbonPanel::RepositionMenu(CDC* dc)
 {
+    return RepositionColumn(dc, GetMenuElements());
+}
+
+void CMFCRibbonPanel::OnDrawMenu(CDC* dc, const CRect& client)
+{
+    DrawColumn(dc, client, GetMenuElements());
+}
+
+CSize CMFCRibbonPanel::RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements)
+{
     int width = 120, y = 2;
-    for (CMFCRibbonBaseElement* element : GetMenuElements())
+    for (CMFCRibbonBaseElement* element : elements)
         width = std::max(width, static_cast<int>(element->GetRegularSize(dc).cx));
-    for (CMFCRibbonBaseElement* element : GetMenuElements()) {
+    for (CMFCRibbonBaseElement* element : elements) {
         const int height = element->GetRegularSize(dc).cy;
         element->SetRect(CRect(2, y, 2 + width, y + height));
         y += height;
@@ -218,10 +230,10 @@ CSize CMFCRibbonPanel::RepositionMenu(CDC* dc)
     return CSize(width + 4, y + 2);
 }
 
-void CMFCRibbonPanel::OnDrawMenu(CDC* dc, const CRect& client)
+void CMFCRibbonPanel::DrawColumn(CDC* dc, const CRect& client, const std::vector<CMFCRibbonBaseElement*>& elements)
 {
     dc->FillSolidRect(&client, RGB(250, 250, 250));
     dc->Draw3dRect(&client, RGB(134, 134, 134), RGB(134, 134, 134));
-    for (CMFCRibbonBaseElement* element : GetMenuElements())
+    for (CMFCRibbonBaseElement* element : elements)
         element->OnDraw(dc);
 }

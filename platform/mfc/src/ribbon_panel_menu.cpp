@@ -24,26 +24,49 @@ CMFCRibbonPanelMenu::CMFCRibbonPanelMenu(CMFCRibbonPanel* panel, CMFCRibbonBar* 
 
 CMFCRibbonPanelMenu::~CMFCRibbonPanelMenu() = default;
 
+std::vector<CMFCRibbonBaseElement*> CMFCRibbonPanelMenu::GetItems() const
+{
+    return m_pPanel ? m_pPanel->GetMenuElements() : std::vector<CMFCRibbonBaseElement*>();
+}
+
+CSize CMFCRibbonPanelMenu::RepositionItems(CDC* dc)
+{
+    return m_pPanel ? m_pPanel->RepositionMenu(dc) : CSize();
+}
+
+void CMFCRibbonPanelMenu::DrawItems(CDC* dc, const CRect& client)
+{
+    if (m_pPanel)
+        m_pPanel->OnDrawMenu(dc, client);
+}
+
+void CMFCRibbonPanelMenu::OnPickItem(CMFCRibbonBaseElement* element, CPoint point)
+{
+    element->OnClick(point);
+}
+
 BOOL CMFCRibbonPanelMenu::Open(CPoint at)
 {
-    if (!m_pPanel)
+    if (GetItems().empty() && !m_pPanel)
         return FALSE;
-    for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements())
+    for (CMFCRibbonBaseElement* element : GetItems())
         element->SetMenuMode(TRUE);
     CSize size;
     {
         CClientDC screen(nullptr);
-        size = m_pPanel->RepositionMenu(&screen);
+        size = RepositionItems(&screen);
     }
+    // Owned by the bar's top-level window, so that it shows over it and goes with it.
+    CWnd* owner = m_pBar ? m_pBar->GetTopLevelParent() : nullptr;
     if (!CreateEx(0, AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW)), L"", WS_POPUP | WS_VISIBLE,
-                  CRect(at.x, at.y, at.x + size.cx, at.y + size.cy), nullptr, 0)) {
-        for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements())
+                  CRect(at.x, at.y, at.x + size.cx, at.y + size.cy), owner, 0)) {
+        for (CMFCRibbonBaseElement* element : GetItems())
             element->SetMenuMode(FALSE);
         return FALSE;
     }
     // Commands of the elements go where the bar's go.
     SetOwner(m_pBar ? m_pBar->GetOwner() : nullptr);
-    for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements())
+    for (CMFCRibbonBaseElement* element : GetItems())
         element->SetParentWnd(this);
     m_hWndFocusBefore = ::GetFocus();
     ::SetFocus(m_hWnd);
@@ -53,7 +76,7 @@ BOOL CMFCRibbonPanelMenu::Open(CPoint at)
 
 CMFCRibbonBaseElement* CMFCRibbonPanelMenu::HitTest(CPoint point) const
 {
-    for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements())
+    for (CMFCRibbonBaseElement* element : GetItems())
         if (element->GetRect().PtInRect(point))
             return element;
     return nullptr;
@@ -72,6 +95,7 @@ void CMFCRibbonPanelMenu::SetHighlighted(CMFCRibbonBaseElement* element)
         element->SetHighlighted(TRUE);
         element->Redraw();
     }
+    OnHighlightItem(element);
 }
 
 void CMFCRibbonPanelMenu::Close()
@@ -79,13 +103,13 @@ void CMFCRibbonPanelMenu::Close()
     Finish();
 }
 
-void CMFCRibbonPanelMenu::Finish()
+void CMFCRibbonPanelMenu::Finish(BOOL picked)
 {
     if (m_bClosing)
         return;
     m_bClosing = TRUE;
     CWnd* barWindow = m_pBar;
-    for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements()) {
+    for (CMFCRibbonBaseElement* element : GetItems()) {
         element->SetHighlighted(FALSE);
         element->SetPressed(FALSE);
         element->SetMenuMode(FALSE);
@@ -93,8 +117,10 @@ void CMFCRibbonPanelMenu::Finish()
     }
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (!picked)
+        OnDismissed();
     const HWND focus = m_hWndFocusBefore;
-    DestroyWindow(); // deletes this
+    DestroyWindow(); // deletes this unless a pick follows
     if (focus && ::IsWindow(focus))
         ::SetFocus(focus);
 }
@@ -102,15 +128,20 @@ void CMFCRibbonPanelMenu::Finish()
 void CMFCRibbonPanelMenu::Pick(CMFCRibbonBaseElement* element)
 {
     const CPoint at = element->GetRect().CenterPoint();
-    Finish();
-    element->OnClick(at);
+    // The window goes first, so that the pick's command finds no popup open;
+    // the object stays for the pick and is freed after it.
+    m_bKeepForPick = TRUE;
+    Finish(TRUE);
+    OnPickItem(element, at);
+    delete this;
 }
 
 void CMFCRibbonPanelMenu::PostNcDestroy()
 {
     if (m_pBar)
         m_pBar->OnPopupClosed(this);
-    delete this;
+    if (!m_bKeepForPick)
+        delete this;
 }
 
 BOOL CMFCRibbonPanelMenu::OnEraseBkgnd(CDC*)
@@ -123,7 +154,7 @@ void CMFCRibbonPanelMenu::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    m_pPanel->OnDrawMenu(&dc, client);
+    DrawItems(&dc, client);
 }
 
 void CMFCRibbonPanelMenu::OnMouseMove(UINT, CPoint point)
@@ -152,7 +183,7 @@ void CMFCRibbonPanelMenu::OnLButtonUp(UINT, CPoint point)
         Pick(element);
         return;
     }
-    for (CMFCRibbonBaseElement* each : m_pPanel->GetMenuElements())
+    for (CMFCRibbonBaseElement* each : GetItems())
         each->SetPressed(FALSE);
     Invalidate();
 }
@@ -171,7 +202,7 @@ void CMFCRibbonPanelMenu::OnKeyDown(UINT key, UINT, UINT)
     if (key != VK_DOWN && key != VK_UP)
         return;
     std::vector<CMFCRibbonBaseElement*> enabled;
-    for (CMFCRibbonBaseElement* element : m_pPanel->GetMenuElements())
+    for (CMFCRibbonBaseElement* element : GetItems())
         if (!element->IsDisabled())
             enabled.push_back(element);
     if (enabled.empty())

@@ -1,30 +1,12 @@
 #include <mfc/toolbar_images.h>
 
 #include <mfc/dc.h>
+#include <mfc/drawing_manager.h>
 #include <mfc/gdi_object.h>
 
 #include <algorithm>
 
 namespace {
-
-BITMAPINFO TopDown32(int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
-std::uint32_t Premultiplied(std::uint32_t pixel)
-{
-    const std::uint32_t alpha = pixel >> 24;
-    auto channel = [&](int shift) { return ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift; };
-    return (alpha << 24) | channel(16) | channel(8) | channel(0);
-}
 
 /// The grey, fainter look of a disabled picture (premultiplied in and out):
 /// its brightness squeezed into a mid grey, three quarters as opaque.
@@ -48,19 +30,10 @@ CMFCToolBarImages::~CMFCToolBarImages() = default;
 
 bool CMFCToolBarImages::ReadPixels(HBITMAP bitmap, CSize& size, Pixels& pixels, bool& hasAlpha)
 {
-    BITMAP description{};
-    if (!bitmap || ::GetObjectW(bitmap, sizeof description, &description) == 0 || description.bmWidth <= 0 ||
-        description.bmHeight == 0)
+    int bitsPerPixel = 0;
+    if (!CDrawingManager::ReadPixels32(bitmap, size, pixels, bitsPerPixel))
         return false;
-    size = CSize(description.bmWidth, std::abs(description.bmHeight));
-    pixels.assign(static_cast<size_t>(size.cx) * static_cast<size_t>(size.cy), 0);
-    BITMAPINFO info = TopDown32(size.cx, size.cy);
-    HDC screen = ::CreateCompatibleDC(nullptr);
-    const int lines = ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS);
-    ::DeleteDC(screen);
-    if (lines != size.cy)
-        return false;
-    hasAlpha = description.bmBitsPixel == 32;
+    hasAlpha = bitsPerPixel == 32;
     if (!hasAlpha)
         for (auto& pixel : pixels)
             pixel |= 0xFF000000u;
@@ -142,7 +115,7 @@ BOOL CMFCToolBarImages::Load(UINT resourceId)
         return FALSE;
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0; });
     for (auto& pixel : pixels)
-        pixel = opaque ? pixel | 0xFF000000u : Premultiplied(pixel);
+        pixel = opaque ? pixel | 0xFF000000u : CDrawingManager::PremultipliedPixel(pixel);
     if (m_sizeImage.cx <= 0 || m_sizeImage.cy <= 0)
         m_sizeImage = CSize(size.cy, size.cy);
     for (auto& image : Split(pixels, size))
@@ -163,9 +136,8 @@ BOOL CMFCToolBarImages::Draw(CDC* dc, int x, int y, int index, BOOL disabled, BY
     // A picture of another size than the list's is not drawn.
     if (m_images[static_cast<size_t>(index)].size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         return FALSE;
-    BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
-    HBITMAP picture = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP picture = CDrawingManager::CreateBitmap_32(m_sizeImage, &bits);
     if (!picture)
         return FALSE;
     const Pixels& source = m_images[static_cast<size_t>(index)];
@@ -192,7 +164,7 @@ BOOL CMFCToolBarImages::PreMultiplyAlpha(HBITMAP bitmap)
     for (LONG y = 0; y < std::abs(section.dsBm.bmHeight); ++y, row += section.dsBm.bmWidthBytes) {
         auto* pixels = reinterpret_cast<std::uint32_t*>(row);
         for (LONG x = 0; x < section.dsBm.bmWidth; ++x)
-            pixels[x] = Premultiplied(pixels[x]);
+            pixels[x] = CDrawingManager::PremultipliedPixel(pixels[x]);
     }
     return TRUE;
 }

@@ -164,6 +164,27 @@ TEST_F(RibbonBarTest, PanelsCollapseFromTheRightWhenTheWindowIsNarrow)
     EXPECT_LE(settings->GetRect().right, 300);
 }
 
+TEST_F(RibbonBarTest, PanelsShrinkTheirLargeButtonsBeforeTheyCollapse)
+{
+    Make(900);
+    CMFCRibbonPanel* settings = Home()->GetPanel(2);
+    CMFCRibbonBaseElement* preferences = settings->GetElement(0);
+    ASSERT_TRUE(preferences->IsLargeMode());
+    // Narrow the window until the rightmost panel first gives way.
+    int width = 900;
+    while (width > 200 && settings->GetShrinkLevel() == 0 && !settings->IsCollapsed()) {
+        width -= 5;
+        frame->SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOMOVE | SWP_NOZORDER);
+        win32::PumpUntilIdle();
+    }
+    EXPECT_FALSE(settings->IsCollapsed()) << "at " << width;
+    EXPECT_EQ(1, settings->GetShrinkLevel());
+    EXPECT_FALSE(preferences->IsLargeMode());
+    EXPECT_TRUE(preferences->IsIntermediateMode()) << "small image, text beside";
+    EXPECT_EQ(preferences->GetRect().left, settings->GetElement(1)->GetRect().left) << "stacked in one column";
+    EXPECT_EQ(0, Home()->GetPanel(1)->GetShrinkLevel()) << "the panels to the left keep their size";
+}
+
 TEST_F(RibbonBarTest, PointerHighlightsAndAClickSendsTheCommandAtOnce)
 {
     Make(900);

@@ -17,6 +17,8 @@
 constexpr UINT AFX_IDW_RIBBON_BAR = 0xE806;
 
 class CMFCRibbonApplicationButton;
+class CMFCRibbonButton;
+class CToolTipCtrl;
 class CMFCRibbonMainPanel;
 class CMFCRibbonPanelMenu;
 
@@ -76,9 +78,17 @@ public:
 
     /// Opens the application menu below the application button.
     BOOL ShowApplicationMenu();
+    /// Opens a button's drop-down (its sub-items, or an undo button's list) below it.
+    BOOL ShowElementMenu(CMFCRibbonButton* button);
+    /// Opens a collapsed panel's elements as a menu below it.
+    BOOL ShowPanelMenu(CMFCRibbonPanel* panel);
     /// The open popup (the application menu), or null.
     CMFCRibbonPanelMenu* GetActivePopup() const { return m_pPopup; }
     void OnPopupClosed(CMFCRibbonPanelMenu* popup);
+
+    /// The tip that shows an element's tooltip text and description after the
+    /// hover delay; its class and look are the tooltip manager's for ribbons.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
 
     /// 0 shown, AFX_RIBBONBAR_HIDE_ELEMENTS while minimised.
     int GetHideFlags() const { return m_dwHideFlags; }
@@ -92,6 +102,9 @@ public:
     /// The update pass over every element of every category.
     virtual void UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
+    /// Opens an element's drop-down popup below the element; it deletes itself.
+    /// FALSE (and the popup deleted) when another popup is open.
+    BOOL ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup);
     /// The element under the point, or null (of the active category).
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     /// The pointer entered or left an element (null for none).
@@ -107,9 +120,13 @@ public:
     /// Nothing stays pressed or highlighted (the pointer left, a popup opened).
     void OnCancelMode();
     void OnDestroy();
+    void OnNeedToolTipText(NMHDR* header, LRESULT* result);
+    void OnToolTipPop(NMHDR* header, LRESULT* result);
 
 protected:
     int CaptionHeight() const;
+    /// Opens the popup with its top left at the client point; it deletes itself.
+    BOOL ShowPopup(CMFCRibbonPanelMenu* popup, CPoint at);
     /// Copies of the quick access elements, remade from the ids.
     void RebuildQuickAccess();
 
@@ -128,6 +145,14 @@ protected:
     std::vector<UINT> m_arQuickAccessIds;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arQuickAccess;
     CMFCRibbonPanelMenu* m_pPopup = nullptr;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CMFCRibbonBaseElement* m_pToolTipElement = nullptr;
+    CString m_strToolTipText;
+
+private:
+    void CreateToolTip();
+    /// The tip's tool covers the element under the pointer (nothing for none).
+    void SetToolTipElement(CMFCRibbonBaseElement* element);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -59,6 +59,15 @@ public:
     /// Elements that can shrink to their small image alone.
     virtual BOOL HasCompactMode() const { return FALSE; }
     virtual BOOL HasLargeMode() const { return FALSE; }
+    /// Elements that can show their small image with their text (the size
+    /// between large and compact).
+    virtual BOOL HasIntermediateMode() const { return FALSE; }
+    /// The size of the element's small or large picture, 0 x 0 without one.
+    virtual CSize GetImageSize(BOOL) const { return CSize(); }
+    /// A narrow bar shrinks elements: compact shows the small image alone.
+    virtual void SetCompactMode(BOOL compact = TRUE) { m_bCompactMode = compact; }
+    BOOL IsCompactMode() const { return m_bCompactMode; }
+    BOOL IsIntermediateMode() const { return !m_bIsLargeMode && !m_bCompactMode; }
 
     /// The size the element wants in its bar.
     virtual CSize GetRegularSize(CDC* dc);
@@ -113,6 +122,7 @@ protected:
     BOOL m_bIsDisabled = FALSE;
     BOOL m_bIsLargeMode = FALSE;
     BOOL m_bIsMenuMode = FALSE;
+    BOOL m_bCompactMode = FALSE;
     BOOL m_bQuickAccessMode = FALSE;
     CMFCRibbonBaseElement* m_pOriginal = nullptr;
 };

@@ -48,6 +48,8 @@ public:
     /// Draws item `index` as the open list shows it.
     virtual void OnDrawDropListItem(CDC* dc, int index, CRect rect, BOOL highlighted);
 
+    /// Copies the items with their data values, the selection and the edit text.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
     void OnClick(CPoint point) override;

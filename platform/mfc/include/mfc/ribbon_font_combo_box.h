@@ -26,6 +26,8 @@ public:
     /// Null out of range or for an item without a description.
     CMFCFontInfo* GetFontDesc(int index) const;
     void ClearData() override;
+    /// The copy owns copies of the font descriptions.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     void OnDrawDropListItem(CDC* dc, int index, CRect rect, BOOL highlighted) override;
 
     /// Null goes back to the fonts fontconfig knows.

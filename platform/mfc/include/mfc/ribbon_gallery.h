@@ -26,6 +26,11 @@ public:
     void AddGroup(LPCWSTR name, const CMFCToolBarImages& images);
     int GetGroupCount() const { return static_cast<int>(m_arGroups.size()); }
     CString GetGroupName(int group) const;
+    /// The palette's groups as the open palette shows them, each under its
+    /// caption (none when empty), in icon order.
+    virtual int GetPaletteGroupCount() const { return GetGroupCount(); }
+    virtual CString GetPaletteGroupName(int group) const { return GetGroupName(group); }
+    virtual int GetPaletteGroupSize(int group) const;
     /// The pictures of every group, in palette order.
     const CMFCToolBarImages& GetImages() const { return m_images; }
     /// Every group, picture and tooltip goes; the selection too.
@@ -45,11 +50,14 @@ public:
     BOOL IsButtonMode() const { return m_bIsButtonMode; }
     void SetButtonMode(BOOL buttonMode = TRUE) { m_bIsButtonMode = buttonMode; }
     void SetIconsInRow(int count) { m_nIconsInRow = count; }
+    int GetIconsInRow() const { return m_nIconsInRow; }
     /// A menu item below (or, with `onTop`, above) the palette; the gallery owns it.
     void AddSubItem(CMFCRibbonBaseElement* item, int index = -1, BOOL onTop = FALSE);
 
     BOOL IsPopupShown() const { return m_bPopupShown; }
     virtual void OnShowPopupMenu();
+    /// Opens the palette: a popup below the element in a bar, else only the state.
+    void OpenPalette();
     /// The pointer is over icon `index` of the open palette (-1 for none).
     virtual void NotifyHighlightListItem(int) {}
     /// The user picked icon `index`: it becomes the selection and the command goes out.
@@ -58,6 +66,8 @@ public:
     /// The icon at the point of the palette shown in the panel; -1 for none.
     int HitTestIcon(CPoint point) const;
 
+    /// Copies the palette: groups, pictures, tooltips and the look.
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
     BOOL HasLargeMode() const override { return TRUE; }
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;

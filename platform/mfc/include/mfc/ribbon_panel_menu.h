@@ -1,16 +1,19 @@
 #pragma once
 
-// A popup window that shows a ribbon panel's elements as a menu (the
-// application menu, a collapsed panel's menu). It holds the mouse while it is
+// A popup window that shows ribbon elements as a menu: a panel's (the
+// application menu, a collapsed panel's menu) or, in the derived menus, a
+// button's drop-down items or the undo list. It holds the mouse while it is
 // open: the element under the pointer is highlighted, a click on an enabled
-// element closes the popup and then runs the element's click, a click outside
-// or Escape closes it without one. Up and Down move the highlight through
-// the enabled elements, Return picks the highlighted one. The popup deletes
-// itself when its window goes; its bar learns of that.
+// element closes the popup and then picks the element (by default runs its
+// click), a click outside or Escape closes it without a pick. Up and Down move
+// the highlight through the enabled elements, Return picks the highlighted
+// one. The popup deletes itself when its window goes; its bar learns of that.
 //
 // User-interface thread only.
 
 #include <mfc/wnd.h>
+
+#include <vector>
 
 class CMFCRibbonBar;
 class CMFCRibbonBaseElement;
@@ -18,6 +21,7 @@ class CMFCRibbonPanel;
 
 class CMFCRibbonPanelMenu : public CWnd {
 public:
+    /// A null panel for the derived menus, which bring their own elements.
     CMFCRibbonPanelMenu(CMFCRibbonPanel* panel, CMFCRibbonBar* bar);
     ~CMFCRibbonPanelMenu() override;
 
@@ -25,6 +29,8 @@ public:
     BOOL Open(CPoint screenTopLeft);
     CMFCRibbonPanel* GetPanel() const { return m_pPanel; }
     CMFCRibbonBaseElement* GetHighlighted() const { return m_pHighlighted; }
+    /// The elements shown, in keyboard order, placed in the client area.
+    std::vector<CMFCRibbonBaseElement*> GetMenuItems() const { return GetItems(); }
     /// Closes without a pick.
     void Close();
 
@@ -39,11 +45,24 @@ public:
 protected:
     void PostNcDestroy() override;
 
+    // What a derived menu changes: its elements in keyboard order, their
+    // places (the client size they need), the painting, and what a highlight,
+    // a pick and a close without a pick do.
+    virtual std::vector<CMFCRibbonBaseElement*> GetItems() const;
+    virtual CSize RepositionItems(CDC* dc);
+    virtual void DrawItems(CDC* dc, const CRect& client);
+    virtual void OnHighlightItem(CMFCRibbonBaseElement*) {}
+    /// Runs after the window is gone; `this` is no more.
+    virtual void OnPickItem(CMFCRibbonBaseElement* element, CPoint point);
+    virtual void OnDismissed() {}
+    CMFCRibbonBar* GetBar() const { return m_pBar; }
+
 private:
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     void SetHighlighted(CMFCRibbonBaseElement* element);
-    /// Gives the elements back to the bar and destroys the window.
-    void Finish();
+    /// Gives the elements back to the bar and destroys the window; `picked`
+    /// says whether a pick follows.
+    void Finish(BOOL picked = FALSE);
     /// Closes, then runs the element's click.
     void Pick(CMFCRibbonBaseElement* element);
 
@@ -52,6 +71,7 @@ private:
     CMFCRibbonBaseElement* m_pHighlighted = nullptr;
     HWND m_hWndFocusBefore = nullptr;
     BOOL m_bClosing = FALSE;
+    BOOL m_bKeepForPick = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };
