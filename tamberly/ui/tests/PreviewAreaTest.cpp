@@ -69,7 +69,10 @@ protected:
     void SetUp() override
     {
         test::CEditorTest::SetUp();
-        TakeOverThreeSlides();
+        CComPtr<ppt::CPresentation> presentation = TakeOverThreeSlides();
+        ppt::CSlide& agenda = *presentation->Slides().items[1];
+        agenda.Shapes().items[0]->SetText(L"Agenda\rThe narration editor\rRecording slide by slide");
+        agenda.background = RGB(230, 238, 250);
         ASSERT_TRUE(
             parent_.CreateEx(0, L"Static", L"Preview", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 600), nullptr, 0));
         area_ = std::make_unique<CPreviewArea>();
