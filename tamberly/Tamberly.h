@@ -54,12 +54,17 @@ public:
 
     void OnClosingMainFrame(CFrameImpl* frame) override;
 
+    /// The resource id of the main window: its keys (accelerator table 128).
+    static constexpr UINT kMainFrameResource = 128;
+
 protected:
     /// The thread message that StartMode posts for the record paths.
     void OnRunRecordDialog(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The single-document template of the main window, added once.
+    void EnsureDocTemplate();
     void HideParent();
     void RestoreParent();
     /// Gives the host back and tells the listener, once per launch.

@@ -15,7 +15,17 @@ class CMFCRibbonCategory;
 namespace libribbon {
 
 class IRibbonButton;
+class IRibbonButtonsGroup;
+class IRibbonCheckBox;
+class IRibbonColorPicker;
+class IRibbonComboBox;
+class IRibbonEditBox;
 class IRibbonEx;
+class IRibbonGallery;
+class IRibbonHyperLink;
+class IRibbonLabel;
+class IRibbonSeparator;
+class IRibbonSlider;
 class IRibbonPanelControls;
 class IRibbonTabPanels;
 
@@ -76,8 +86,22 @@ public:
 class IRibbonPanelControls {
 public:
     virtual ~IRibbonPanelControls() = default;
-    /// Null when the control did not attach to the panel.
+    // Each Add returns null when the control did not attach to the panel.
+    virtual IRibbonButtonsGroup* AddButtonsGroup(const std::wstring& id) = 0;
     virtual IRibbonButton* AddButton(const std::wstring& id) = 0;
+    virtual IRibbonEditBox* AddEditBox(const std::wstring& id) = 0;
+    virtual IRibbonCheckBox* AddCheckBox(const std::wstring& id) = 0;
+    virtual IRibbonLabel* AddLabel(bool multiLine) = 0;
+    /// width -1 takes the default width.
+    virtual IRibbonComboBox* AddComboBox(const std::wstring& id, const std::wstring& label, bool hasEditBox,
+                                         int width) = 0;
+    virtual IRibbonComboBox* AddFontComboBox(const std::wstring& id) = 0;
+    virtual IRibbonGallery* AddGallery(const std::wstring& id) = 0;
+    virtual IRibbonColorPicker* AddColorPicker(const std::wstring& id) = 0;
+    virtual IRibbonHyperLink* AddHyperLink(const std::wstring& id) = 0;
+    virtual IRibbonSlider* AddSlider(const std::wstring& id) = 0;
+    /// false gives a vertical separator.
+    virtual IRibbonSeparator* AddSeparator(bool horizontal) = 0;
     virtual IRibbonControl* GetControl(unsigned index) const = 0;
     virtual unsigned GetCount() const = 0;
     /// Detaches and drops the panel's controls with the id.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libribbon/MFCRibbonControlImpl.h>
+
 #include <mfc/ribbon_undo_button.h>
 
 #include <string>
@@ -9,14 +11,15 @@ namespace libribbon {
 /// The element of the undo and redo buttons. The picked count belongs to the
 /// element whose list was last used; it is forgotten when that list closes
 /// without a pick, when it is read, and when the element dies.
-class CMFCRibbonUndoButtonEx : public CMFCRibbonUndoButton {
+class CMFCRibbonUndoButtonEx : public CMFCRibbonControlImpl<CMFCRibbonUndoButton> {
     DECLARE_DYNCREATE(CMFCRibbonUndoButtonEx)
 public:
     CMFCRibbonUndoButtonEx();
     CMFCRibbonUndoButtonEx(UINT id, LPCWSTR text);
     ~CMFCRibbonUndoButtonEx() override;
 
-    /// The picked count when this element's list was the last used (then forgotten), else 1.
+    /// The picked count when this element's list, or that of its copy on the
+    /// quick access toolbar, was the last used (then forgotten), else 1.
     int TakeSelectedActionCount();
     void SetActionLabels(const std::wstring& one, const std::wstring& several, const std::wstring& cancel);
     void SetMaxMenuWidth(int pixels) { maxMenuWidth_ = pixels; }
@@ -28,6 +31,7 @@ public:
     void OnShowPopupMenu() override;
     void OnClick(CPoint point) override;
     void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler) override;
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
 
 protected:
     void OnClosePopupMenu(BOOL picked) override;

@@ -9,6 +9,9 @@ namespace libribbon {
 class CMFCVisualManagerOffice2007Ex : public CMFCVisualManager {
     DECLARE_DYNCREATE(CMFCVisualManagerOffice2007Ex)
 public:
+    /// The grey of disabled menu glyphs follows the style's "LtGray" menu
+    /// colour, RGB(183, 183, 183) when the style has none.
+    void OnUpdateSystemColors() override;
     COLORREF OnDrawRibbonPanel(CDC* dc, CMFCRibbonPanel* panel, CRect rect, CRect caption) override;
 };
 

@@ -4,9 +4,6 @@
 #include <libribbon/MFCRibbonButtonEx.h>
 #include <libribbon/RibbonButtonImpl.h>
 
-#include <memory>
-#include <vector>
-
 namespace libribbon {
 
 /// A ribbon button: its element gets the command id of its string id and
@@ -23,14 +20,10 @@ public:
     bool IsCheckable() const override;
     void SetCheckable(bool checkable) override;
     IRibbonButton* AddSubButton(const std::wstring& id, const std::wstring& text, int index) override;
-    int GetSubItemCount() const override;
-    IRibbonControl* GetSubControl(int index) const override;
-    void RemoveSubControl(const std::wstring& id) override;
+    IRibbonLabel* AddSubLabel(const std::wstring& text, bool multiLine, int index) override;
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
 
     void FireCommand() override { Fire(RibbonControlEventButton); }
-
-private:
-    std::vector<std::unique_ptr<CRibbonButton>> subControls_;
 };
 
 } // namespace libribbon

@@ -4,6 +4,9 @@
 #include <libribbon/EventHandlerImpl.h>
 #include <libribbon/IDisableMfcControl.h>
 #include <libribbon/IRibbon.h>
+#include <libribbon/MFCTooltipControl.h>
+
+#include <mfc/ribbon_base_element.h>
 
 #include <stdexcept>
 #include <string>
@@ -41,6 +44,39 @@ public:
         return this->DetachMfcElement();
     }
 
+    void SetToolTipText(const std::wstring& text) override { this->GetMfcElement()->SetToolTipText(text.c_str()); }
+    std::wstring GetToolTipText() const override { return this->GetMfcElement()->GetToolTipText().str(); }
+    void SetDescription(const std::wstring& text) override { this->GetMfcElement()->SetDescription(text.c_str()); }
+    std::wstring GetDescription() const override { return this->GetMfcElement()->GetDescription().str(); }
+    void SetToolTipImage(HBITMAP bitmap) override
+    {
+        if (auto* tooltip = Tooltip())
+            tooltip->SetImage(bitmap);
+    }
+    HBITMAP GetToolTipImage() const override
+    {
+        const auto* tooltip = Tooltip();
+        return tooltip ? tooltip->GetImage() : nullptr;
+    }
+    void ResetToolTipImage() override
+    {
+        if (auto* tooltip = Tooltip())
+            tooltip->ResetImage();
+    }
+    /// The interface's 0 and 1 are stored as the tooltip's 1 (default) and 2 (on top).
+    void SetToolTipImagePlacement(int placement) override
+    {
+        if (auto* tooltip = Tooltip())
+            tooltip->SetPlacement(placement == 0   ? CMFCTooltipControl::PlacementDefault
+                                  : placement == 1 ? CMFCTooltipControl::PlacementTop
+                                                   : CMFCTooltipControl::PlacementNotSet);
+    }
+    int GetToolTipImagePlacement() const override
+    {
+        const auto* tooltip = Tooltip();
+        return tooltip && tooltip->GetPlacement() == CMFCTooltipControl::PlacementTop ? 1 : 0;
+    }
+
     void DisableMfcControl(bool disable) override
     {
         if (auto* element = dynamic_cast<IDisableMfcControl*>(this->GetMfcElement()))
@@ -54,8 +90,15 @@ public:
     }
 
 protected:
+    CMFCTooltipControl* Tooltip() { return dynamic_cast<CMFCTooltipControl*>(this->GetMfcElement()); }
+    const CMFCTooltipControl* Tooltip() const { return dynamic_cast<const CMFCTooltipControl*>(this->GetMfcElement()); }
     IRibbonEx& GetRibbon() const { return ribbon_; }
-    unsigned CommandId() const { return ribbon_.GetIdentifierManager()->GetOrCreateId(id_); }
+    unsigned CommandId() const { return CommandIdOf(ribbon_, id_); }
+    /// The command id the identifier manager gets or gives out for the id.
+    static unsigned CommandIdOf(IRibbonEx& ribbon, const std::wstring& id)
+    {
+        return ribbon.GetIdentifierManager()->GetOrCreateId(id);
+    }
 
 private:
     IRibbonEx& ribbon_;

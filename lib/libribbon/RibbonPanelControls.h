@@ -14,7 +14,19 @@ public:
     CRibbonPanelControls(const CRibbonPanelControls&) = delete;
     CRibbonPanelControls& operator=(const CRibbonPanelControls&) = delete;
 
+    IRibbonButtonsGroup* AddButtonsGroup(const std::wstring& id) override;
     IRibbonButton* AddButton(const std::wstring& id) override;
+    IRibbonEditBox* AddEditBox(const std::wstring& id) override;
+    IRibbonCheckBox* AddCheckBox(const std::wstring& id) override;
+    IRibbonLabel* AddLabel(bool multiLine) override;
+    IRibbonComboBox* AddComboBox(const std::wstring& id, const std::wstring& label, bool hasEditBox,
+                                 int width) override;
+    IRibbonComboBox* AddFontComboBox(const std::wstring& id) override;
+    IRibbonGallery* AddGallery(const std::wstring& id) override;
+    IRibbonColorPicker* AddColorPicker(const std::wstring& id) override;
+    IRibbonHyperLink* AddHyperLink(const std::wstring& id) override;
+    IRibbonSlider* AddSlider(const std::wstring& id) override;
+    IRibbonSeparator* AddSeparator(bool horizontal) override;
     IRibbonControl* GetControl(unsigned index) const override;
     unsigned GetCount() const override;
     void RemoveControls(const std::wstring& id) override;

@@ -17,6 +17,7 @@ public:
     int GetSubItemCount() const override { return 0; }
     IRibbonControl* GetSubControl(int) const override { return nullptr; }
     void RemoveSubControl(const std::wstring&) override {}
+    void SetAlwaysShowDescription(bool show) override { GetMfcButton()->SetAlwaysShowDescription(show); }
 
     void AddAction(const std::wstring& label) override;
     int GetSelectedActionCount() override;

@@ -10,6 +10,8 @@ public:
     virtual ~IMainWindowLink() = default;
     /// Brings the record buttons in line with the editor state and the devices.
     virtual void UpdateRecordButtons() = 0;
+    /// A presentation was loaded into the controller: the panes reload from it.
+    virtual void OnPresentationLoaded() {}
 };
 
 void SetMainWindowLink(IMainWindowLink* link);

@@ -3,11 +3,14 @@
 #include <tamberly/MainFrame.h>
 
 #include <libtamberly/Editor.h>
+#include <libtamberly/TamberlyDoc.h>
+#include <libtamberly/TamberlyView.h>
 
 #include <dvkutils/path_utils.h>
 #include <dvkutils/reg_key.h>
 #include <libi18n/MessageTranslator.h>
 #include <libi18n/Translate.h>
+#include <mfc/doc_template.h>
 #include <mfc/mfc_tooltip_ctrl.h>
 #include <mfc/tooltip_manager.h>
 #include <win32/error.h>
@@ -73,6 +76,7 @@ BOOL CTamberly::InitInstance()
     LoadStdProfileSettings(0);
     SetRegistryBase();
 
+    EnsureDocTemplate();
     InitContextMenuManager();
     InitShellManager();
     InitKeyboardManager();
@@ -161,14 +165,11 @@ bool CTamberly::StartMode(int mode)
     }
     HideParent();
     if (!GetMainFrame()) {
-        auto* frame = new CMainFrame;
-        if (!frame->Create(nullptr, L"Tamberly")) {
-            delete frame;
-            return false;
-        }
-        m_pMainWnd = frame;
-        frame->ShowWindow(SW_SHOW);
-        frame->UpdateWindow();
+        // The template makes the document, the main window and its view; the window becomes the main window.
+        EnsureDocTemplate();
+        OnFileNew();
+        if (CMainFrame* frame = GetMainFrame())
+            frame->UpdateWindow();
     }
     return GetMainFrame() != nullptr;
 }
@@ -180,6 +181,14 @@ bool CTamberly::SetPresentation(PowerPoint::_Presentation* presentation)
     if (CMainFrame* frame = GetMainFrame())
         return frame->SetPresentation(presentation);
     return controller::CEditor::Instance().SetPresentation(presentation, true);
+}
+
+void CTamberly::EnsureDocTemplate()
+{
+    if (GetFirstDocTemplatePosition())
+        return;
+    AddDocTemplate(new CSingleDocTemplate(kMainFrameResource, RUNTIME_CLASS(CTamberlyDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CTamberlyView)));
 }
 
 CMainFrame* CTamberly::GetMainFrame() const

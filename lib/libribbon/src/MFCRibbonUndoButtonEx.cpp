@@ -17,7 +17,8 @@ CMFCRibbonUndoButtonEx* lastUsed = nullptr;
 
 CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx() = default;
 
-CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx(UINT id, LPCWSTR text) : CMFCRibbonUndoButton(id, text)
+CMFCRibbonUndoButtonEx::CMFCRibbonUndoButtonEx(UINT id, LPCWSTR text)
+    : CMFCRibbonControlImpl<CMFCRibbonUndoButton>(id, text)
 {
     m_bIsDisabled = TRUE;
     if (id == kRedoCommandId) {
@@ -34,10 +35,26 @@ CMFCRibbonUndoButtonEx::~CMFCRibbonUndoButtonEx()
 
 int CMFCRibbonUndoButtonEx::TakeSelectedActionCount()
 {
-    if (lastUsed != this)
+    CMFCRibbonUndoButtonEx* used = lastUsed;
+    if (!used || (used != this && used->GetOriginal() != this))
         return 1;
     lastUsed = nullptr;
-    return m_nActionNumber > 0 ? m_nActionNumber : 1;
+    return used->m_nActionNumber > 0 ? used->m_nActionNumber : 1;
+}
+
+void CMFCRibbonUndoButtonEx::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    if (const auto* button = dynamic_cast<const CMFCRibbonUndoButtonEx*>(&source)) {
+        CopyControlFrom(*button);
+        m_arLabels = button->m_arLabels;
+        m_strCancel = button->m_strCancel;
+        m_strUndoOne = button->m_strUndoOne;
+        m_strUndoFmt = button->m_strUndoFmt;
+        m_sizeMaxText = CSize();
+        disabled_ = button->disabled_;
+        maxMenuWidth_ = button->maxMenuWidth_;
+    }
+    CMFCRibbonUndoButton::CopyFrom(source);
 }
 
 void CMFCRibbonUndoButtonEx::SetActionLabels(const std::wstring& one, const std::wstring& several,

@@ -1,6 +1,10 @@
 #include <libribbon/Ribbon.h>
 
 #include <libribbon/ControlsIdentifierManagerImpl.h>
+#include <libribbon/MFCRibbonTooltip.h>
+
+#include <mfc/tooltip_manager.h>
+#include <mfc/win_app.h>
 
 #include <stdexcept>
 
@@ -9,18 +13,59 @@ namespace libribbon {
 namespace {
 constexpr DWORD kBarStyle = 0x50002800; // WS_CHILD | WS_VISIBLE | CBRS_TOP
 constexpr UINT kBarId = 59398;
+constexpr int kApplicationButtonSize = 45;
 } // namespace
 
 CRibbon::CRibbon(UINT smallImagesId, UINT largeImagesId)
-    : tabs_(*this), smallImagesId_(smallImagesId), largeImagesId_(largeImagesId)
+    : tabs_(*this), applicationButton_(std::make_unique<CRibbonApplicationButton>(L"_ribbonApplicationButton_")),
+      applicationMenu_(std::make_unique<CRibbonApplicationMenu>(L"", smallImagesId, largeImagesId)),
+      smallImagesId_(smallImagesId), largeImagesId_(largeImagesId)
 {
+    bar_.SetApplicationButton(&applicationButton_->GetMfcApplicationButton(),
+                              CSize(kApplicationButtonSize, kApplicationButtonSize));
 }
 
-CRibbon::~CRibbon() = default;
+CRibbon::~CRibbon()
+{
+    // The bar outlives the button it draws.
+    bar_.SetApplicationButton(nullptr, CSize());
+}
 
 bool CRibbon::Create(CWnd* owner)
 {
-    return bar_.Create(owner, kBarStyle, kBarId) != FALSE;
+    const bool made = bar_.Create(owner, kBarStyle, kBarId) != FALSE;
+    applicationMenu_->Attach(this);
+    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp())) {
+        CMFCToolTipInfo params;
+        params.m_bVislManagerTheme = TRUE;
+        app->GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCRibbonTooltip), &params);
+    }
+    return made;
+}
+
+IRibbonQuickAccessPanel* CRibbon::GetQuickAccessPanel()
+{
+    if (!quickAccess_)
+        quickAccess_ = std::make_unique<CRibbonQuickAccessPanel>(*this, smallImagesId_);
+    return quickAccess_.get();
+}
+
+void CRibbon::ToggleMinimized()
+{
+    CMFCRibbonCategory* active = bar_.GetActiveCategory();
+    if (!active)
+        return;
+    const bool minimized = IsMinimized();
+    active->ShowElements(minimized);
+    bar_.SetHideFlags(minimized ? 0 : CMFCRibbonBar::AFX_RIBBONBAR_HIDE_ELEMENTS);
+    bar_.ForceRecalcLayout();
+    if (bar_.GetSafeHwnd())
+        bar_.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+bool CRibbon::IsMinimized() const
+{
+    return bar_.IsMinimizedState();
 }
 
 IRibbonControl* CRibbon::GetControl(const std::wstring& id)

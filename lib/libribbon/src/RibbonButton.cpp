@@ -1,6 +1,8 @@
 #include <libribbon/RibbonButton.h>
 
-#include <algorithm>
+#include <libribbon/RibbonLabel.h>
+
+#include <memory>
 
 namespace libribbon {
 
@@ -36,27 +38,22 @@ IRibbonButton* CRibbonButton::AddSubButton(const std::wstring& id, const std::ws
     auto sub = std::make_unique<CRibbonButton>(GetRibbon(), id, true);
     sub->SetText(text);
     CMFCRibbonButtonEx* element = sub->GetMfcButton();
-    subControls_.push_back(std::move(sub));
-    GetMfcButton()->AddSubItem(element, index >= 0 && index < GetMfcButton()->GetSubItemCount() ? index : -1);
-    return subControls_.back().get();
+    element->SetGroupMode(GetMfcButton()->GetGroupMode());
+    IRibbonButton* added = KeepSubControl(std::move(sub));
+    GetMfcButton()->AddSubItem(element, SubItemIndex(index));
+    return added;
 }
 
-int CRibbonButton::GetSubItemCount() const
+IRibbonLabel* CRibbonButton::AddSubLabel(const std::wstring& text, bool multiLine, int index)
 {
-    return GetMfcButton()->GetSubItemCount();
-}
-
-IRibbonControl* CRibbonButton::GetSubControl(int index) const
-{
-    return index >= 0 && index < static_cast<int>(subControls_.size()) ? subControls_[static_cast<size_t>(index)].get()
-                                                                       : nullptr;
-}
-
-void CRibbonButton::RemoveSubControl(const std::wstring& id)
-{
-    subControls_.erase(std::remove_if(subControls_.begin(), subControls_.end(),
-                                      [&id](const auto& control) { return control->GetId() == id; }),
-                       subControls_.end());
+    auto label = std::make_unique<CRibbonLabel>(GetRibbon(), multiLine);
+    label->SetText(text);
+    CMFCRibbonBaseElement* element = label->GetMfcElement();
+    const int at = SubItemIndex(index);
+    label->ReleaseMfcElement();
+    IRibbonLabel* added = KeepSubControl(std::move(label));
+    GetMfcButton()->AddSubItem(element, at);
+    return added;
 }
 
 } // namespace libribbon

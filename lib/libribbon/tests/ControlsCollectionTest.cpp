@@ -11,7 +11,7 @@ namespace {
 using testing::CTestControl;
 using Collection = CControlsCollectionImpl<IRibbonControlsCollection, IRibbonEventDispatcher, IRibbonControl>;
 
-class PlainControl : public IRibbonControl {
+class PlainControl : public testing::CWithoutTooltip<IRibbonControl> {
 public:
     unsigned Subscribe(const RibbonControlHandler&, unsigned) override { return 0; }
     void Unsubscribe(unsigned) override {}

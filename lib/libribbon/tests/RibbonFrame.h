@@ -23,6 +23,15 @@ namespace libribbon::testing {
 
 using Manager = CControlsIdentifierManagerImpl<IControlsIdentifierManager>;
 
+/// The class-library element of a control seen through its kind interface
+/// Control, as the element class E (null when it is not one).
+template <class E, class Control>
+E* ElementOf(Control* control)
+{
+    auto* internal = dynamic_cast<IControlEx<Control>*>(control);
+    return internal ? dynamic_cast<E*>(internal->GetMfcElement()) : nullptr;
+}
+
 /// The main window's road for ribbon commands: ids 40000 to 50000 fire the
 /// named control's event.
 class CRibbonFrame : public CFrameWndEx {
@@ -76,11 +85,18 @@ protected:
     {
         win32::PumpUntilIdle();
         auto* element = dynamic_cast<IRibbonButtonEx*>(control)->GetMfcElement();
-        const CPoint at = element->GetRect().CenterPoint();
+        ClickAt(element->GetRect().CenterPoint());
+    }
+    /// A press and release at a point of the bar (after its layout settled).
+    void ClickAt(CPoint at)
+    {
+        win32::PumpUntilIdle();
         HWND bar = frame->ribbon.GetMfcRibbonBar()->m_hWnd;
         SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
         SendMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     }
+    /// The update pass of a frame without update handlers.
+    void UpdatePass() { frame->ribbon.GetMfcRibbonBar()->UpdateCmdUI(frame, TRUE); }
 
     CWinAppEx app;
     CRibbonFrame* frame = nullptr;

@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "RibbonFrame.h"
 
 #include <win32/surface.h>
@@ -158,22 +159,29 @@ TEST_F(RibbonTest, TabsAndPanelsOfTheTree)
 
 TEST_F(RibbonTest, LeavesAPictureOfARibbonDescribedInCode)
 {
+    auto picture = [](IRibbonButton* button, COLORREF colour, bool large) {
+        HBITMAP disc = testing::MakeDisc(large ? 30 : 14, colour);
+        EXPECT_TRUE(button->SetImage(disc, large));
+        ::DeleteObject(disc);
+    };
     IRibbonButton* record = panel->GetControls()->AddButton(L"record");
     record->SetText(L"Record");
-    record->SetImageIndex(0, true);
-    for (const wchar_t* id : {L"Play", L"Pause", L"Stop"}) {
-        IRibbonButton* button = panel->GetControls()->AddButton(id);
-        button->SetImageIndex(1, false);
-    }
+    picture(record, RGB(210, 40, 40), true);
+    const COLORREF colours[] = {RGB(50, 140, 70), RGB(220, 150, 30), RGB(60, 60, 60)};
+    int i = 0;
+    for (const wchar_t* id : {L"Play", L"Pause", L"Stop"})
+        picture(panel->GetControls()->AddButton(id), colours[i++], false);
     IRibbonTabPanel* media = home->GetPanels()->AddPanel(L"Media", 0, -1);
     IRibbonButton* import = media->GetControls()->AddButton(L"Import");
-    import->SetImageIndex(3, true);
+    picture(import, RGB(40, 90, 190), true);
     import->AddSubButton(L"importAudio", L"Audio", -1);
     IRibbonButton* loop = media->GetControls()->AddButton(L"Loop");
-    loop->SetImageIndex(2, false);
+    picture(loop, RGB(130, 80, 180), false);
     loop->SetCheckable(true);
     loop->SetCheck(true);
-    media->GetControls()->AddButton(L"Disabled")->Enable(false);
+    IRibbonButton* disabled = media->GetControls()->AddButton(L"Disabled");
+    picture(disabled, RGB(200, 50, 50), false);
+    disabled->Enable(false);
     frame->ribbon.GetTabs()->AddTab(L"View", L"", -1, false);
     win32::PumpUntilIdle();
     EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-object-model.png"));

@@ -12,7 +12,22 @@ namespace libribbon::testing {
 
 class ITestControl : public IRibbonControl, public IRibbonEventDispatcher {};
 
-class CTestControl : public CEventHandlerImpl<ITestControl> {
+/// The tooltip side of a control that has none.
+template <class I>
+class CWithoutTooltip : public I {
+public:
+    void SetToolTipText(const std::wstring&) override {}
+    std::wstring GetToolTipText() const override { return {}; }
+    void SetDescription(const std::wstring&) override {}
+    std::wstring GetDescription() const override { return {}; }
+    void SetToolTipImage(HBITMAP) override {}
+    HBITMAP GetToolTipImage() const override { return nullptr; }
+    void ResetToolTipImage() override {}
+    void SetToolTipImagePlacement(int) override {}
+    int GetToolTipImagePlacement() const override { return 0; }
+};
+
+class CTestControl : public CEventHandlerImpl<CWithoutTooltip<ITestControl>> {
 public:
     /// commandEvent 0 throws "not implemented" on a command.
     CTestControl(std::wstring id, RibbonControlEvent commandEvent) : id_(std::move(id)), commandEvent_(commandEvent) {}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Gdiplus;
 
 namespace {
@@ -55,6 +57,39 @@ TEST(GdiplusGraphicsTest, TheWidestPictureDrawsScaledDown)
     Color color;
     canvas.GetPixel(1, 0, &color);
     EXPECT_EQ(color.GetValue(), 0xFFFF0000u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GdiplusTextTest, StringsAreMeasuredAndDrawnWithTheBrushOnADC)
+{
+    GdiplusSession session;
+    std::vector<std::uint32_t> pixels(120 * 30, 0xFFFFFFFF);
+    HDC dc = win32::CreatePixelsDC(pixels.data(), 120, 30, 120 * 4);
+    FontFamily family(L"Arial");
+    ASSERT_TRUE(family.IsAvailable());
+    EXPECT_FALSE(FontFamily(L"").IsAvailable());
+    EXPECT_TRUE(FontFamily::GenericSansSerif()->IsAvailable());
+    Font font(&family, 16, FontStyleRegular, UnitPixel);
+    EXPECT_EQ(16.0f, font.GetPixelSize());
+    EXPECT_EQ(Font(&family, 12, FontStyleRegular, UnitPoint).GetPixelSize(), 16.0f) << "96 pixels an inch";
+    Graphics graphics(dc);
+    RectF bounds;
+    ASSERT_EQ(Ok, graphics.MeasureString(L"Record", -1, &font, PointF(2, 3), &bounds));
+    EXPECT_EQ(2.0f, bounds.X);
+    EXPECT_GT(bounds.Width, 20.0f);
+    EXPECT_GT(bounds.Height, 10.0f);
+    SolidBrush red(Color(255, 200, 0, 0));
+    ASSERT_EQ(Ok, graphics.DrawString(L"Record", 6, &font, PointF(2, 3), &red));
+    const bool drawn = std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p == 0xFFC80000u; });
+    EXPECT_TRUE(drawn);
+    DeleteDC(dc);
+
+    Bitmap canvas(10, 10);
+    Graphics onImage(&canvas);
+    EXPECT_EQ(NotImplemented, onImage.DrawString(L"x", 1, &font, PointF(), &red));
 }
 
 } // namespace

@@ -74,10 +74,15 @@ CSize CMFCToolTipCtrl::OnDrawDescription(CDC* dc, CRect rect, BOOL calcOnly)
 {
     if (m_strDescription.IsEmpty() || !m_Params.m_bDrawDescription)
         return CSize(0, 0);
+    return DrawDescriptionText(dc, rect, calcOnly, m_Params.m_nMaxDescrWidth);
+}
+
+CSize CMFCToolTipCtrl::DrawDescriptionText(CDC* dc, CRect rect, BOOL calcOnly, int width)
+{
     ScopedFont font(dc, FW_NORMAL);
     CRect text = rect;
-    if (m_Params.m_nMaxDescrWidth > 0)
-        text.right = text.left + m_Params.m_nMaxDescrWidth;
+    if (width > 0)
+        text.right = text.left + width;
     const UINT format = DT_NOPREFIX | DT_WORDBREAK;
     dc->DrawText(m_strDescription.GetString(), m_strDescription.GetLength(), &text, format | DT_CALCRECT);
     if (!calcOnly)

@@ -24,10 +24,23 @@ CSize CMFCRibbonBaseElement::GetRegularSize(CDC* dc)
 
 void CMFCRibbonBaseElement::OnDraw(CDC*) {}
 
+void CMFCRibbonBaseElement::DrawRibbonText(CDC* dc, const CString& text, CRect rect, UINT format, COLORREF colour)
+{
+    const COLORREF old = colour == CLR_INVALID ? CLR_INVALID : dc->SetTextColor(colour);
+    dc->DrawText(text.GetString(), text.GetLength(), &rect, format);
+    if (old != CLR_INVALID)
+        dc->SetTextColor(old);
+}
+
 void CMFCRibbonBaseElement::Redraw()
 {
     if (m_pParentWnd && m_pParentWnd->GetSafeHwnd())
         m_pParentWnd->RedrawWindow(&m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+CMFCRibbonBaseElement* CMFCRibbonBaseElement::HitTest(CPoint point)
+{
+    return m_rect.PtInRect(point) ? this : nullptr;
 }
 
 void CMFCRibbonBaseElement::OnClick(CPoint)
@@ -53,4 +66,16 @@ void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* tar
     cmdUI->m_nID = m_nID;
     cmdUI->DoUpdate(target, disableIfNoHandler);
     cmdUI->m_pUpdated = nullptr;
+}
+
+void CMFCRibbonBaseElement::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    m_nID = source.m_nID;
+    m_strText = source.m_strText;
+    m_strToolTip = source.m_strToolTip;
+    m_strDescription = source.m_strDescription;
+    m_strKeys = source.m_strKeys;
+    m_bIsVisible = source.m_bIsVisible;
+    m_bIsChecked = source.m_bIsChecked;
+    m_bIsDisabled = source.m_bIsDisabled;
 }

@@ -2,6 +2,9 @@
 
 #include <mfc/dc.h>
 #include <mfc/gdi_object.h>
+#include <mfc/menu_images.h>
+#include <mfc/ribbon_bar.h>
+#include <mfc/ribbon_category.h>
 #include <mfc/visual_manager.h>
 
 #include <algorithm>
@@ -57,23 +60,71 @@ CMFCRibbonBaseElement* CMFCRibbonButton::GetSubItem(int index) const
 CSize CMFCRibbonButton::GetRegularSize(CDC* dc)
 {
     const CSize text = dc ? dc->GetTextExtent(m_strText.GetString(), m_strText.GetLength()) : CSize();
+    if (m_bQuickAccessMode)
+        return CSize(kSmallHeight + (HasMenu() ? kArrow : 0), kSmallHeight);
+    if (m_bIsMenuMode) {
+        const BOOL large = GetImageSize(TRUE).cx > 0;
+        return CSize(8 + (large ? kLargeImage : kSmallImage) + 8 + text.cx + (HasMenu() ? kArrow + 4 : 0) + 8,
+                     large ? kLargeImage + 8 : kSmallHeight + 2);
+    }
     if (m_bIsLargeMode)
         return CSize(std::max(kLargeWidthMin, static_cast<int>(text.cx) + 8), kLargeHeight);
     const int image = GetImageSize(FALSE).cx > 0 ? kSmallImage + 4 : 0;
+    if (m_bCompactMode && image)
+        return CSize(6 + kSmallImage + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
     return CSize(6 + image + text.cx + (HasMenu() ? kArrow + 2 : 0) + 6, kSmallHeight);
+}
+
+CMFCToolBarImages* CMFCRibbonButton::GetImageList(BOOL large) const
+{
+    const CMFCRibbonBaseElement* source = m_pOriginal ? m_pOriginal : this;
+    CMFCRibbonPanel* panel = source->GetParentPanel();
+    CMFCRibbonCategory* category = panel ? panel->GetParentCategory() : nullptr;
+    if (!category)
+        return nullptr;
+    return large ? &category->GetLargeImages() : &category->GetSmallImages();
 }
 
 void CMFCRibbonButton::DrawImage(CDC* dc, const CRect& rect, BOOL large)
 {
-    // A picture of its own per image index, until the bar's strips are given.
-    static constexpr COLORREF kColours[] = {RGB(64, 128, 200), RGB(200, 64, 64), RGB(64, 160, 90), RGB(220, 150, 40),
-                                            RGB(130, 90, 190)};
-    const int index = GetImageIndex(large);
-    const COLORREF colour = kColours[static_cast<size_t>(index) % (sizeof kColours / sizeof kColours[0])];
-    CRect body = rect;
-    body.DeflateRect(1, 1);
-    dc->FillSolidRect(&body, m_bIsDisabled ? RGB(180, 180, 180) : colour);
-    dc->Draw3dRect(&body, RGB(255, 255, 255), RGB(40, 40, 60));
+    if (CMFCToolBarImages* images = GetImageList(large))
+        images->Draw(dc, rect.left, rect.top, GetImageIndex(large), m_bIsDisabled);
+}
+
+BOOL CMFCRibbonButton::IsMenuAreaHit(CPoint point) const
+{
+    if (!HasMenu() || !m_rect.PtInRect(point))
+        return FALSE;
+    if (m_bIsLargeMode && !m_bIsMenuMode && !m_bQuickAccessMode)
+        return point.y >= m_rect.top + 3 + kLargeImage + 2;
+    return point.x >= m_rect.right - kArrow - (m_bQuickAccessMode ? 0 : 6);
+}
+
+void CMFCRibbonButton::OnClick(CPoint point)
+{
+    if (HasMenu() && (!m_bIsDefaultCommand || IsMenuAreaHit(point))) {
+        if (auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd))
+            bar->ShowElementMenu(this);
+        return;
+    }
+    CMFCRibbonBaseElement::OnClick(point);
+}
+
+void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
+{
+    CMFCRibbonBaseElement::CopyFrom(source);
+    if (const auto* button = dynamic_cast<const CMFCRibbonButton*>(&source)) {
+        m_nSmallImageIndex = button->m_nSmallImageIndex;
+        m_nLargeImageIndex = button->m_nLargeImageIndex;
+        m_bAlwaysShowDescription = button->m_bAlwaysShowDescription;
+        m_bIsDefaultCommand = button->m_bIsDefaultCommand;
+    }
+}
+
+void CMFCRibbonButton::DrawArrow(CDC* dc, int x, int y) const
+{
+    CMFCMenuImages::Draw(dc, CMFCMenuImages::IdArrowDown, CRect(x - 4, y - 2, x + 5, y + 5),
+                         m_bIsDisabled ? CMFCMenuImages::ImageGray : CMFCMenuImages::ImageBlack);
 }
 
 void CMFCRibbonButton::OnDraw(CDC* dc)
@@ -82,6 +133,24 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(textColour);
     CRect text = m_rect;
+    if (m_bQuickAccessMode) {
+        const int top = m_rect.top + (m_rect.Height() - kSmallImage) / 2;
+        DrawImage(dc, CRect(m_rect.left + 3, top, m_rect.left + 3 + kSmallImage, top + kSmallImage), FALSE);
+        if (HasMenu())
+            DrawArrow(dc, m_rect.right - kArrow / 2 - 1, m_rect.CenterPoint().y - 1);
+        return;
+    }
+    if (m_bIsMenuMode) {
+        const BOOL large = GetImageSize(TRUE).cx > 0;
+        const int size = large ? kLargeImage : kSmallImage;
+        const int top = m_rect.top + (m_rect.Height() - size) / 2;
+        DrawImage(dc, CRect(m_rect.left + 8, top, m_rect.left + 8 + size, top + size), large);
+        text.left += 8 + size + 8;
+        dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        if (HasMenu())
+            DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
+        return;
+    }
     if (m_bIsLargeMode) {
         const CSize image = GetImageSize(TRUE);
         if (image.cx > 0) {
@@ -92,9 +161,7 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         text.bottom = text.top + 16;
         dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_CENTER | DT_TOP | DT_SINGLELINE);
         if (HasMenu()) {
-            const int x = m_rect.CenterPoint().x, y = text.bottom + 4;
-            for (int row = 0; row < 3; ++row)
-                dc->FillSolidRect(x - 3 + row, y + row, 7 - 2 * row, 1, textColour);
+            DrawArrow(dc, m_rect.CenterPoint().x, text.bottom + 4);
         }
         return;
     }
@@ -104,10 +171,9 @@ void CMFCRibbonButton::OnDraw(CDC* dc)
         DrawImage(dc, CRect(text.left, top, text.left + kSmallImage, top + kSmallImage), FALSE);
         text.left += kSmallImage + 4;
     }
-    dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (!m_bCompactMode || GetImageSize(FALSE).cx == 0)
+        dc->DrawText(m_strText.GetString(), m_strText.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (HasMenu()) {
-        const int x = m_rect.right - 6 - kArrow / 2, y = m_rect.CenterPoint().y - 1;
-        for (int row = 0; row < 3; ++row)
-            dc->FillSolidRect(x - 3 + row, y + row, 7 - 2 * row, 1, textColour);
+        DrawArrow(dc, m_rect.right - 6 - kArrow / 2, m_rect.CenterPoint().y - 1);
     }
 }

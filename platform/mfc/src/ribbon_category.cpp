@@ -33,6 +33,8 @@ void CMFCRibbonCategory::SetImageSizes(CSize small, CSize large)
 {
     m_sizeSmall = small;
     m_sizeLarge = large;
+    m_SmallImages.SetImageSize(small);
+    m_LargeImages.SetImageSize(large);
 }
 
 CMFCRibbonPanel* CMFCRibbonCategory::AddPanel(LPCWSTR name, HICON, CRuntimeClass* panelClass)
@@ -84,26 +86,37 @@ void CMFCRibbonCategory::UpdateTabElement()
 void CMFCRibbonCategory::RecalcLayout(CDC* dc, const CRect& rect)
 {
     m_rect = rect;
-    std::vector<int> full, collapsed;
+    // Each panel's width at every shrink level, the last entry collapsed.
+    constexpr int kCollapsed = CMFCRibbonPanel::kShrinkLevels;
+    std::vector<std::vector<int>> widths;
     for (const auto& panel : m_arPanels) {
-        full.push_back(panel->CalcFullWidth(dc));
-        collapsed.push_back(panel->CalcCollapsedWidth(dc));
+        std::vector<int> width;
+        for (int level = 0; level < CMFCRibbonPanel::kShrinkLevels; ++level) {
+            panel->SetShrinkLevel(level);
+            width.push_back(panel->CalcFullWidth(dc));
+        }
+        width.push_back(panel->CalcCollapsedWidth(dc));
+        widths.push_back(std::move(width));
     }
-    std::vector<BOOL> isCollapsed(m_arPanels.size(), FALSE);
+    std::vector<int> state(m_arPanels.size(), 0);
     const int available = rect.Width() - 2 * kPanelGap;
     auto total = [&] {
         int width = 0;
-        for (size_t i = 0; i < full.size(); ++i)
-            width += (isCollapsed[i] ? collapsed[i] : full[i]) + kPanelGap;
+        for (size_t i = 0; i < widths.size(); ++i)
+            width += widths[i][static_cast<size_t>(state[i])] + kPanelGap;
         return width;
     };
-    for (size_t i = m_arPanels.size(); i-- > 0 && total() > available;)
-        isCollapsed[i] = TRUE;
+    // From the right: a panel shrinks step by step, then collapses, before the next one is touched.
+    for (size_t i = m_arPanels.size(); i-- > 0;)
+        while (total() > available && state[i] < kCollapsed)
+            ++state[i];
     int left = rect.left + kPanelGap;
     for (size_t i = 0; i < m_arPanels.size(); ++i) {
-        const int width = isCollapsed[i] ? collapsed[i] : full[i];
+        const bool collapsed = state[i] == kCollapsed;
+        m_arPanels[i]->SetShrinkLevel(collapsed ? 0 : state[i]);
+        const int width = widths[i][static_cast<size_t>(state[i])];
         m_arPanels[i]->Reposition(dc, CRect(left, rect.top + kPanelGap, left + width, rect.bottom - kPanelGap),
-                                  isCollapsed[i]);
+                                  collapsed);
         left += width + kPanelGap;
     }
 }

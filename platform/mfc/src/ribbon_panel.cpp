@@ -94,7 +94,9 @@ std::vector<CMFCRibbonPanel::Column> CMFCRibbonPanel::Columns(CDC* dc)
     for (auto& element : m_arElements) {
         if (!element->IsVisible())
             continue;
-        element->SetLargeMode(element->HasLargeMode());
+        const BOOL large = element->HasLargeMode() && (m_nShrinkLevel == 0 || !element->HasIntermediateMode());
+        element->SetLargeMode(large);
+        element->SetCompactMode(!large && m_nShrinkLevel >= 2 && element->HasCompactMode());
         const CSize size = element->GetRegularSize(dc);
         if (element->IsLargeMode() || smallInColumn == kSmallPerColumn) {
             columns.emplace_back();
@@ -167,8 +169,9 @@ CMFCRibbonBaseElement* CMFCRibbonPanel::HitTest(CPoint point) const
     if (m_bIsCollapsed)
         return nullptr;
     for (const auto& element : m_arElements)
-        if (element->IsVisible() && element->GetRect().PtInRect(point))
-            return element.get();
+        if (element->IsVisible())
+            if (CMFCRibbonBaseElement* hit = element->HitTest(point))
+                return hit;
     return nullptr;
 }
 
@@ -193,4 +196,44 @@ void CMFCRibbonPanel::OnDraw(CDC* dc)
     for (const auto& element : m_arElements)
         if (element->IsVisible())
             element->OnDraw(dc);
+}
+
+std::vector<CMFCRibbonBaseElement*> CMFCRibbonPanel::GetMenuElements() const
+{
+    std::vector<CMFCRibbonBaseElement*> elements;
+    for (const auto& element : m_arElements)
+        if (element->IsVisible())
+            elements.push_back(element.get());
+    return elements;
+}
+
+CSize CMFCRibbonPanel::RepositionMenu(CDC* dc)
+{
+    return RepositionColumn(dc, GetMenuElements());
+}
+
+void CMFCRibbonPanel::OnDrawMenu(CDC* dc, const CRect& client)
+{
+    DrawColumn(dc, client, GetMenuElements());
+}
+
+CSize CMFCRibbonPanel::RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements)
+{
+    int width = 120, y = 2;
+    for (CMFCRibbonBaseElement* element : elements)
+        width = std::max(width, static_cast<int>(element->GetRegularSize(dc).cx));
+    for (CMFCRibbonBaseElement* element : elements) {
+        const int height = element->GetRegularSize(dc).cy;
+        element->SetRect(CRect(2, y, 2 + width, y + height));
+        y += height;
+    }
+    return CSize(width + 4, y + 2);
+}
+
+void CMFCRibbonPanel::DrawColumn(CDC* dc, const CRect& client, const std::vector<CMFCRibbonBaseElement*>& elements)
+{
+    dc->FillSolidRect(&client, RGB(250, 250, 250));
+    dc->Draw3dRect(&client, RGB(134, 134, 134), RGB(134, 134, 134));
+    for (CMFCRibbonBaseElement* element : elements)
+        element->OnDraw(dc);
 }

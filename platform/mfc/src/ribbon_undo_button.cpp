@@ -1,5 +1,7 @@
 #include <mfc/ribbon_undo_button.h>
 
+#include <mfc/ribbon_bar.h>
+
 #include <string>
 
 IMPLEMENT_DYNCREATE(CMFCRibbonUndoButton, CMFCRibbonButton)
@@ -88,6 +90,15 @@ CString CMFCRibbonUndoButton::GetCancelRowText() const
 
 void CMFCRibbonUndoButton::OnClick(CPoint point)
 {
+    if (IsMenuAreaHit(point)) {
+        auto* bar = dynamic_cast<CMFCRibbonBar*>(m_pParentWnd);
+        if (bar && !m_bIsDisabled) {
+            OnShowPopupMenu();
+            if (!bar->ShowElementMenu(this))
+                DismissPopup();
+        }
+        return;
+    }
     m_nActionNumber = -1;
-    CMFCRibbonButton::OnClick(point);
+    CMFCRibbonBaseElement::OnClick(point);
 }

@@ -1,5 +1,10 @@
 #include <mfc/visual_manager.h>
 
+#include <mfc/gdi_object.h>
+
+#include <win32/resource.h>
+#include <win32/text.h>
+
 #include <mfc/dc.h>
 #include <mfc/ribbon_base_element.h>
 #include <mfc/ribbon_panel.h>
@@ -66,6 +71,16 @@ COLORREF CMFCVisualManager::GetRibbonBarBackground() const
     return kBar;
 }
 
+COLORREF CMFCVisualManager::GetToolbarDisabledTextColor() const
+{
+    return kTextDisabled;
+}
+
+COLORREF CMFCVisualManager::GetRibbonCaptionBackground() const
+{
+    return RGB(219, 232, 248);
+}
+
 COLORREF CMFCVisualManager::GetRibbonPanelTextColor(CMFCRibbonPanel*) const
 {
     return kText;
@@ -128,4 +143,18 @@ COLORREF CMFCVisualManager::OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* b
         dc->Draw3dRect(&rect, RGB(219, 206, 153), RGB(219, 206, 153));
     }
     return kText;
+}
+
+CString CMFCVisualManager::LoadStyleXml()
+{
+    if (m_nStyleResourceID == 0)
+        return CString();
+    HMODULE module = AfxGetResourceHandle();
+    HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(m_nStyleResourceID), L"STYLE_XML");
+    if (!resource)
+        return CString();
+    const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
+    if (!bytes)
+        return CString();
+    return CString(win32::Utf8ToWide(std::string(bytes, ::SizeofResource(module, resource))));
 }

@@ -4,6 +4,7 @@
 #include <mfc/msg_map.h>
 #include <mfc/ribbon_bar.h>
 #include <mfc/ribbon_button.h>
+#include <mfc/toolbar_images.h>
 
 #include <win32/input.h>
 #include <win32/message_loop.h>
@@ -23,6 +24,29 @@ constexpr UINT kOptions = 40005;
 
 std::vector<UINT> commands;
 
+/// Five pictures of `size`: discs of five colours on a transparent ground.
+void FillImages(CMFCToolBarImages& images, int size)
+{
+    static constexpr COLORREF kColours[] = {RGB(200, 50, 50), RGB(50, 140, 70), RGB(40, 90, 190), RGB(220, 150, 30),
+                                            RGB(130, 80, 180)};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 5 * size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP strip = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    auto* pixels = static_cast<DWORD*>(bits);
+    const double r = size / 2.0 - 1;
+    for (int i = 0; i < 5; ++i)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+                if (dx * dx + dy * dy <= r * r)
+                    pixels[y * 5 * size + i * size + x] = 0xFF000000u | (GetRValue(kColours[i]) << 16) |
+                                                          (GetGValue(kColours[i]) << 8) | GetBValue(kColours[i]);
+            }
+    images.AddImage(strip);
+    DeleteObject(strip);
+}
+
 class CRibbonFrame : public CFrameWndEx {
 public:
     CMFCRibbonBar ribbon;
@@ -32,6 +56,8 @@ public:
         if (CFrameWndEx::OnCreate(create) == -1 || !ribbon.Create(this))
             return -1;
         CMFCRibbonCategory* home = ribbon.AddCategory(L"Home\nH", 0, 0);
+        FillImages(home->GetSmallImages(), 16);
+        FillImages(home->GetLargeImages(), 32);
         CMFCRibbonPanel* recording = home->AddPanel(L"Recording");
         recording->Add(new CMFCRibbonButton(kRecord, L"Record", 0, 0));
         recording->Add(new CMFCRibbonButton(kPlay, L"Play", 1, -1));
@@ -46,6 +72,8 @@ public:
         settings->Add(new CMFCRibbonButton(kOptions + 2, L"Preferences", 4, 4));
         settings->Add(new CMFCRibbonButton(kOptions + 3, L"Devices", 2, 2));
         CMFCRibbonCategory* view = ribbon.AddCategory(L"View", 0, 0);
+        FillImages(view->GetSmallImages(), 16);
+        FillImages(view->GetLargeImages(), 32);
         view->AddPanel(L"Zoom")->Add(new CMFCRibbonButton(kOptions + 4, L"Zoom in", 1, 1));
         ribbon.SetActiveCategory(home);
         RecalcLayout();
@@ -134,6 +162,27 @@ TEST_F(RibbonBarTest, PanelsCollapseFromTheRightWhenTheWindowIsNarrow)
     CMFCRibbonPanel* settings = Home()->GetPanel(2);
     EXPECT_EQ(nullptr, settings->HitTest(settings->GetRect().CenterPoint()));
     EXPECT_LE(settings->GetRect().right, 300);
+}
+
+TEST_F(RibbonBarTest, PanelsShrinkTheirLargeButtonsBeforeTheyCollapse)
+{
+    Make(900);
+    CMFCRibbonPanel* settings = Home()->GetPanel(2);
+    CMFCRibbonBaseElement* preferences = settings->GetElement(0);
+    ASSERT_TRUE(preferences->IsLargeMode());
+    // Narrow the window until the rightmost panel first gives way.
+    int width = 900;
+    while (width > 200 && settings->GetShrinkLevel() == 0 && !settings->IsCollapsed()) {
+        width -= 5;
+        frame->SetWindowPos(nullptr, 0, 0, width, 400, SWP_NOMOVE | SWP_NOZORDER);
+        win32::PumpUntilIdle();
+    }
+    EXPECT_FALSE(settings->IsCollapsed()) << "at " << width;
+    EXPECT_EQ(1, settings->GetShrinkLevel());
+    EXPECT_FALSE(preferences->IsLargeMode());
+    EXPECT_TRUE(preferences->IsIntermediateMode()) << "small image, text beside";
+    EXPECT_EQ(preferences->GetRect().left, settings->GetElement(1)->GetRect().left) << "stacked in one column";
+    EXPECT_EQ(0, Home()->GetPanel(1)->GetShrinkLevel()) << "the panels to the left keep their size";
 }
 
 TEST_F(RibbonBarTest, PointerHighlightsAndAClickSendsTheCommandAtOnce)

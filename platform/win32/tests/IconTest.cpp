@@ -43,6 +43,41 @@ TEST(IconTest, LoadsTheNearestSizeOfTheGroupAndDrawsItWithAlpha)
     EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(999)), nullptr);
 }
 
+TEST(IconTest, AnIconMadeFromBitmapsTakesTheColoursAlphaOrElseTheMask)
+{
+    // A 4 x 4 colour bitmap, all red; its left column transparent by alpha or by mask.
+    const DWORD red = 0x00DC2828u;
+    std::vector<DWORD> colour(16, red);
+    std::vector<BYTE> mask(4 * 2, 0); // monochrome rows are word-aligned: 2 bytes each
+    for (int y = 0; y < 4; ++y)
+        mask[static_cast<size_t>(y * 2)] = 0x80; // the leftmost pixel set: transparent
+    struct {
+        const char* what;
+        bool withAlpha;
+    } cases[] = {{"alpha", true}, {"mask", false}};
+    for (const auto& c : cases) {
+        std::vector<DWORD> pixels = colour;
+        if (c.withAlpha)
+            for (int i = 0; i < 16; ++i)
+                pixels[static_cast<size_t>(i)] |= i % 4 == 0 ? 0u : 0xFF000000u;
+        HBITMAP colourBitmap = CreateBitmap(4, 4, 1, 32, pixels.data());
+        HBITMAP maskBitmap = CreateBitmap(4, 4, 1, 1, mask.data());
+        ICONINFO info{TRUE, 0, 0, maskBitmap, colourBitmap};
+        HICON icon = CreateIconIndirect(&info);
+        ASSERT_NE(nullptr, icon) << c.what;
+        EXPECT_TRUE(DeleteObject(colourBitmap)) << c.what << ": the icon keeps copies";
+        EXPECT_TRUE(DeleteObject(maskBitmap));
+        std::vector<BYTE> surface(8 * 8 * 4, 0xFF);
+        HDC dc = win32::CreatePixelsDC(surface.data(), 8, 8, 8 * 4);
+        EXPECT_TRUE(DrawIconEx(dc, 0, 0, icon, 8, 8, 0, nullptr, DI_NORMAL)) << "stretched to 8 x 8";
+        EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 0, 3)) << c.what;
+        EXPECT_EQ(RGB(220, 40, 40), GetPixel(dc, 5, 5)) << c.what;
+        DeleteDC(dc);
+        EXPECT_TRUE(DestroyIcon(icon));
+    }
+    EXPECT_EQ(nullptr, CreateIconIndirect(nullptr));
+}
+
 TEST(IconTest, AWindowKeepsItsBigAndSmallIcon)
 {
     WNDCLASSW windowClass{};

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct IStream;
@@ -37,6 +38,7 @@ enum Status {
     ValueOverflow = 11,
     AccessDenied = 12,
     UnknownImageFormat = 13,
+    FontFamilyNotFound = 14,
     UnsupportedGdiplusVersion = 17,
     GdiplusNotInitialized = 18,
 };
@@ -59,7 +61,18 @@ enum InterpolationMode {
     InterpolationModeHighQualityBicubic = 7,
 };
 
-enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2 };
+enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2, UnitPoint = 3 };
+
+enum FontStyle { FontStyleRegular = 0, FontStyleBold = 1, FontStyleItalic = 2 };
+
+enum TextRenderingHint {
+    TextRenderingHintSystemDefault = 0,
+    TextRenderingHintSingleBitPerPixelGridFit = 1,
+    TextRenderingHintSingleBitPerPixel = 2,
+    TextRenderingHintAntiAliasGridFit = 3,
+    TextRenderingHintAntiAlias = 4,
+    TextRenderingHintClearTypeGridFit = 5,
+};
 
 using DebugEventProc = void (*)(INT level, CHAR* message);
 
@@ -220,6 +233,73 @@ private:
     std::unique_ptr<Lock> lock_;
 };
 
+struct PointF {
+    PointF() = default;
+    PointF(REAL x, REAL y) : X(x), Y(y) {}
+    REAL X = 0;
+    REAL Y = 0;
+};
+
+struct RectF {
+    RectF() = default;
+    RectF(REAL x, REAL y, REAL width, REAL height) : X(x), Y(y), Width(width), Height(height) {}
+    REAL X = 0;
+    REAL Y = 0;
+    REAL Width = 0;
+    REAL Height = 0;
+};
+
+/// A font family by name. Text is drawn with the one family the layer
+/// installs (as GDI's), so any named family is available; an empty name is not.
+class FontFamily {
+public:
+    FontFamily() : status_(FontFamilyNotFound) {}
+    explicit FontFamily(const WCHAR* name, const void* collection = nullptr);
+    static const FontFamily* GenericSansSerif();
+    BOOL IsAvailable() const { return status_ == Ok; }
+    Status GetLastStatus() const { return status_; }
+    const std::wstring& GetName() const { return name_; }
+
+private:
+    std::wstring name_;
+    Status status_ = Ok;
+};
+
+class Font {
+public:
+    /// `emSize` in `unit` (pixels or points).
+    Font(const FontFamily* family, REAL emSize, INT style = FontStyleRegular, Unit unit = UnitPoint);
+    Status GetLastStatus() const { return status_; }
+    /// The em size in pixels.
+    REAL GetPixelSize() const { return pixels_; }
+    INT GetStyle() const { return style_; }
+    const std::wstring& GetFamilyName() const { return family_; }
+
+private:
+    std::wstring family_;
+    REAL pixels_ = 0;
+    INT style_ = FontStyleRegular;
+    Status status_ = Ok;
+};
+
+class Brush {
+public:
+    virtual ~Brush() = default;
+};
+
+class SolidBrush : public Brush {
+public:
+    explicit SolidBrush(const Color& color) : color_(color) {}
+    Status GetColor(Color* color) const
+    {
+        *color = color_;
+        return Ok;
+    }
+
+private:
+    Color color_;
+};
+
 class Graphics {
 public:
     explicit Graphics(HDC dc);
@@ -235,6 +315,11 @@ public:
     Status DrawImage(Image* image, INT x, INT y);
     Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
     Status DrawImage(Image* image, const Rect& dest);
+    Status SetTextRenderingHint(TextRenderingHint hint);
+    /// Text is drawn on a graphics of a device context (NotImplemented on an
+    /// image's), in one line from `origin` (its top left).
+    Status MeasureString(const WCHAR* text, INT length, const Font* font, const PointF& origin, RectF* bounds) const;
+    Status DrawString(const WCHAR* text, INT length, const Font* font, const PointF& origin, const Brush* brush);
     Status DrawImage(Image* image, const Rect& dest, INT sourceX, INT sourceY, INT sourceWidth, INT sourceHeight,
                      Unit sourceUnit, const void* attributes = nullptr, void* callback = nullptr,
                      void* callbackData = nullptr);
@@ -243,6 +328,7 @@ private:
     HDC dc_ = nullptr;
     Image* image_ = nullptr;
     InterpolationMode interpolation_ = InterpolationModeBilinear;
+    TextRenderingHint textHint_ = TextRenderingHintSystemDefault;
     Status status_ = Ok;
 };
 

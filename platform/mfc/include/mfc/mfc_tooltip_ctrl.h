@@ -10,6 +10,7 @@
 #include <mfc/tooltip_info.h>
 
 class CDC;
+class CMFCRibbonBaseElement;
 
 class CMFCToolTipCtrl : public CToolTipCtrl {
     DECLARE_DYNCREATE(CMFCToolTipCtrl)
@@ -23,6 +24,9 @@ public:
     const CString& GetDescription() const { return m_strDescription; }
     /// A fixed screen position for the tip instead of the pointer's.
     void SetLocation(CPoint point) { m_ptLocation = point; }
+    /// The ribbon element the tip is shown for (its bar sets it while the tip is up).
+    void SetHotRibbonElement(CMFCRibbonBaseElement* element) { m_pHotElement = element; }
+    CMFCRibbonBaseElement* GetHotRibbonElement() const { return m_pHotElement; }
 
     virtual CSize GetIconSize() { return CSize(0, 0); }
     virtual void OnFillBackground(CDC* dc, CRect rect, COLORREF& textColor, COLORREF& borderColor);
@@ -38,6 +42,8 @@ public:
     BOOL OnEraseBkgnd(CDC* dc);
 
 protected:
+    /// Draws, or measures, the description word-wrapped at `width` pixels.
+    CSize DrawDescriptionText(CDC* dc, CRect rect, BOOL calcOnly, int width);
     /// The size the tip needs for its label, description and icon.
     CSize CalculateSize(CDC* dc);
     int HorizontalMargin() const { return m_Params.m_bRoundedCorners ? 6 : 4; }
@@ -46,6 +52,7 @@ protected:
     CMFCToolTipInfo m_Params;
     CString m_strDescription;
     CPoint m_ptLocation{-1, -1};
+    CMFCRibbonBaseElement* m_pHotElement = nullptr;
     CSize m_sizeLabel;
     CSize m_sizeDescription;
 

@@ -9,17 +9,27 @@
 #include <mfc/base_pane.h>
 #include <mfc/doc_view_types.h>
 #include <mfc/ribbon_category.h>
+#include <mfc/string.h>
 
 #include <memory>
 #include <vector>
 
 constexpr UINT AFX_IDW_RIBBON_BAR = 0xE806;
 
+class CMFCRibbonApplicationButton;
+class CMFCRibbonButton;
+class CToolTipCtrl;
+class CMFCRibbonMainPanel;
+class CMFCRibbonPanelMenu;
+
 class CMFCRibbonBar : public CBasePane {
     DECLARE_DYNAMIC(CMFCRibbonBar)
 public:
     static constexpr int kTabHeight = 24;
     static constexpr int kCategoryHeight = 94;
+    /// The row above the tabs that holds the quick access toolbar; there while
+    /// the bar has an application button or quick access commands.
+    static constexpr int kCaptionHeight = 26;
     /// Hide state of a minimised bar that shows only its tabs.
     static constexpr int AFX_RIBBONBAR_HIDE_ELEMENTS = 1;
 
@@ -42,6 +52,44 @@ public:
     /// `forceRestore` opens the category of a minimised bar.
     virtual BOOL SetActiveCategory(CMFCRibbonCategory* category, BOOL forceRestore = FALSE);
 
+    /// The button at the top left (the bar does not own it); it may be set
+    /// before the window exists.
+    void SetApplicationButton(CMFCRibbonApplicationButton* button, CSize size);
+    CMFCRibbonApplicationButton* GetApplicationButton() const { return m_pMainButton; }
+    /// The category behind the application button, which has no tab; its one
+    /// panel is the application menu. Made once, later calls give the same panel.
+    CMFCRibbonMainPanel* AddMainCategory(LPCWSTR name, UINT smallImagesId, UINT largeImagesId,
+                                         CSize smallImageSize = CSize(16, 16), CSize largeImageSize = CSize(32, 32));
+    CMFCRibbonCategory* GetMainCategory() const { return m_pMainCategory.get(); }
+    /// A category without a tab whose elements exist only to be shown on the
+    /// quick access toolbar.
+    CMFCRibbonCategory* AddQATOnlyCategory(LPCWSTR name, UINT smallImagesId, CSize smallImageSize = CSize(16, 16));
+    CMFCRibbonCategory* GetQATOnlyCategory() const { return m_pQATOnlyCategory.get(); }
+    /// The command ids of the quick access toolbar, in order.
+    void GetQuickAccessCommands(CList<UINT, UINT>& commands) const;
+    /// The toolbar shows a copy of the first element of each id (ids that no
+    /// element has are kept but show nothing).
+    void SetQuickAccessCommands(const CList<UINT, UINT>& commands, BOOL recalcLayout = TRUE);
+    int GetQuickAccessCount() const { return static_cast<int>(m_arQuickAccess.size()); }
+    CMFCRibbonBaseElement* GetQuickAccessElement(int index) const;
+    /// The first element with the command id, in the categories, the main
+    /// category or the quick-access-only one.
+    CMFCRibbonBaseElement* FindByID(UINT id) const;
+
+    /// Opens the application menu below the application button.
+    BOOL ShowApplicationMenu();
+    /// Opens a button's drop-down (its sub-items, or an undo button's list) below it.
+    BOOL ShowElementMenu(CMFCRibbonButton* button);
+    /// Opens a collapsed panel's elements as a menu below it.
+    BOOL ShowPanelMenu(CMFCRibbonPanel* panel);
+    /// The open popup (the application menu), or null.
+    CMFCRibbonPanelMenu* GetActivePopup() const { return m_pPopup; }
+    void OnPopupClosed(CMFCRibbonPanelMenu* popup);
+
+    /// The tip that shows an element's tooltip text and description after the
+    /// hover delay; its class and look are the tooltip manager's for ribbons.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+
     /// 0 shown, AFX_RIBBONBAR_HIDE_ELEMENTS while minimised.
     int GetHideFlags() const { return m_dwHideFlags; }
     void SetHideFlags(int flags) { m_dwHideFlags = flags; }
@@ -54,6 +102,9 @@ public:
     /// The update pass over every element of every category.
     virtual void UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
+    /// Opens an element's drop-down popup below the element; it deletes itself.
+    /// FALSE (and the popup deleted) when another popup is open.
+    BOOL ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup);
     /// The element under the point, or null (of the active category).
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     /// The pointer entered or left an element (null for none).
@@ -68,8 +119,17 @@ public:
     void OnMouseLeave();
     /// Nothing stays pressed or highlighted (the pointer left, a popup opened).
     void OnCancelMode();
+    void OnDestroy();
+    void OnNeedToolTipText(NMHDR* header, LRESULT* result);
+    void OnToolTipPop(NMHDR* header, LRESULT* result);
 
 protected:
+    int CaptionHeight() const;
+    /// Opens the popup with its top left at the client point; it deletes itself.
+    BOOL ShowPopup(CMFCRibbonPanelMenu* popup, CPoint at);
+    /// Copies of the quick access elements, remade from the ids.
+    void RebuildQuickAccess();
+
     std::vector<std::unique_ptr<CMFCRibbonCategory>> m_arCategories;
     CMFCRibbonCategory* m_pActiveCategory = nullptr;
     CMFCRibbonBaseElement* m_pPressed = nullptr;
@@ -77,6 +137,22 @@ protected:
     BOOL m_bReplaceFrameCaption = TRUE;
     int m_dwHideFlags = 0;
     BOOL m_bTracking = FALSE;
+    CMFCRibbonApplicationButton* m_pMainButton = nullptr;
+    CSize m_sizeMainButton;
+    std::unique_ptr<CMFCRibbonCategory> m_pMainCategory;
+    CMFCRibbonMainPanel* m_pMainPanel = nullptr;
+    std::unique_ptr<CMFCRibbonCategory> m_pQATOnlyCategory;
+    std::vector<UINT> m_arQuickAccessIds;
+    std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arQuickAccess;
+    CMFCRibbonPanelMenu* m_pPopup = nullptr;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CMFCRibbonBaseElement* m_pToolTipElement = nullptr;
+    CString m_strToolTipText;
+
+private:
+    void CreateToolTip();
+    /// The tip's tool covers the element under the pointer (nothing for none).
+    void SetToolTipElement(CMFCRibbonBaseElement* element);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,8 @@
 #include <mfc/geometry.h>
 #include <mfc/string.h>
 
+#include <win32/gdi.h>
+
 class CDC;
 class CFrameWnd;
 class CMFCRibbonCmdUI;
@@ -57,22 +59,51 @@ public:
     /// Elements that can shrink to their small image alone.
     virtual BOOL HasCompactMode() const { return FALSE; }
     virtual BOOL HasLargeMode() const { return FALSE; }
+    /// Elements that can show their small image with their text (the size
+    /// between large and compact).
+    virtual BOOL HasIntermediateMode() const { return FALSE; }
+    /// The size of the element's small or large picture, 0 x 0 without one.
+    virtual CSize GetImageSize(BOOL) const { return CSize(); }
+    /// A narrow bar shrinks elements: compact shows the small image alone.
+    virtual void SetCompactMode(BOOL compact = TRUE) { m_bCompactMode = compact; }
+    BOOL IsCompactMode() const { return m_bCompactMode; }
+    BOOL IsIntermediateMode() const { return !m_bIsLargeMode && !m_bCompactMode; }
 
     /// The size the element wants in its bar.
     virtual CSize GetRegularSize(CDC* dc);
     virtual void OnDraw(CDC* dc);
+    /// Draws one of the element's texts; colour -1 keeps the DC's text colour.
+    virtual void DrawRibbonText(CDC* dc, const CString& text, CRect rect, UINT format, COLORREF colour = CLR_INVALID);
     /// Repaints the element's rectangle in its window.
     virtual void Redraw();
     /// The user clicked the element: its command goes to the owner of its
     /// window at once (sent, not posted), so that the element may read its
     /// own state while the command runs. Disabled elements send nothing.
     virtual void OnClick(CPoint point);
+    /// The button went down on the element; moves follow until it comes up.
+    virtual void OnLButtonDown(CPoint) {}
+    virtual void OnMouseMove(CPoint) {}
+    /// The element under the point: this one, or a part of a composite element.
+    virtual CMFCRibbonBaseElement* HitTest(CPoint point);
     virtual BOOL NotifyCommand(BOOL withDelay = FALSE);
     /// The update pass for this element's command: the frame's update handler
     /// (or, with `disableIfNoHandler`, the lack of any handler) sets its state.
     virtual void OnUpdateCmdUI(CMFCRibbonCmdUI* cmdUI, CFrameWnd* target, BOOL disableIfNoHandler);
     /// The displayed check changed (by the update pass or a click).
     virtual void OnCheck(BOOL check) { m_bIsChecked = check; }
+
+    /// Takes the id, texts and looks of `source`: the quick access toolbar
+    /// shows copies of the elements it names.
+    virtual void CopyFrom(const CMFCRibbonBaseElement& source);
+    /// The element this one was copied from, null for an original.
+    CMFCRibbonBaseElement* GetOriginal() const { return m_pOriginal; }
+    void SetOriginal(CMFCRibbonBaseElement* original) { m_pOriginal = original; }
+    /// Shown as an item of a popup menu (picture, text beside) or as a picture
+    /// alone on the quick access toolbar.
+    BOOL IsMenuMode() const { return m_bIsMenuMode; }
+    void SetMenuMode(BOOL menu) { m_bIsMenuMode = menu; }
+    BOOL IsQuickAccessMode() const { return m_bQuickAccessMode; }
+    void SetQuickAccessMode(BOOL quickAccess) { m_bQuickAccessMode = quickAccess; }
 
 protected:
     friend class CMFCRibbonCmdUI;
@@ -90,4 +121,8 @@ protected:
     BOOL m_bIsChecked = FALSE;
     BOOL m_bIsDisabled = FALSE;
     BOOL m_bIsLargeMode = FALSE;
+    BOOL m_bIsMenuMode = FALSE;
+    BOOL m_bCompactMode = FALSE;
+    BOOL m_bQuickAccessMode = FALSE;
+    CMFCRibbonBaseElement* m_pOriginal = nullptr;
 };

@@ -6,6 +6,8 @@
 
 #include <mfc/ribbon_base_element.h>
 
+class CMFCToolBarImages;
+
 #include <memory>
 #include <vector>
 
@@ -25,24 +27,45 @@ public:
     void SetImageIndex(int index, BOOL large);
     BOOL HasLargeMode() const override { return m_nLargeImageIndex >= 0; }
     BOOL HasCompactMode() const override { return FALSE; }
-    /// The size of the image of that look (0 x 0 without one).
-    virtual CSize GetImageSize(BOOL large) const;
+    BOOL HasIntermediateMode() const override { return !m_strText.IsEmpty(); }
+    CSize GetImageSize(BOOL large) const override;
+    /// The description shows beside a large button's text too.
+    void SetAlwaysShowDescription(BOOL show = TRUE) { m_bAlwaysShowDescription = show; }
+    BOOL IsAlwaysShowDescription() const { return m_bAlwaysShowDescription; }
 
     /// The button takes ownership of the sub-item.
     void AddSubItem(CMFCRibbonBaseElement* item, int index = -1);
     int GetSubItemCount() const { return static_cast<int>(m_arSubItems.size()); }
     CMFCRibbonBaseElement* GetSubItem(int index) const;
     void RemoveAllSubItems() { m_arSubItems.clear(); }
-    BOOL HasMenu() const { return !m_arSubItems.empty(); }
+    /// Whether the button drops a list down (an arrow is drawn).
+    virtual BOOL HasMenu() const { return !m_arSubItems.empty(); }
+    /// The button part runs the command; without it the whole button drops
+    /// its list down.
+    BOOL IsDefaultCommand() const { return m_bIsDefaultCommand; }
+    void SetDefaultCommand(BOOL defaultCommand) { m_bIsDefaultCommand = defaultCommand; }
+    /// Whether the point lies on the part that drops the list down.
+    BOOL IsMenuAreaHit(CPoint point) const;
+    /// A click on the drop-down part (or anywhere, without a default command)
+    /// opens the list; elsewhere it sends the command.
+    void OnClick(CPoint point) override;
 
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
-    /// Draws the picture of the image index (the strips are the caller's).
+    /// Draws the picture of the image index from its category's list (for a
+    /// copy, the original's); nothing when the list has no such picture.
     virtual void DrawImage(CDC* dc, const CRect& rect, BOOL large);
+    /// The category list its pictures come from, null outside a category.
+    CMFCToolBarImages* GetImageList(BOOL large) const;
+    void CopyFrom(const CMFCRibbonBaseElement& source) override;
 
 protected:
+    /// The drop-down arrow, its tip centred below (x, y + 2); grey when disabled.
+    void DrawArrow(CDC* dc, int x, int y) const;
+
     int m_nSmallImageIndex = -1;
     int m_nLargeImageIndex = -1;
     BOOL m_bAlwaysShowDescription = FALSE;
+    BOOL m_bIsDefaultCommand = TRUE;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arSubItems;
 };

@@ -5,6 +5,7 @@
 // category owns its panels; the bar owns the category.
 
 #include <mfc/ribbon_panel.h>
+#include <mfc/toolbar_images.h>
 
 #include <win32/types.h>
 
@@ -28,6 +29,9 @@ public:
     CWnd* GetParentWnd() const;
     CSize GetImageSize(BOOL large) const { return large ? m_sizeLarge : m_sizeSmall; }
     void SetImageSizes(CSize small, CSize large);
+    /// The pictures its elements name by their small and large image index.
+    CMFCToolBarImages& GetSmallImages() { return m_SmallImages; }
+    CMFCToolBarImages& GetLargeImages() { return m_LargeImages; }
 
     /// Appends a panel made from the class (CMFCRibbonPanel when null); null
     /// when the class makes no panel.
@@ -67,6 +71,8 @@ protected:
     CMFCRibbonBaseElement* m_pHighlighted = nullptr;
     CSize m_sizeSmall{16, 16};
     CSize m_sizeLarge{32, 32};
+    CMFCToolBarImages m_SmallImages;
+    CMFCToolBarImages m_LargeImages;
     CRect m_rectTab;
     CRect m_rect;
     BOOL m_bIsVisible = TRUE;

@@ -41,6 +41,12 @@ public:
     /// Drops the highlight at once (the pointer left the bar).
     virtual void OnCancelMode();
     BOOL IsCollapsed() const { return m_bIsCollapsed; }
+    /// How far a narrow bar shrinks the panel before collapsing it: 0 full
+    /// size, 1 large elements with a text take their intermediate size (small
+    /// image, text beside), 2 small ones that can go compact show their image alone.
+    static constexpr int kShrinkLevels = 3;
+    void SetShrinkLevel(int level) { m_nShrinkLevel = level; }
+    int GetShrinkLevel() const { return m_nShrinkLevel; }
 
     void SetCenterColumnVert(BOOL center = TRUE) { m_bCenterColumnVert = center; }
     BOOL IsCenterColumnVert() const { return m_bCenterColumnVert; }
@@ -59,6 +65,20 @@ public:
     /// The element under the point (of its window), or null.
     CMFCRibbonBaseElement* HitTest(CPoint point) const;
     virtual void OnDraw(CDC* dc);
+
+    // The panel shown in a popup (a collapsed panel's menu, the application
+    // menu): the elements in the order the keyboard walks them, their places
+    // in the popup's client area, and its painting.
+    virtual std::vector<CMFCRibbonBaseElement*> GetMenuElements() const;
+    /// Places the elements for the popup; the client size it needs.
+    virtual CSize RepositionMenu(CDC* dc);
+    virtual void OnDrawMenu(CDC* dc, const CRect& client);
+    /// Places elements one below the other from the top left of a popup; the
+    /// client size they need.
+    static CSize RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements);
+    /// A popup's plain background and the elements on it.
+    static void DrawColumn(CDC* dc, const CRect& client, const std::vector<CMFCRibbonBaseElement*>& elements);
+
     /// The window the panel is drawn in (its bar), or null.
     CWnd* GetParentWnd() const;
     /// Repaints the panel's rectangle of its window.
@@ -73,6 +93,7 @@ protected:
     BOOL m_bIsCollapsed = FALSE;
     BOOL m_bCenterColumnVert = FALSE;
     BOOL m_bJustifyColumns = FALSE;
+    int m_nShrinkLevel = 0;
 
 private:
     struct Column {

@@ -31,7 +31,10 @@ public:
     void DismissPopup();
     /// The cancel row's text for the present action number.
     CString GetCancelRowText() const;
+    /// The arrow opens the list (its window, over the model above); the
+    /// button part sends the command for one action.
     void OnClick(CPoint point) override;
+    BOOL HasMenu() const override { return TRUE; }
 
 protected:
     /// The list closed; `picked` tells whether an entry was chosen.

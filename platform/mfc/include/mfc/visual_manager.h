@@ -29,6 +29,12 @@ public:
     static void SetDefaultManager(CRuntimeClass* managerClass);
 
     virtual void OnUpdateSystemColors() {}
+    /// The style description in use: a "STYLE_XML" resource of the
+    /// program with this id (0 for none).
+    static void SetStyleResourceID(UINT id) { m_nStyleResourceID = id; }
+    static UINT GetStyleResourceID() { return m_nStyleResourceID; }
+    /// The style description's text (UTF-8 in the resource); empty when there is none.
+    static CString LoadStyleXml();
     virtual void OnDrawRibbonCategory(CDC* dc, CMFCRibbonCategory* category, CRect rect);
     virtual void OnDrawRibbonCategoryTab(CDC* dc, const CRect& tab, LPCWSTR name, BOOL active, BOOL highlighted);
     /// Paints a panel's body and caption strip; returns the colour of its texts.
@@ -36,9 +42,15 @@ public:
     /// Paints a button's background for its state; returns the colour of its text.
     virtual COLORREF OnFillRibbonButton(CDC* dc, CMFCRibbonBaseElement* button);
     virtual COLORREF GetRibbonBarBackground() const;
+    /// The row of the quick access toolbar above the tabs.
+    virtual COLORREF GetRibbonCaptionBackground() const;
     virtual COLORREF GetRibbonPanelTextColor(CMFCRibbonPanel* panel) const;
+    /// The colour of the texts of disabled elements.
+    virtual COLORREF GetToolbarDisabledTextColor() const;
 
 protected:
+    static inline UINT m_nStyleResourceID = 0;
+
     /// The panel's background mixed from its plain and its highlighted look:
     /// alpha 0 is the plain panel, 255 the highlighted one.
     void DrawPanelBackground(CDC* dc, const CRect& rect, const CRect& caption, int alpha, BOOL collapsed);

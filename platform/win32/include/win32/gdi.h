@@ -236,6 +236,8 @@ constexpr BYTE DEFAULT_QUALITY = 0;
 constexpr BYTE ANTIALIASED_QUALITY = 4;
 constexpr BYTE CLEARTYPE_QUALITY = 5;
 constexpr BYTE DEFAULT_PITCH = 0;
+constexpr BYTE FIXED_PITCH = 1;
+constexpr BYTE VARIABLE_PITCH = 2;
 
 // DrawText flags.
 constexpr UINT DT_TOP = 0x0;

@@ -33,6 +33,19 @@ HANDLE LoadImageW(HINSTANCE module, LPCWSTR name, UINT type, int width, int heig
 /// module and name gives the same handle, which DestroyIcon leaves alone.
 HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 BOOL DestroyIcon(HICON icon);
+
+struct ICONINFO {
+    BOOL fIcon;
+    DWORD xHotspot;
+    DWORD yHotspot;
+    HBITMAP hbmMask;
+    HBITMAP hbmColor;
+};
+
+/// An icon of the colour bitmap's size from copies of the two bitmaps: a
+/// 32-bit colour bitmap with any alpha keeps its (straight) alpha, otherwise
+/// the mask's set pixels are transparent. The caller keeps both bitmaps.
+HICON CreateIconIndirect(const ICONINFO* info);
 /// Draws the icon blended over the DC, at its own size for 0 x 0 (the system's
 /// icon size with DI_DEFAULTSIZE).
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH background, UINT flags);

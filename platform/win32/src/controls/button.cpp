@@ -348,7 +348,11 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONUP: {
         if (!state->tracking)
             return 0;
-        const bool inside = state->pushed;
+        // The release point decides, as a subclass may keep the moves to itself.
+        RECT client{};
+        GetClientRect(window, &client);
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const bool inside = PtInRect(&client, point) != FALSE;
         state->tracking = false;
         state->pushed = false;
         Redraw(window);

@@ -8,6 +8,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -42,6 +44,17 @@ const BYTE* ResourceBytes(HINSTANCE module, LPCWSTR name, LPCWSTR type, DWORD& s
     return static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
 }
 
+BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
 /// The PNG scaled to width x height (nearest pixel) in a DIB section with premultiplied alpha.
 HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
 {
@@ -61,12 +74,7 @@ HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
         width = sourceWidth;
         height = sourceHeight;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    const BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap)
@@ -182,6 +190,43 @@ HICON LoadIconW(HINSTANCE module, LPCWSTR name)
     if (icon)
         shared.icons[{module, key}] = icon;
     return icon;
+}
+
+HICON CreateIconIndirect(const ICONINFO* info)
+{
+    BITMAP colour{};
+    if (!info || !info->hbmColor || GetObjectW(info->hbmColor, sizeof colour, &colour) == 0 || colour.bmWidth <= 0 ||
+        colour.bmHeight == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const int width = colour.bmWidth, height = std::abs(colour.bmHeight);
+    BITMAPINFO header = TopDown32(width, height);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<std::uint32_t> pixels(count), mask(count, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    const bool read =
+        GetDIBits(dc, info->hbmColor, 0, static_cast<UINT>(height), pixels.data(), &header, DIB_RGB_COLORS) == height;
+    if (read && info->hbmMask)
+        GetDIBits(dc, info->hbmMask, 0, static_cast<UINT>(height), mask.data(), &header, DIB_RGB_COLORS);
+    DeleteDC(dc);
+    if (!read)
+        return nullptr;
+    bool hasAlpha = colour.bmBitsPixel == 32;
+    if (hasAlpha)
+        hasAlpha = std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 24) != 0; });
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return nullptr;
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i];
+        const std::uint32_t alpha = hasAlpha ? p >> 24 : ((mask[i] & 0xFFFFFFu) ? 0 : 255);
+        auto channel = [&](int shift) { return ((((p >> shift) & 0xFF) * alpha + 127) / 255) << shift; };
+        out[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+    }
+    return static_cast<HICON>(Insert(std::make_shared<Icon>(bitmap, width, height)));
 }
 
 BOOL DestroyIcon(HICON icon)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace libtamberly {
+
+/// Gives the editor core's media import the application's audio and video file dialogs.
+void InstallImportDialogs();
+
+} // namespace libtamberly
