@@ -25,15 +25,26 @@ public:
     /// Calls SetChecked on every listener of `controlId`, in registration order.
     void NotifyChecked(unsigned int controlId, const bool& checked)
     {
+        Notify(controlId, &IControlStateListener::SetChecked, checked);
+    }
+
+    /// Calls Enable on every listener of `controlId`, in registration order.
+    void NotifyEnable(unsigned int controlId, const bool& enable)
+    {
+        Notify(controlId, &IControlStateListener::Enable, enable);
+    }
+
+private:
+    void Notify(unsigned int controlId, void (IControlStateListener::*operation)(bool), bool value)
+    {
         const std::deque<L> snapshot = listeners_;
         for (const L& listener : snapshot) {
             if (listener->GetControlId() != controlId || !IsRegistered(listener))
                 continue;
-            listener->SetChecked(checked);
+            ((*listener).*operation)(value);
         }
     }
 
-private:
     bool IsRegistered(const L& listener) const
     {
         return std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end();

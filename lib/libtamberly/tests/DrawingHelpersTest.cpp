@@ -11,7 +11,7 @@ namespace {
 TEST(TransparentBitmapTest, StretchedOverABackgroundLeavesItWhereAlphaIsZero)
 {
     libtamberly::CTransparentBitmap marker;
-    ASSERT_TRUE(marker.LoadBitmap(336)); // 2 x 2: opaque red top left, the rest transparent
+    ASSERT_TRUE(marker.LoadBitmap(9336)); // 2 x 2: opaque red top left, the rest transparent
     EXPECT_EQ(marker.GetBitmapDimension(), CSize(2, 2));
     CDC dc;
     dc.CreateCompatibleDC(nullptr);

@@ -92,10 +92,10 @@ public:
     void Pause() override { calls_.Add("playback.Pause"); }
     void MoveTo(std::uint32_t position) override { calls_.Add("playback.MoveTo " + std::to_string(position)); }
     void Seek(std::uint32_t position) override { calls_.Add("playback.Seek " + std::to_string(position)); }
-    void SetAudioVolume(double) override {}
-    void SetVideoVolume(double) override {}
-    double GetAudioVolume() const override { return 0.0; }
-    double GetVideoVolume() const override { return 0.0; }
+    void SetAudioVolume(double volume) override { audioVolume = volume; }
+    void SetVideoVolume(double volume) override { videoVolume = volume; }
+    double GetAudioVolume() const override { return audioVolume; }
+    double GetVideoVolume() const override { return videoVolume; }
     void ReloadTracks() override { calls_.Add("playback.ReloadTracks"); }
     void Close() override { calls_.Add("playback.Close"); }
     void SetPlayLimit(std::uint32_t limit) override
@@ -112,6 +112,8 @@ public:
     void OnCommand(const boost::shared_ptr<ICommand>&) override {}
     std::uint32_t trackMode = 0;
     bool failTrackMode = false;
+    double audioVolume = 1.0;
+    double videoVolume = 1.0;
 
 private:
     SCalls& calls_;

@@ -1,0 +1,301 @@
+#include <libtamberly/ATLControlStateListener.h>
+#include <libtamberly/AutoSelectObject.h>
+#include <libtamberly/DoubleCustomButtonStateListener.h>
+#include <libtamberly/Editor.h>
+#include <libtamberly/IPlaybackController.h>
+#include <libtamberly/IPresentationCursor.h>
+#include <libtamberly/ITimelineViewInfo.h>
+#include <libtamberly/MainWindowLink.h>
+#include <libtamberly/PresentationTimelineHeader.h>
+#include <libtamberly/SlidesController.h>
+#include <libtamberly/TextHelpers.h>
+
+#include <libpresentation/IAudioTracks.h>
+#include <libpresentation/INarration.h>
+#include <libpresentation/IPresentation.h>
+#include <libpresentation/IVideoTracks.h>
+
+#include <libi18n/Translate.h>
+
+#include <mfc/dc.h>
+#include <mfc/msg_map.h>
+#include <mfc/wnd_dc.h>
+
+#include <boost/make_shared.hpp>
+
+#include <win32/button.h>
+
+namespace libtamberly {
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(217, 221, 229);
+constexpr COLORREF kLine = RGB(134, 133, 131);
+constexpr int kRulerHeight = 30;
+constexpr int kSlidesHeight = 35;
+constexpr int kAudioHeight = 40;
+constexpr int kVideoHeight = 110;
+constexpr int kLabelLeft = 8;
+constexpr SIZE kToolSize{26, 20};
+// Captions of the tools until they have their images.
+constexpr wchar_t kFollowCaption[] = L"\u21A6";
+constexpr wchar_t kNextAnimationCaption[] = L"\u25B8";
+constexpr wchar_t kNextSlideCaption[] = L"\u25B8|";
+constexpr wchar_t kMuteCaption[] = L"\u266A";
+
+boost::shared_ptr<CPlainToolButton> Tool(const wchar_t* caption)
+{
+    return boost::make_shared<CPlainToolButton>(caption, kToolSize);
+}
+
+boost::shared_ptr<CDoubleCustomButtonEx> MutePair()
+{
+    auto pair = boost::make_shared<CDoubleCustomButtonEx>(Tool(kMuteCaption), Tool(kMuteCaption));
+    // The second button (unmute) shows while the sound is off.
+    pair->Second().SetPressed(true);
+    return pair;
+}
+
+unsigned int TrackCount(bool audio)
+{
+    const auto presentation = controller::CEditor::Instance().GetPresentation();
+    if (!presentation || !presentation->GetNarration())
+        return 0;
+    libpresentation::INarration& narration = *presentation->GetNarration();
+    if (audio) {
+        const auto tracks = narration.GetAudioTracks();
+        return tracks ? tracks->GetCount() : 0;
+    }
+    const auto tracks = narration.GetVideoTracks();
+    return tracks ? tracks->GetCount() : 0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPresentationTimelineHeader, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CPresentationTimelineHeader::CPresentationTimelineHeader(CSlidesController* slides)
+    : slides_(slides), follow_(Tool(kFollowCaption), Tool(kFollowCaption)), nextSlide_(Tool(kNextSlideCaption)),
+      nextAnimation_(Tool(kNextAnimationCaption)), audioMute_(MutePair()), videoMute_(MutePair())
+{
+    follow_.Second().SetPressed(true);
+    nextAnimationListener_ =
+        boost::make_shared<CATLControlStateListener<CPlainToolButton>>(*nextAnimation_, kNextAnimationId);
+    nextSlideListener_ = boost::make_shared<CATLControlStateListener<CPlainToolButton>>(*nextSlide_, kNextSlideId);
+    followListener_ = boost::make_shared<CDoubleCustomButtonStateListener>(follow_, kFollowId);
+    if (slides_) {
+        slides_->AddListener(nextAnimationListener_);
+        slides_->AddListener(nextSlideListener_);
+    }
+    CSettings& settings = controller::CEditor::Instance().GetSettings();
+    settings.AddListener(followListener_);
+    follow_.SetState(settings.GetFollowCursor() ? CDoubleCustomButtonEx::kSecond : CDoubleCustomButtonEx::kFirst);
+}
+
+CPresentationTimelineHeader::~CPresentationTimelineHeader()
+{
+    Unsubscribe();
+    if (slides_) {
+        slides_->RemoveListener(nextAnimationListener_.get());
+        slides_->RemoveListener(nextSlideListener_.get());
+    }
+    controller::CEditor::Instance().GetSettings().RemoveListener(followListener_.get());
+}
+
+BOOL CPresentationTimelineHeader::Create(CWnd* parent, DWORD style)
+{
+    return CWnd::Create(nullptr, L"", style, RECT{0, 0, kWidth, 110}, parent, kControlId);
+}
+
+int CPresentationTimelineHeader::OnCreate(LPCREATESTRUCTW create)
+{
+    if (CWnd::OnCreate(create) == -1)
+        return -1;
+    CreateFontWithFallback(font_, 13, L"Tahoma", FW_NORMAL);
+    follow_.Create(this, kFollowId, kFollowId);
+    follow_.First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_FOLLOW"));
+    follow_.Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_FOLLOW"));
+    nextAnimation_->Create(this, kNextAnimationId);
+    nextAnimation_->SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_NEXT_ANIM"));
+    nextSlide_->Create(this, kNextSlideId);
+    nextSlide_->SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_NEXT_SLIDE"));
+    audioMute_->Create(this, kMuteAudioId, kUnmuteAudioId);
+    audioMute_->First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_AUDIO"));
+    audioMute_->Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_AUDIO"));
+    videoMute_->Create(this, kMuteVideoId, kUnmuteVideoId);
+    videoMute_->First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
+    videoMute_->Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
+
+    timelineCookie_ =
+        controller::CEditor::Instance().GetTimelineController().AddListener([this](const unsigned int& event) {
+            if (event == controller::TIMELINE_EVENT_VIDEO_TRACKS_CHANGED ||
+                event == controller::TIMELINE_EVENT_AUDIO_TRACKS_CHANGED)
+                UpdateMuteButtons();
+        });
+    subscribed_ = true;
+
+    const CSettings& settings = controller::CEditor::Instance().GetSettings();
+    audioMute_->Show(settings.GetShowAudio());
+    videoMute_->Show(settings.GetShowVideo());
+    UpdateMuteButtons();
+    if (slides_)
+        slides_->UpdateControlsState(true);
+    return 0;
+}
+
+void CPresentationTimelineHeader::OnDestroy()
+{
+    Unsubscribe();
+    CWnd::OnDestroy();
+}
+
+void CPresentationTimelineHeader::Unsubscribe()
+{
+    if (!subscribed_)
+        return;
+    controller::CEditor::Instance().GetTimelineController().RemoveListener(timelineCookie_);
+    subscribed_ = false;
+}
+
+void CPresentationTimelineHeader::UpdateMuteButtons()
+{
+    audioMute_->Enable(TrackCount(true) > 0);
+    videoMute_->Enable(TrackCount(false) > 0);
+}
+
+void CPresentationTimelineHeader::RowTops(int& audioTop, int& videoTop) const
+{
+    const CSettings& settings = controller::CEditor::Instance().GetSettings();
+    int top = kRulerHeight + kSlidesHeight;
+    audioTop = settings.GetShowAudio() ? top : -1;
+    if (audioTop >= 0)
+        top += kAudioHeight;
+    videoTop = settings.GetShowVideo() ? top : -1;
+}
+
+BOOL CPresentationTimelineHeader::OnEraseBkgnd(CDC* dc)
+{
+    RECT client{};
+    GetClientRect(&client);
+    dc->FillSolidRect(&client, kBackground);
+    return TRUE;
+}
+
+void CPresentationTimelineHeader::OnPaint()
+{
+    CPaintDC dc(this);
+    RECT client{};
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kBackground);
+    CAutoSelectObject font(dc, font_);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(0x000000);
+
+    int audioTop = -1;
+    int videoTop = -1;
+    RowTops(audioTop, videoTop);
+    const auto band = [&](int top, int height, const wchar_t* key) {
+        if (key) {
+            RECT text{client.left + kLabelLeft, top, client.right, top + height};
+            dc.DrawText(Translate(key), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        }
+        dc.FillSolidRect(client.left, top + height - 1, client.right - client.left, 1, kLine);
+    };
+    band(0, kRulerHeight, nullptr);
+    band(kRulerHeight, kSlidesHeight, L"TQ_TIMELINE_SLIDES");
+    if (audioTop >= 0)
+        band(audioTop, kAudioHeight, L"TQ_TIMELINE_AUDIO");
+    if (videoTop >= 0)
+        band(videoTop, kVideoHeight, L"TQ_TIMELINE_VIDEO");
+    // The column's edge against the timeline.
+    dc.FillSolidRect(client.right - 1, client.top, 1, client.bottom - client.top, kLine);
+}
+
+void CPresentationTimelineHeader::OnSize(UINT type, int width, int height)
+{
+    CWnd::OnSize(type, width, height);
+    const int right = kWidth - 4 - kToolSize.cx;
+    follow_.MoveTo(POINT{113, 5});
+    const int slidesTop = kRulerHeight + (kSlidesHeight - kToolSize.cy) / 2;
+    nextAnimation_->MoveWindow(right - kToolSize.cx - 2, slidesTop, kToolSize.cx, kToolSize.cy, TRUE);
+    nextSlide_->MoveWindow(right, slidesTop, kToolSize.cx, kToolSize.cy, TRUE);
+    int audioTop = -1;
+    int videoTop = -1;
+    RowTops(audioTop, videoTop);
+    if (audioTop >= 0)
+        audioMute_->MoveTo(POINT{right, audioTop + (kAudioHeight - kToolSize.cy) / 2});
+    if (videoTop >= 0)
+        videoMute_->MoveTo(POINT{right, videoTop + 8});
+}
+
+BOOL CPresentationTimelineHeader::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED)
+        return CWnd::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case kFollowId:
+        OnFollow();
+        return TRUE;
+    case kNextAnimationId:
+        if (slides_)
+            slides_->SetNextAnimation();
+        return TRUE;
+    case kNextSlideId:
+        if (slides_)
+            slides_->SetNextSlide();
+        return TRUE;
+    case kMuteAudioId:
+        OnMute(*audioMute_, true, true);
+        return TRUE;
+    case kUnmuteAudioId:
+        OnMute(*audioMute_, true, false);
+        return TRUE;
+    case kMuteVideoId:
+        OnMute(*videoMute_, false, true);
+        return TRUE;
+    case kUnmuteVideoId:
+        OnMute(*videoMute_, false, false);
+        return TRUE;
+    default:
+        return CWnd::OnCommand(wParam, lParam);
+    }
+}
+
+void CPresentationTimelineHeader::OnFollow()
+{
+    auto& editor = controller::CEditor::Instance();
+    CSettings& settings = editor.GetSettings();
+    const bool follow = !settings.GetFollowCursor();
+    settings.SetFollowCursor(follow);
+    if (!follow)
+        return;
+    IMainWindowLink* link = GetMainWindowLink();
+    ITimelineViewInfo* view = link ? link->GetTimelineInfo() : nullptr;
+    if (!view)
+        return;
+    const std::uint32_t cursor = editor.GetPresentationCursor().GetPosition();
+    if (cursor < view->GetViewStart() || cursor > view->GetViewEnd()) {
+        view->ScrollTo(2, cursor, true);
+        view->Invalidate();
+    }
+}
+
+void CPresentationTimelineHeader::OnMute(CDoubleCustomButtonEx& pair, bool audio, bool mute)
+{
+    IPlaybackController& playback = controller::CEditor::Instance().GetPlaybackController();
+    if (audio)
+        playback.SetAudioVolume(mute ? 0.0 : 1.0);
+    else
+        playback.SetVideoVolume(mute ? 0.0 : 1.0);
+    pair.SetState(mute ? CDoubleCustomButtonEx::kSecond : CDoubleCustomButtonEx::kFirst);
+    if (IMainWindowLink* link = GetMainWindowLink())
+        link->ScheduleTimelineRepaint();
+}
+
+} // namespace libtamberly
