@@ -14,6 +14,8 @@
 #include <tamberly_ui/PresentationTimelinePane.h>
 
 #include <libtamberly/CursorListenerImpl.h>
+#include <libtamberly/IControlStateListener.h>
+#include <libtamberly/IControlsStateDispatcher.h>
 #include <libtamberly/MainWindowLink.h>
 #include <libtamberly/TamberlyState.h>
 
@@ -23,11 +25,14 @@
 
 #include <dvkutils/gdiplus.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <mfc/ribbon_slider.h>
 #include <mfc/ribbon_status_bar.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PowerPoint {
@@ -201,12 +206,17 @@ private:
     /// Stops what plays, records or runs a synchronised session.
     void StopEverything();
     void ShowPane(CBasePane* pane, bool show);
+    /// The ribbon control follows the enabled state `dispatcher` gives for `controlId`.
+    void FollowControlState(libribbon::IRibbonControl* control, unsigned int controlId,
+                            IControlsStateDispatcher& dispatcher);
+    /// The dispatchers forget the ribbon's controls before the ribbon goes.
+    void RemoveControlStateListeners();
 
     dvkutils::gdiplus_holder gdiplus_;
     CPlaceholderWnd previewArea_{L"Preview", RGB(128, 128, 128)};
     CNotesPane notesPane_;
     CPlaceholderPane thumbnailsPane_{L"Slides"};
-    CPresentationTimelinePane timelinePane_;
+    CPresentationTimelinePane timelinePane_{&GetCursorMover()};
     CPlaceholderPane playbackPane_{L"Playback"};
     CMFCRibbonStatusBar statusBar_;
     CMFCRibbonStatusBarPane* scaleLabel_ = nullptr;
@@ -225,6 +235,7 @@ private:
     std::wstring recordAudioId_;
     std::wstring recordVideoId_;
     bool firstLoad_ = true;
+    std::vector<std::pair<IControlsStateDispatcher*, boost::shared_ptr<IControlStateListener>>> stateListeners_;
 };
 
 } // namespace libtamberly

@@ -71,6 +71,7 @@ CMainFrame::~CMainFrame()
 {
     if (historySubscribed_)
         controller::CEditor::Instance().GetCommands().RemoveListener(historyCookie_);
+    RemoveControlStateListeners();
     if (GetMainWindowLink() == this)
         SetMainWindowLink(nullptr);
 }
@@ -205,6 +206,7 @@ void CMainFrame::OnDestroy()
     } catch (...) {
         // Stale caches stay until the next run; the window must go all the same.
     }
+    RemoveControlStateListeners();
     if (GetMainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (GetMainWindow() == m_hWnd)
@@ -271,9 +273,7 @@ LRESULT CMainFrame::OnGetTimelineWindow(WPARAM, LPARAM)
 void CMainFrame::OnCursorChanged(unsigned int position)
 {
     const unsigned int state = controller::CEditor::Instance().GetState().Get();
-    const bool idle = state == 0 || state == 2 || state == 3;
-    EnableControls(L"TQ_BUT_NEXT_SLIDE", idle);
-    EnableControls(L"TQ_BUT_NEXT_ANIM", idle);
+    timelinePane_.GetSlidesController().UpdateControlsState(state == 0 || state == 2 || state == 3);
     EnableControls(L"TQ_BUT_ZOOM", position < controller::GetSlidesDuration());
 }
 
