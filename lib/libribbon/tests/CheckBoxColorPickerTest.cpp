@@ -110,15 +110,17 @@ TEST_F(CheckBoxColorPickerTest, ThePaletteOpensBelowTheArrowAndPreviewsUnderTheP
     const CRect face = element->GetRect();
     ClickAt(CPoint(face.right - 5, face.CenterPoint().y));
     ASSERT_TRUE(element->IsPopupShown());
-    // Cells of 18 x 18 pixels, 2 apart, from (3, 3).
+    // Under the group's caption (18 pixels and a gap of 2 from y = 3), cells
+    // of 18 x 18 pixels, 2 apart.
     HWND palette = GetCapture();
     SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(12, 12));
-    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(52, 12));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(12, 32));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(52, 32));
     win32::PumpUntilIdle();
     EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-colour-palette.png"));
-    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(150, 12));
-    SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(52, 12));
-    SendMessageW(palette, WM_LBUTTONUP, 0, MAKELPARAM(52, 12));
+    SendMessageW(palette, WM_MOUSEMOVE, 0, MAKELPARAM(150, 32));
+    SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(52, 32));
+    SendMessageW(palette, WM_LBUTTONUP, 0, MAKELPARAM(52, 32));
     win32::PumpUntilIdle();
     EXPECT_EQ((std::vector<Seen>{{6, kRed}, {6, kBlue}, {7, CLR_INVALID}, {5, 0}}), seen);
     EXPECT_EQ(kBlue, picker->GetColor());

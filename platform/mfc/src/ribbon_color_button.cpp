@@ -56,6 +56,18 @@ void CMFCRibbonColorButton::EnableOtherButton(LPCWSTR label, LPCWSTR toolTip)
     m_strOtherToolTip = toolTip ? toolTip : m_strOtherText.GetString();
 }
 
+int CMFCRibbonColorButton::GetPaletteGroupCount() const
+{
+    return GetColorsGroupCount() + (m_lstDocColors.empty() ? 0 : 1);
+}
+
+int CMFCRibbonColorButton::GetPaletteGroupSize(int group) const
+{
+    if (group >= 0 && group < GetColorsGroupCount())
+        return static_cast<int>(m_arGroups[static_cast<size_t>(group)].colours.size());
+    return group == GetColorsGroupCount() ? static_cast<int>(m_lstDocColors.size()) : 0;
+}
+
 int CMFCRibbonColorButton::GetIconCount() const
 {
     int count = static_cast<int>(m_lstDocColors.size());

@@ -40,6 +40,11 @@ CString CMFCRibbonGallery::GetGroupName(int group) const
     return group >= 0 && group < GetGroupCount() ? m_arGroups[static_cast<size_t>(group)].name : CString();
 }
 
+int CMFCRibbonGallery::GetPaletteGroupSize(int group) const
+{
+    return group >= 0 && group < GetGroupCount() ? m_arGroups[static_cast<size_t>(group)].count : 0;
+}
+
 void CMFCRibbonGallery::Clear()
 {
     m_arGroups.clear();

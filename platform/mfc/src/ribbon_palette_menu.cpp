@@ -10,6 +10,7 @@ namespace {
 constexpr int kMargin = 3;
 constexpr int kGap = 2;
 constexpr int kItemHeight = 22;
+constexpr int kCaptionHeight = 18;
 } // namespace
 
 /// One icon of the palette.
@@ -55,15 +56,28 @@ CSize CMFCRibbonPaletteMenu::RepositionItems(CDC* dc)
     const int columns = std::max(1, m_pGallery->GetIconsInRow());
     const int width = std::max(kMargin * 2 + columns * (icon.cx + kGap), 120);
     int y = kMargin;
-    for (size_t i = 0; i < m_arCells.size(); ++i) {
-        const int column = static_cast<int>(i) % columns;
-        if (i > 0 && column == 0)
+    m_arCaptions.clear();
+    size_t cell = 0;
+    // Each group starts a row of its own under its caption; icons of no group come last.
+    const int groups = m_pGallery->GetPaletteGroupCount();
+    for (int group = 0; group <= groups && cell < m_arCells.size(); ++group) {
+        const int size =
+            group < groups ? m_pGallery->GetPaletteGroupSize(group) : static_cast<int>(m_arCells.size() - cell);
+        const CString name = group < groups ? m_pGallery->GetPaletteGroupName(group) : CString();
+        if (!name.IsEmpty()) {
+            m_arCaptions.push_back(Caption{name, CRect(kMargin, y, width - kMargin, y + kCaptionHeight)});
+            y += kCaptionHeight + kGap;
+        }
+        for (int i = 0; i < size && cell < m_arCells.size(); ++i, ++cell) {
+            const int column = i % columns;
+            if (i > 0 && column == 0)
+                y += icon.cy + kGap;
+            const int x = kMargin + column * (icon.cx + kGap);
+            m_arCells[cell]->SetRect(CRect(x, y, x + icon.cx, y + icon.cy));
+        }
+        if (size > 0)
             y += icon.cy + kGap;
-        const int x = kMargin + column * (icon.cx + kGap);
-        m_arCells[i]->SetRect(CRect(x, y, x + icon.cx, y + icon.cy));
     }
-    if (!m_arCells.empty())
-        y += icon.cy + kGap;
     for (int i = 0; i < m_pGallery->GetSubItemCount(); ++i) {
         CMFCRibbonBaseElement* item = m_pGallery->GetSubItem(i);
         const int itemWidth = std::max(width - 2 * kMargin, static_cast<int>(item->GetRegularSize(dc).cx));
@@ -77,6 +91,14 @@ void CMFCRibbonPaletteMenu::DrawItems(CDC* dc, const CRect& client)
 {
     dc->FillSolidRect(&client, RGB(250, 250, 250));
     dc->Draw3dRect(&client, RGB(134, 134, 134), RGB(134, 134, 134));
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(21, 66, 139));
+    for (Caption& caption : m_arCaptions) {
+        dc->FillSolidRect(&caption.rect, RGB(221, 231, 238));
+        CRect text = caption.rect;
+        text.left += 4;
+        dc->DrawText(caption.text.GetString(), caption.text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
     for (CMFCRibbonBaseElement* item : GetItems())
         item->OnDraw(dc);
 }

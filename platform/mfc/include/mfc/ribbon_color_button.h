@@ -36,6 +36,10 @@ public:
     int GetPanelColumns() const { return m_nPanelColumns; }
     void SetPanelColumns(int columns) { m_nPanelColumns = columns; }
 
+    /// The colour groups, then the document colours without a caption.
+    int GetPaletteGroupCount() const override;
+    CString GetPaletteGroupName(int group) const override { return GetColorsGroupName(group); }
+    int GetPaletteGroupSize(int group) const override;
     int GetIconCount() const override;
     CSize GetIconSize() const override { return m_sizeBox; }
     void DrawPaletteIcon(CDC* dc, const CRect& rect, int index, BOOL selected, BOOL highlighted) override;

@@ -26,6 +26,11 @@ public:
     void AddGroup(LPCWSTR name, const CMFCToolBarImages& images);
     int GetGroupCount() const { return static_cast<int>(m_arGroups.size()); }
     CString GetGroupName(int group) const;
+    /// The palette's groups as the open palette shows them, each under its
+    /// caption (none when empty), in icon order.
+    virtual int GetPaletteGroupCount() const { return GetGroupCount(); }
+    virtual CString GetPaletteGroupName(int group) const { return GetGroupName(group); }
+    virtual int GetPaletteGroupSize(int group) const;
     /// The pictures of every group, in palette order.
     const CMFCToolBarImages& GetImages() const { return m_images; }
     /// Every group, picture and tooltip goes; the selection too.

@@ -1,6 +1,7 @@
 #pragma once
 
-// The open palette of a gallery or a colour picker: its icons in rows, then
+// The open palette of a gallery or a colour picker: its icons in rows, each
+// group under its caption, then
 // the gallery's menu items. The icon under the pointer is reported to the
 // gallery as it moves (-1 when the pointer is over no icon and when the
 // palette closes); a pick of an icon selects it and sends the gallery's
@@ -29,4 +30,9 @@ private:
     class Cell;
     CMFCRibbonGallery* m_pGallery;
     std::vector<std::unique_ptr<Cell>> m_arCells;
+    struct Caption {
+        CString text;
+        CRect rect;
+    };
+    std::vector<Caption> m_arCaptions;
 };
