@@ -9,9 +9,10 @@
 #include <tamberly/UndoRedoLists.h>
 
 #include <tamberly_ui/NotesPane.h>
-#include <tamberly_ui/PlaceholderPane.h>
-#include <tamberly_ui/PlaceholderWnd.h>
+#include <tamberly_ui/PlaybackPane.h>
 #include <tamberly_ui/PresentationTimelinePane.h>
+#include <tamberly_ui/PreviewArea.h>
+#include <tamberly_ui/SlideThumbnailsPane.h>
 
 #include <libtamberly/CursorListenerImpl.h>
 #include <libtamberly/IControlStateListener.h>
@@ -85,8 +86,10 @@ public:
     bool SetPresentation(PowerPoint::_Presentation* presentation);
     void OnPresentationLoaded() override;
     /// The timeline repaints in 200 ms; calls in between lead to one repaint.
-    void ScheduleTimelineRepaint();
+    void ScheduleTimelineRepaint() override;
     void UpdateScaleIndicator();
+    /// The timeline's own zoom (its wheel, its keys) shows in the status bar.
+    void RefreshZoomDisplay() override { UpdateScaleIndicator(); }
     void UpdateRecordButtons() override;
     ITimelineViewInfo* GetTimelineInfo() override;
 
@@ -132,9 +135,9 @@ public:
     CMFCRibbonStatusBar& GetStatusBar() { return statusBar_; }
     CPresentationTimelinePane& GetTimelinePane() { return timelinePane_; }
     CNotesPane& GetNotesPane() { return notesPane_; }
-    CPlaceholderPane& GetThumbnailsPane() { return thumbnailsPane_; }
-    CPlaceholderPane& GetPlaybackPane() { return playbackPane_; }
-    CPlaceholderWnd& GetPreviewArea() { return previewArea_; }
+    CSlideThumbnailsPane& GetThumbnailsPane() { return thumbnailsPane_; }
+    CPlaybackPane& GetPlaybackPane() { return playbackPane_; }
+    CPreviewArea& GetPreviewArea() { return previewArea_; }
     libribbon::IRibbonUndoRedoButton* GetUndoButton() { return undoButton_; }
     libribbon::IRibbonUndoRedoButton* GetRedoButton() { return redoButton_; }
     /// The text of the status bar's scale label ("100%").
@@ -213,11 +216,11 @@ private:
     void RemoveControlStateListeners();
 
     dvkutils::gdiplus_holder gdiplus_;
-    CPlaceholderWnd previewArea_{L"Preview", RGB(128, 128, 128)};
+    CPreviewArea previewArea_;
     CNotesPane notesPane_;
-    CPlaceholderPane thumbnailsPane_{L"Slides"};
+    CSlideThumbnailsPane thumbnailsPane_;
     CPresentationTimelinePane timelinePane_{&GetCursorMover()};
-    CPlaceholderPane playbackPane_{L"Playback"};
+    CPlaybackPane playbackPane_;
     CMFCRibbonStatusBar statusBar_;
     CMFCRibbonStatusBarPane* scaleLabel_ = nullptr;
     CMFCRibbonSlider* zoomSlider_ = nullptr;

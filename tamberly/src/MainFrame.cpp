@@ -100,8 +100,9 @@ void CMainFrame::OnPresentationLoaded()
         if (CDocument* document = GetActiveDocument())
             document->SetTitle(serializer->GetName().c_str());
     }
-    thumbnailsPane_.Reload();
+    thumbnailsPane_.LoadPresentation();
     timelinePane_.LoadPresentation();
+    previewArea_.LoadPresentation();
     notesPane_.Refresh();
     if (firstLoad_) {
         firstLoad_ = false;

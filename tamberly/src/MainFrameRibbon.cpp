@@ -87,8 +87,7 @@ bool CMainFrame::CreateBars(LPCREATESTRUCTW create)
     CreateRibbonContents();
     if (!CreateStatusBar())
         return false;
-    const DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (!previewArea_.Create(this, kPreviewId, childStyle))
+    if (!previewArea_.Create(this, CRect(0, 0, 0, 0), kPreviewId))
         return false;
     // The view only carries the document's hints; the preview area takes its place.
     if (CWnd* view = GetDescendantWindow(static_cast<int>(AFX_IDW_PANE_FIRST), TRUE))
