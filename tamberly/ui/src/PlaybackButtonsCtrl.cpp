@@ -1,5 +1,7 @@
 #include <tamberly_ui/PlaybackButtonsCtrl.h>
 
+#include <tamberly_ui/ButtonClick.h>
+
 #include <libtamberly/Editor.h>
 #include <libtamberly/EditorFunctions.h>
 #include <libtamberly/ICursorMover.h>
@@ -22,11 +24,6 @@ constexpr int kButtonWidth = 32;
 constexpr int kButtonHeight = 28;
 constexpr int kSpacing = 4;
 constexpr int kLeft = 8;
-
-void Show(CWnd& window, bool show)
-{
-    window.ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
 
 } // namespace
 
@@ -126,8 +123,7 @@ CWnd* CPlaybackButtonsCtrl::GetButton(UINT id)
 
 BOOL CPlaybackButtonsCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const UINT code = HIWORD(wParam);
-    if (lParam != 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+    if (IsButtonClick(wParam, lParam)) {
         OnButton(LOWORD(wParam));
         return TRUE;
     }
@@ -169,23 +165,23 @@ void CPlaybackButtonsCtrl::OnStateChanged(unsigned int state)
     const std::uint32_t time = GetCursorObject().GetPosition();
     switch (state) {
     case 0:
-        Show(play_, true);
+        ShowControl(play_, true);
         play_.EnableWindow(TRUE);
-        Show(pause_, false);
+        ShowControl(pause_, false);
         stop_.EnableWindow(FALSE);
         UpdateNavButtons(time, state);
         break;
     case 2:
-        Show(play_, false);
-        Show(pause_, true);
+        ShowControl(play_, false);
+        ShowControl(pause_, true);
         pause_.EnableWindow(TRUE);
         stop_.EnableWindow(TRUE);
         UpdateNavButtons(time, state);
         break;
     case 3:
-        Show(play_, true);
+        ShowControl(play_, true);
         play_.EnableWindow(TRUE);
-        Show(pause_, false);
+        ShowControl(pause_, false);
         UpdateNavButtons(time, state);
         break;
     case 1:
@@ -197,7 +193,7 @@ void CPlaybackButtonsCtrl::OnStateChanged(unsigned int state)
         next_.EnableWindow(FALSE);
         break;
     default: // recording, 4 to 7 and 10 to 13
-        Show(play_, true);
+        ShowControl(play_, true);
         play_.EnableWindow(FALSE);
         pause_.EnableWindow(FALSE);
         stop_.EnableWindow(TRUE);

@@ -1,5 +1,7 @@
 #include <tamberly_ui/RecordHeaderCtrl.h>
 
+#include <tamberly_ui/ButtonClick.h>
+
 #include <libtamberly/Editor.h>
 #include <libtamberly/IMediaController.h>
 #include <libtamberly/IMediaDeviceEnum.h>
@@ -197,9 +199,8 @@ void CRecordHeaderCtrl::OnTimer(UINT_PTR id)
 
 BOOL CRecordHeaderCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const UINT code = HIWORD(wParam);
     const UINT id = LOWORD(wParam);
-    if (lParam == 0 || (code != BN_CLICKED && code != BN_DOUBLECLICKED))
+    if (!IsButtonClick(wParam, lParam))
         return CWnd::OnCommand(wParam, lParam);
     IMediaController& media = controller::CEditor::Instance().GetMediaController();
     if (id == GetRecordId()) {

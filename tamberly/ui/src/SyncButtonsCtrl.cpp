@@ -1,5 +1,7 @@
 #include <tamberly_ui/SyncButtonsCtrl.h>
 
+#include <tamberly_ui/ButtonClick.h>
+
 #include <libtamberly/Editor.h>
 #include <libtamberly/IMediaController.h>
 #include <libtamberly/ISyncController.h>
@@ -94,12 +96,6 @@ void Enable(CWnd& window, bool enable)
 {
     if (window.GetSafeHwnd())
         window.EnableWindow(enable);
-}
-
-void Show(CWnd& window, bool show)
-{
-    if (window.GetSafeHwnd())
-        window.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 } // namespace
@@ -211,8 +207,7 @@ BOOL CSyncButtonsCtrl::PreTranslateMessage(MSG* message)
 
 BOOL CSyncButtonsCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const UINT code = HIWORD(wParam);
-    if (lParam != 0 && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+    if (IsButtonClick(wParam, lParam)) {
         OnButton(LOWORD(wParam));
         return TRUE;
     }
@@ -355,8 +350,8 @@ void CSyncButtonsCtrl::SetCheckBox(bool checked)
         return;
     checkSet_ = true;
     checked_ = checked;
-    Show(checkedButton_, checked);
-    Show(unchecked_, !checked);
+    ShowControl(checkedButton_, checked);
+    ShowControl(unchecked_, !checked);
 }
 
 void CSyncButtonsCtrl::SetSessionMode(int mode)
@@ -364,9 +359,9 @@ void CSyncButtonsCtrl::SetSessionMode(int mode)
     if (mode_ == mode)
         return;
     mode_ = mode;
-    Show(play_, mode == 0 || mode == 2 || mode == 4);
-    Show(pause_, mode == 1);
-    Show(resume_, mode == 3);
+    ShowControl(play_, mode == 0 || mode == 2 || mode == 4);
+    ShowControl(pause_, mode == 1);
+    ShowControl(resume_, mode == 3);
     // The play button resumes a sync pass in mode 4, a preview otherwise.
     if (play_.GetSafeHwnd())
         play_.SetWindowText(mode == 4 ? L">>" : L">");
@@ -452,7 +447,7 @@ void CSyncButtonsCtrl::ShowCancelButton(bool show)
 {
     if (!Changed(cancelShown_, show) || !done_.GetSafeHwnd())
         return;
-    Show(cancel_, show);
+    ShowControl(cancel_, show);
     const int left = show ? kDoneLeftWithCancel : kDoneLeftAlone;
     done_.SetWindowPos(nullptr, left, kButtonTop, kButtonWidth, kButtonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
