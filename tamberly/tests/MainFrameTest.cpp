@@ -545,11 +545,9 @@ TEST_F(MainFrameHistoryTest, TheSlidesPaneAndThePreviewShowTheSlideUnderTheCurso
     CPresentationPreviewCtrl& preview = frame->GetPreviewArea().GetShadow().GetPreview();
     EXPECT_EQ(slides.GetCount(), 3);
     Editor().GetPresentationCursor().SetPosition(14000);
-    Pump();
     EXPECT_EQ(slides.GetSelection(), 1u);
     EXPECT_EQ(preview.GetShownSlide(), 1u);
     Editor().GetPresentationCursor().SetPosition(32000);
-    Pump();
     EXPECT_EQ(slides.GetSelection(), 2u);
     EXPECT_EQ(preview.GetShownSlide(), 2u);
 }
