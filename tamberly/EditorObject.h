@@ -10,6 +10,7 @@
 #include <com/combase.h>
 #include <com/connection_point.h>
 #include <com/object.h>
+#include <com/typelib.h>
 
 namespace libtamberly {
 
@@ -47,7 +48,11 @@ protected:
 private:
     class CConnectionPoint;
 
+    /// IEditor's description in the program's type library, read on first use.
+    HRESULT LoadTypeInfo();
+
     CTamberly& app_;
+    CComPtr<ITypeInfo> typeInfo_;
     com::SinkArray sinks_;
     CComPtr<IConnectionPoint> point_;
 };

@@ -38,12 +38,18 @@ public:
     /// Keeps `window` only when it is a top-level window of this process; else forgets the host.
     void SetParentWindow(HWND window);
     HWND GetParentWindow() const { return parentWindow_; }
-    void SetListener(IMainAppListener* listener) { listener_ = listener; }
+    /// A listener that replaces another whose close was not reported yet first
+    /// tells that one, so that its host is not left waiting.
+    void SetListener(IMainAppListener* listener);
     IMainAppListener* GetListener() const { return listener_; }
 
     /// StartMode, the start slide and the presentation. Whatever fails once the
     /// host was hidden gives the host back and reports the close.
     void Launch(int mode, int slideIndex, PowerPoint::_Presentation* presentation);
+    /// Whether a new launch may take over the editor: with unsaved edits open
+    /// the user is asked to save them (a failed save keeps them), drop them,
+    /// or keep editing (false).
+    bool MayReplaceLaunch();
     /// 0 record video, 1 record audio, 2 the main editor. True when the window was started.
     bool StartMode(int mode);
     int GetStartMode() const { return startMode_; }
@@ -76,6 +82,7 @@ private:
     IMainAppListener* listener_ = nullptr;
     int startMode_ = 2;
     bool closeReported_ = false;
+    bool oleInitialized_ = false;
     dvkutils::gdiplus_holder gdiplus_;
 };
 

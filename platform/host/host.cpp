@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 libtamberly::CTamberly theTamberly;
 
@@ -89,12 +90,23 @@ void Screenshot(HWND, UINT, UINT_PTR id, DWORD)
     ::KillTimer(nullptr, id);
     std::filesystem::create_directories(options.headlessFolder);
     CWnd* main = AfxGetMainWnd();
-    SaveWindow(main ? main->GetSafeHwnd() : nullptr, "editor.png");
+    const HWND mainWindow = main ? main->GetSafeHwnd() : nullptr;
+    SaveWindow(mainWindow, "editor.png");
     SaveWindow(hostWindow, "host.png");
+    // The editor's other windows (the record-narration dialog) as they stand.
+    std::vector<HWND> others;
+    for (HWND window = ::GetWindow(hostWindow, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT))
+        if (window != hostWindow && window != mainWindow && ::IsWindowVisible(window))
+            others.push_back(window);
+    for (std::size_t i = 0; i < others.size(); ++i)
+        SaveWindow(others[i], ("window-" + std::to_string(i + 1) + ".png").c_str());
     std::fflush(stdout);
+    // Closing the editor's windows ends the launch, which reports the close.
+    for (HWND window : others)
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
     if (main)
         main->PostMessage(WM_CLOSE);
-    else
+    else if (others.empty())
         ::PostQuitMessage(0);
 }
 

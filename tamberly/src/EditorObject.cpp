@@ -10,12 +10,14 @@
 #include <libtamberly/EditorFunctions.h>
 #include <powerpoint/object_model.h>
 
+#include <com/typelib.h>
 #include <com/variant.h>
+
+#include <win32/resource.h>
 
 #include <win32/window.h>
 
 #include <atomic>
-#include <cwctype>
 #include <string>
 
 namespace libtamberly {
@@ -23,14 +25,6 @@ namespace libtamberly {
 namespace {
 
 std::atomic<long> moduleLocks{0};
-
-bool SameName(const wchar_t* a, const wchar_t* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::towlower(*a) != std::towlower(*b))
-            return false;
-    return *a == *b;
-}
 
 /// An integer argument of Invoke; false when the variant holds no integer.
 bool ReadInteger(const VARIANT& value, ULONGLONG& number)
@@ -113,32 +107,46 @@ HRESULT CEditorObject::GetTypeInfoCount(UINT* count)
 {
     if (!count)
         return E_POINTER;
-    *count = 0;
+    *count = 1;
     return S_OK;
 }
 
-HRESULT CEditorObject::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+HRESULT CEditorObject::LoadTypeInfo()
 {
-    if (info)
-        *info = nullptr;
-    return E_NOTIMPL;
+    if (typeInfo_)
+        return S_OK;
+    wchar_t program[4096] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, program, 4096);
+    CComPtr<ITypeLib> library;
+    HRESULT result = LoadTypeLib(std::wstring(program, length).c_str(), &library.p);
+    if (SUCCEEDED(result))
+        result = library->GetTypeInfoOfGuid(IID_IEditor, &typeInfo_.p);
+    return result;
+}
+
+HRESULT CEditorObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info)
+{
+    if (!info)
+        return E_POINTER;
+    *info = nullptr;
+    if (index != 0)
+        return DISP_E_BADINDEX;
+    const HRESULT loaded = LoadTypeInfo();
+    if (FAILED(loaded))
+        return loaded;
+    *info = typeInfo_.p;
+    typeInfo_->AddRef();
+    return S_OK;
 }
 
 HRESULT CEditorObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
 {
     if (!names || !ids)
         return E_POINTER;
-    HRESULT result = S_OK;
-    for (UINT i = 0; i < count; ++i) {
-        ids[i] = DISPID_UNKNOWN;
-        if (i == 0 && names[0] && SameName(names[0], L"Launch"))
-            ids[0] = DISPID_Launch;
-        else if (i == 0 && names[0] && SameName(names[0], L"Dummy"))
-            ids[0] = DISPID_Dummy;
-        else
-            result = DISP_E_UNKNOWNNAME;
-    }
-    return result;
+    const HRESULT loaded = LoadTypeInfo();
+    if (FAILED(loaded))
+        return loaded;
+    return typeInfo_->GetIDsOfNames(names, count, ids);
 }
 
 HRESULT CEditorObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
@@ -194,6 +202,11 @@ int CEditorObject::StartModeOf(Window window)
 
 HRESULT CEditorObject::Launch(OLE_HANDLE parentWindow, ULONG slideIndex, IDispatch* pPresentation, Window window)
 {
+    // Refused, the new host hears at once that there is nothing for it.
+    if (!app_.MayReplaceLaunch()) {
+        Fire_OnCloseDialog();
+        return S_OK;
+    }
     app_.SetParentWindow(reinterpret_cast<HWND>(parentWindow));
     app_.SetListener(this);
     CComPtr<PowerPoint::_Presentation> presentation;

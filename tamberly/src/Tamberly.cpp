@@ -1,11 +1,17 @@
 #include <tamberly/Tamberly.h>
 
 #include <tamberly/MainFrame.h>
+#include <tamberly/RecordDialogRun.h>
+
+#include <tamberly_ui/RecordNarrationDlg.h>
 
 #include <libtamberly/Editor.h>
+#include <libtamberly/IPlaybackController.h>
 #include <libtamberly/TamberlyDoc.h>
 #include <libtamberly/TamberlyView.h>
 
+#include <com/combase.h>
+#include <dshow/graph.h>
 #include <dvkutils/path_utils.h>
 #include <dvkutils/reg_key.h>
 #include <libi18n/MessageTranslator.h>
@@ -17,6 +23,7 @@
 
 #include <win32/common_controls.h>
 #include <win32/message.h>
+#include <win32/message_box.h>
 #include <win32/window.h>
 
 namespace libtamberly {
@@ -24,6 +31,8 @@ namespace libtamberly {
 namespace {
 
 constexpr wchar_t kSuiteKey[] = L"Software\\Corvale Solutions\\Vendral 6";
+/// The string resource of the message shown when OLE cannot start.
+constexpr UINT kOleInitFailed = 104;
 
 std::wstring ReadFolderInView(REGSAM view)
 {
@@ -69,6 +78,13 @@ BOOL CTamberly::InitInstance()
     InitCommonControlsEx(&controls);
 
     CWinAppEx::InitInstance();
+    if (FAILED(OleInitialize(nullptr))) {
+        AfxMessageBox(kOleInitFailed);
+        return FALSE;
+    }
+    oleInitialized_ = true;
+    // Playback and capture build their graphs from the DirectShow classes.
+    dshow::RegisterClasses();
     EnableControlContainer();
 
     SetRegistryKey(L"Corvale Solutions\\Vendral 6\\Tamberly");
@@ -90,7 +106,11 @@ BOOL CTamberly::InitInstance()
 int CTamberly::ExitInstance()
 {
     CloseAllDocuments(TRUE);
-    return CWinAppEx::ExitInstance();
+    const int result = CWinAppEx::ExitInstance();
+    if (oleInitialized_)
+        OleUninitialize();
+    oleInitialized_ = false;
+    return result;
 }
 
 void CTamberly::SetParentWindow(HWND window)
@@ -104,6 +124,29 @@ void CTamberly::SetParentWindow(HWND window)
     else
         parentWindow_ = nullptr;
     placementSaved_ = false;
+}
+
+void CTamberly::SetListener(IMainAppListener* listener)
+{
+    IMainAppListener* previous = listener_;
+    listener_ = listener;
+    if (listener && previous && previous != listener && !closeReported_)
+        previous->OnClose();
+}
+
+bool CTamberly::MayReplaceLaunch()
+{
+    controller::CEditor& editor = controller::CEditor::Instance();
+    if (!GetMainFrame() || !editor.IsPresentationModified(nullptr))
+        return true;
+    switch (AfxMessageBox(Translate(L"TQ_SAVE_CHANGES_QUESTION").c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return editor.Save();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CTamberly::HideParent()
@@ -204,7 +247,15 @@ void CTamberly::OnClosingMainFrame(CFrameImpl* frame)
 
 void CTamberly::OnRunRecordDialog(WPARAM, LPARAM)
 {
-    // The record dialog is not there yet: the launch ends as a cancelled recording does.
+    const INT_PTR result = RunRecordDialog(startMode_ == 1);
+    if (result == CRecordNarrationDlg::kOpenEditor) {
+        // The editor goes on with what was recorded; the host stays hidden.
+        if (StartMode(2)) {
+            controller::CEditor::Instance().GetPlaybackController().ReloadTracks();
+            return;
+        }
+    }
+    controller::CEditor::Instance().GetPlaybackController().Close();
     ReportClose();
     CloseAllDocuments(TRUE);
     ::PostQuitMessage(0);

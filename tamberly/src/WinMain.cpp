@@ -51,7 +51,9 @@ int wWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine,
     int result = -1;
     if (info.m_nShellCommand == CCommandLineInfo::AppRegister)
         libtamberly::RegisterServer(libtamberly::ModulePath(), info.m_bRegisterPerUser != FALSE);
-    else if (info.m_nShellCommand != CCommandLineInfo::AppUnregister)
+    else if (info.m_nShellCommand == CCommandLineInfo::AppUnregister)
+        libtamberly::UnregisterServer(info.m_bRegisterPerUser != FALSE);
+    else
         result = RunServer(*app);
     CoUninitialize();
     return result;

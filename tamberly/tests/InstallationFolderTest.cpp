@@ -3,11 +3,18 @@
 #include <dvkutils/reg_key.h>
 #include <win32/error.h>
 
+#include <com/combase.h>
+
+#include <win32/message_box.h>
+#include <win32/path.h>
 #include <win32/registry.h>
 #include <win32_testing/scoped_environment.h>
 #include <win32_testing/scratch_folder.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +59,26 @@ TEST_F(InstallationFolderTest, StartingFailsWithoutAFolderOrALanguageFile)
     EXPECT_FALSE(app.InitInstance());
     WriteFolder(KEY_WOW64_32KEY, L"C:\\NoSuchSuite");
     EXPECT_FALSE(app.InitInstance());
+}
+
+TEST_F(InstallationFolderTest, WhenOleCannotStartTheUserIsToldAndStartingFails)
+{
+    // The project's own folder holds lng\language.xml, as the suite's does.
+    const std::string language = SHIPPED_LANGUAGE_FILE;
+    const std::wstring project = win32::FromLinuxPath(language.substr(0, language.size() - 17));
+    WriteFolder(KEY_WOW64_32KEY, project.c_str());
+    std::vector<std::wstring> shown;
+    const auto previous = win32::SetMessageBoxPolicy([&](const win32::MessageBoxRequest& request) {
+        shown.push_back(request.text);
+        return IDOK;
+    });
+    com::testing::SetOleInitializeFailure(E_OUTOFMEMORY);
+    libtamberly::CTamberly app;
+    EXPECT_FALSE(app.InitInstance());
+    com::testing::SetOleInitializeFailure(S_OK);
+    win32::SetMessageBoxPolicy(previous);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{
+                         L"OLE initialization failed.  Make sure that the OLE libraries are the correct version."}));
 }
 
 } // namespace

@@ -179,7 +179,7 @@ TEST(StartModeTest, EachWindowKindHasItsMode)
     EXPECT_EQ(libtamberly::CEditorObject::StartModeOf(static_cast<Window>(7)), 2);
 }
 
-TEST(RegistrationTest, RegisteringWritesTheAppIdTheProgIdsAndTheClass)
+TEST(RegistrationTest, RegisteringWritesTheScriptsKeysAndUnregisteringTakesThemBack)
 {
     win32_testing::ScratchFolder folder;
     win32_testing::ScopedEnvironment registry("WIN32_REGISTRY_DIR", folder.LinuxPath().c_str());
@@ -204,6 +204,24 @@ TEST(RegistrationTest, RegisteringWritesTheAppIdTheProgIdsAndTheClass)
     EXPECT_NE(read(std::wstring(L"CLSID\\") + clsid + L"\\Programmable", nullptr), L"<missing>");
     EXPECT_EQ(read(std::wstring(L"AppID\\") + appId, nullptr), L"CorvaleTamberly");
     EXPECT_EQ(read(L"AppID\\tamberly.EXE", L"AppID"), appId);
+    wchar_t libId[40] = {};
+    StringFromGUID2(LIBID_CorvaleTamberlyLib, libId, 40);
+    EXPECT_EQ(read(std::wstring(L"CLSID\\") + clsid + L"\\TypeLib", nullptr), libId);
+    const std::wstring library = std::wstring(L"TypeLib\\") + libId + L"\\1.0";
+    EXPECT_EQ(read(library, nullptr), L"Corvale Tamberly 1.0 Type Library");
+    EXPECT_EQ(read(library + L"\\0\\win32", nullptr), L"/opt/tamberly/tamberly");
+    wchar_t events[40] = {};
+    StringFromGUID2(DIID__IEditorDialogEvents, events, 40);
+    EXPECT_EQ(read(std::wstring(L"Interface\\") + events, nullptr), L"_IEditorDialogEvents");
+
+    ASSERT_TRUE(libtamberly::UnregisterServer(false));
+    for (const std::wstring& gone :
+         {std::wstring(L"CorvaleTamberly2.Editor.1"), std::wstring(L"CorvaleTamberly2.Editor"),
+          std::wstring(L"CLSID\\") + clsid, std::wstring(L"AppID\\") + appId, std::wstring(L"AppID\\tamberly.EXE"),
+          std::wstring(L"TypeLib\\") + libId, std::wstring(L"Interface\\") + events})
+        EXPECT_EQ(read(gone, nullptr), L"<missing>") << std::string(gone.begin(), gone.end());
+    EXPECT_NE(read(L"CLSID", nullptr), L"<missing>") << "the shared keys stay";
+    EXPECT_NE(read(L"AppID", nullptr), L"<missing>");
     win32::ResetRegistryStore();
 }
 

@@ -1,11 +1,17 @@
 #include <com/combase.h>
 
+#include "registry_string.h"
+
+#include <win32/error.h>
+#include <win32/registry.h>
 #include <win32/text.h>
 
+#include <atomic>
 #include <cerrno>
 #include <map>
 #include <mutex>
 #include <sys/random.h>
+#include <vector>
 
 namespace {
 
@@ -176,15 +182,94 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     return hr;
 }
 
+namespace {
+
+/// The class the registry gives the ProgID under `root`\`prefix`.
+bool FindRegisteredProgId(HKEY root, const std::wstring& prefix, const std::wstring& progId, CLSID& clsid)
+{
+    const std::wstring text = com::detail::ReadRegistryString(root, prefix + progId + L"\\CLSID", nullptr);
+    return !text.empty() && SUCCEEDED(CLSIDFromString(text.c_str(), &clsid));
+}
+
+int HexDigit(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+std::atomic<HRESULT> oleFailure{S_OK};
+
+} // namespace
+
 HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID clsid)
 {
     if (!progId || !clsid)
         return E_INVALIDARG;
-    if (!Table().FindProgId(progId, *clsid)) {
-        *clsid = GUID_NULL;
+    if (Table().FindProgId(progId, *clsid))
+        return S_OK;
+    // A ProgID is a key name: a path separator in it names another key.
+    const std::wstring name(progId);
+    if (!name.empty() && name.find(L'\\') == std::wstring::npos &&
+        (FindRegisteredProgId(HKEY_CURRENT_USER, L"Software\\Classes\\", name, *clsid) ||
+         FindRegisteredProgId(HKEY_CLASSES_ROOT, L"", name, *clsid)))
+        return S_OK;
+    *clsid = GUID_NULL;
+    return CO_E_CLASSSTRING;
+}
+
+HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid)
+{
+    if (!text || !clsid)
+        return E_INVALIDARG;
+    *clsid = GUID_NULL;
+    const std::wstring guid(text);
+    static constexpr int kGroups[] = {8, 4, 4, 4, 12};
+    if (guid.size() != 38 || guid.front() != L'{' || guid.back() != L'}')
         return CO_E_CLASSSTRING;
+    std::vector<BYTE> bytes;
+    std::size_t at = 1;
+    for (int group = 0; group < 5; ++group) {
+        if (group > 0 && guid[at++] != L'-')
+            return CO_E_CLASSSTRING;
+        for (int i = 0; i < kGroups[group]; i += 2, at += 2) {
+            const int high = HexDigit(guid[at]);
+            const int low = HexDigit(guid[at + 1]);
+            if (high < 0 || low < 0)
+                return CO_E_CLASSSTRING;
+            bytes.push_back(static_cast<BYTE>(high * 16 + low));
+        }
     }
+    GUID parsed{};
+    parsed.Data1 = (DWORD(bytes[0]) << 24) | (DWORD(bytes[1]) << 16) | (DWORD(bytes[2]) << 8) | bytes[3];
+    parsed.Data2 = static_cast<WORD>((bytes[4] << 8) | bytes[5]);
+    parsed.Data3 = static_cast<WORD>((bytes[6] << 8) | bytes[7]);
+    for (int i = 0; i < 8; ++i)
+        parsed.Data4[i] = bytes[8 + i];
+    *clsid = parsed;
     return S_OK;
+}
+
+HRESULT OleInitialize(LPVOID reserved)
+{
+    const HRESULT failure = oleFailure.load();
+    if (FAILED(failure))
+        return failure;
+    return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED);
+}
+
+void OleUninitialize()
+{
+    CoUninitialize();
+}
+
+void com::testing::SetOleInitializeFailure(HRESULT failure)
+{
+    oleFailure.store(failure);
 }
 
 HRESULT CoCreateGuid(GUID* guid)

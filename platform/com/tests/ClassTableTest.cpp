@@ -105,3 +105,51 @@ TEST_F(ClassTableTest, ProgIdLookupAndCreationGiveTheWindowsErrors)
 }
 
 } // namespace
+
+#include <win32/error.h>
+#include <win32/registry.h>
+#include <win32_testing/scoped_environment.h>
+#include <win32_testing/scratch_folder.h>
+
+namespace {
+
+void WriteProgId(HKEY root, const std::wstring& path, const wchar_t* clsid)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr), ERROR_SUCCESS);
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid),
+                   static_cast<DWORD>((std::wcslen(clsid) + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+}
+
+TEST(ProgIdRegistryTest, AProgIdTheRegistryNamesFindsItsClass)
+{
+    win32_testing::ScratchFolder folder;
+    win32_testing::ScopedEnvironment registry("WIN32_REGISTRY_DIR", folder.LinuxPath().c_str());
+    win32::ResetRegistryStore();
+    WriteProgId(HKEY_CLASSES_ROOT, L"Tests.Machine\\CLSID", L"{6b2f6e10-3c55-4c0e-9a57-0d7f6a0c2001}");
+    WriteProgId(HKEY_CURRENT_USER, L"Software\\Classes\\Tests.User\\CLSID", L"{6B2F6E10-3C55-4C0E-9A57-0D7F6A0C2001}");
+    WriteProgId(HKEY_CLASSES_ROOT, L"Tests.Broken\\CLSID", L"{6B2F6E10-3C55-4C0E-9A57-0D7F6A0C20}");
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromProgID(L"tests.machine", &clsid), S_OK);
+    EXPECT_TRUE(IsEqualGUID(clsid, kCounterClass));
+    ASSERT_EQ(CLSIDFromProgID(L"Tests.User", &clsid), S_OK) << "a per-user registration";
+    EXPECT_TRUE(IsEqualGUID(clsid, kCounterClass));
+    EXPECT_EQ(CLSIDFromProgID(L"Tests.Broken", &clsid), CO_E_CLASSSTRING);
+    EXPECT_EQ(CLSIDFromProgID(L"Tests.Machine\\..\\Tests.Machine", &clsid), CO_E_CLASSSTRING);
+    EXPECT_TRUE(IsEqualGUID(clsid, GUID_NULL));
+    win32::ResetRegistryStore();
+}
+
+TEST(OleInitializeTest, StartsComAndFailsWhenTold)
+{
+    ASSERT_EQ(OleInitialize(nullptr), S_OK);
+    OleUninitialize();
+    com::testing::SetOleInitializeFailure(E_OUTOFMEMORY);
+    EXPECT_EQ(OleInitialize(nullptr), E_OUTOFMEMORY);
+    com::testing::SetOleInitializeFailure(S_OK);
+    ASSERT_EQ(OleInitialize(nullptr), S_OK);
+    OleUninitialize();
+}
+
+} // namespace

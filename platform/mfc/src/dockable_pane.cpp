@@ -66,6 +66,11 @@ CWnd* CDockablePane::GetCaptionWnd() const
     return caption_ && caption_->GetSafeHwnd() ? caption_.get() : nullptr;
 }
 
+void CDockablePane::OnPressCloseButton()
+{
+    ShowPane(FALSE, FALSE, FALSE);
+}
+
 CRect CDockablePane::GetCloseButtonRect() const
 {
     return GetCaptionWnd() ? caption_->CloseButtonRect() : CRect();

@@ -88,5 +88,5 @@ void CPaneCaption::OnLButtonUp(UINT, CPoint point)
     ::ReleaseCapture();
     const CRect button = CloseButtonRect();
     if (::PtInRect(&button, point))
-        pane_.ShowPane(FALSE, FALSE, FALSE);
+        pane_.OnPressCloseButton();
 }

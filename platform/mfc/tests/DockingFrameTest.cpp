@@ -53,6 +53,12 @@ END_MESSAGE_MAP()
 class CColourPane : public CDockablePane {
 public:
     explicit CColourPane(COLORREF colour) : colour_(colour) {}
+    void OnPressCloseButton() override
+    {
+        ++closePresses;
+        CDockablePane::OnPressCloseButton();
+    }
+    int closePresses = 0;
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     void OnPaint()
     {
@@ -188,6 +194,7 @@ TEST_F(DockingFrameTest, TheCloseButtonHidesThePaneAndTheCentreGrows)
     EXPECT_TRUE(frame->timeline.GetCloseButtonRect().IsRectEmpty());
     CWnd* caption = frame->slides.GetCaptionWnd();
     Click(caption->m_hWnd, frame->slides.GetCloseButtonRect().CenterPoint());
+    EXPECT_EQ(frame->slides.closePresses, 1) << "the pane hears of the press";
     EXPECT_FALSE(frame->slides.IsPaneVisible());
     EXPECT_FALSE(caption->IsWindowVisible());
     EXPECT_EQ(RectIn(frame->centre, *frame), CRect(0, 0, 636, 423));

@@ -530,6 +530,55 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, REGSAM desired, PHKEY result, boo
     return ERROR_SUCCESS;
 }
 
+/// The folded paths of the key's sub-keys, direct ones only unless `all`.
+std::vector<std::wstring> SubKeysOf(const Hive& hive, const std::wstring& foldedPath, bool all)
+{
+    std::vector<std::wstring> found;
+    const std::wstring prefix = foldedPath.empty() ? L"" : foldedPath + L"\\";
+    for (auto entry = hive.keys.lower_bound(prefix); entry != hive.keys.end(); ++entry) {
+        const std::wstring& path = entry->first;
+        if (path.compare(0, prefix.size(), prefix) != 0)
+            break;
+        if (path.size() == prefix.size())
+            continue; // the root itself
+        if (all || path.find(L'\\', prefix.size()) == std::wstring::npos)
+            found.push_back(path);
+    }
+    return found;
+}
+
+/// Deletes `subKey` of `key`, with its sub-keys when `tree`; for a tree, an
+/// empty sub-key empties `key` and keeps it.
+LSTATUS DeleteKey(HKEY key, LPCWSTR subKey, bool tree)
+{
+    const auto parent = Resolve(key);
+    if (!parent)
+        return static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
+    const bool self = !subKey || !*subKey;
+    if (self && !tree)
+        return static_cast<LSTATUS>(ERROR_INVALID_PARAMETER);
+    const std::wstring path = self ? parent->path : PathInView(*parent, subKey, parent->view32);
+    const std::wstring folded = FoldCase(path);
+
+    Store& store = Store::Instance();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    return store.Modify(parent->root, [&](Hive& hive) {
+        const auto found = hive.keys.find(folded);
+        if (found == hive.keys.end())
+            return static_cast<LSTATUS>(self ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND);
+        const std::vector<std::wstring> below = SubKeysOf(hive, folded, true);
+        if (!tree && !below.empty())
+            return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
+        for (const auto& child : below)
+            hive.keys.erase(child);
+        if (self || folded.empty())
+            found->second.values.clear();
+        else
+            hive.keys.erase(found);
+        return static_cast<LSTATUS>(ERROR_SUCCESS);
+    });
+}
+
 } // namespace
 
 void ResetRegistryStore()
@@ -626,4 +675,70 @@ LSTATUS RegCloseKey(HKEY key)
         return ERROR_SUCCESS;
     return win32::KeyHandles().Remove(reinterpret_cast<HANDLE>(key)) ? ERROR_SUCCESS
                                                                      : static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
+}
+
+LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey)
+{
+    return win32::DeleteKey(key, subKey, false);
+}
+
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey)
+{
+    return win32::DeleteKey(key, subKey, true);
+}
+
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD, LPWSTR keyClass,
+                      LPDWORD classLength, FILETIME* lastWriteTime)
+{
+    const auto open = win32::Resolve(key);
+    if (!open)
+        return static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
+    if (!(open->access & KEY_ENUMERATE_SUB_KEYS))
+        return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
+    if (!name || !nameLength)
+        return static_cast<LSTATUS>(ERROR_INVALID_PARAMETER);
+
+    win32::Store& store = win32::Store::Instance();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    const win32::Hive& hive = store.Current(open->root);
+    const std::wstring folded = win32::FoldCase(open->path);
+    if (!hive.keys.count(folded))
+        return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+    const std::vector<std::wstring> children = win32::SubKeysOf(hive, folded, false);
+    if (index >= children.size())
+        return static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS);
+    const std::wstring& stored = hive.keys.at(children[index]).path;
+    const std::wstring leaf = stored.substr(stored.rfind(L'\\') == std::wstring::npos ? 0 : stored.rfind(L'\\') + 1);
+    if (*nameLength <= leaf.size())
+        return static_cast<LSTATUS>(ERROR_MORE_DATA);
+    leaf.copy(name, leaf.size());
+    name[leaf.size()] = L'\0';
+    *nameLength = static_cast<DWORD>(leaf.size());
+    if (keyClass && classLength && *classLength > 0)
+        keyClass[0] = L'\0';
+    if (classLength)
+        *classLength = 0;
+    if (lastWriteTime)
+        *lastWriteTime = FILETIME{};
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName)
+{
+    const auto open = win32::Resolve(key);
+    if (!open)
+        return static_cast<LSTATUS>(ERROR_INVALID_HANDLE);
+    if (!(open->access & KEY_SET_VALUE))
+        return static_cast<LSTATUS>(ERROR_ACCESS_DENIED);
+
+    win32::Store& store = win32::Store::Instance();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    return store.Modify(open->root, [&](win32::Hive& hive) {
+        const auto found = hive.keys.find(win32::FoldCase(open->path));
+        if (found == hive.keys.end())
+            return static_cast<LSTATUS>(ERROR_KEY_DELETED);
+        if (found->second.values.erase(win32::FoldCase(valueName ? valueName : L"")) == 0)
+            return static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND);
+        return static_cast<LSTATUS>(ERROR_SUCCESS);
+    });
 }

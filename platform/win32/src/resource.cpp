@@ -1,7 +1,11 @@
 #include <win32/resource.h>
 
 #include <win32/error.h>
+#include <win32/path.h>
 #include <win32/text.h>
+
+#include <climits>
+#include <unistd.h>
 
 #include <map>
 #include <mutex>
@@ -81,6 +85,43 @@ HMODULE GetModuleHandleW(LPCWSTR moduleName)
             return reinterpret_cast<HMODULE>(i + 1);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR name, DWORD size)
+{
+    std::wstring path;
+    // The first module is the program itself.
+    if (!module || module == reinterpret_cast<HMODULE>(1)) {
+        char linuxPath[PATH_MAX] = {};
+        const ssize_t length = ::readlink("/proc/self/exe", linuxPath, sizeof(linuxPath) - 1);
+        if (length <= 0) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return 0;
+        }
+        path = win32::FromLinuxPath(std::string(linuxPath, static_cast<std::size_t>(length)));
+    } else {
+        Modules& modules = TheModules();
+        std::lock_guard<std::mutex> lock(modules.mutex);
+        const auto index = reinterpret_cast<std::size_t>(module) - 1;
+        if (index >= modules.modules.size()) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return 0;
+        }
+        path = modules.modules[index].name;
+    }
+    if (!name || size == 0) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (path.size() >= size) {
+        path.copy(name, size - 1);
+        name[size - 1] = L'\0';
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return size;
+    }
+    path.copy(name, path.size());
+    name[path.size()] = L'\0';
+    return static_cast<DWORD>(path.size());
 }
 
 HRSRC FindResourceW(HMODULE handle, LPCWSTR name, LPCWSTR type)

@@ -252,3 +252,109 @@ TEST_F(RegistryTest, ThreadsWritingAtOnceLoseNothing)
 }
 
 } // namespace
+
+namespace {
+
+class RegistryDeletionTest : public RegistryTest {
+protected:
+    /// The names of the key's sub-keys, in the order they are enumerated.
+    static std::vector<std::wstring> SubKeys(HKEY key)
+    {
+        std::vector<std::wstring> names;
+        for (DWORD index = 0;; ++index) {
+            wchar_t name[64];
+            DWORD length = 64;
+            const LSTATUS status = RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
+            if (status != ERROR_SUCCESS) {
+                EXPECT_EQ(status, static_cast<LSTATUS>(ERROR_NO_MORE_ITEMS));
+                return names;
+            }
+            EXPECT_EQ(length, std::wcslen(name));
+            names.push_back(name);
+        }
+    }
+    static bool Exists(const wchar_t* path)
+    {
+        HKEY key = nullptr;
+        const bool found = RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_READ, &key) == ERROR_SUCCESS;
+        if (found)
+            RegCloseKey(key);
+        return found;
+    }
+};
+
+TEST_F(RegistryDeletionTest, EnumerationGivesTheDirectSubKeysByName)
+{
+    for (const wchar_t* path : {L"Classes\\beta", L"Classes\\Alpha\\deep", L"Classes\\gamma", L"Other"})
+        RegCloseKey(Create(HKEY_CLASSES_ROOT, path));
+    HKEY classes = Create(HKEY_CLASSES_ROOT, L"Classes");
+    EXPECT_EQ(SubKeys(classes), (std::vector<std::wstring>{L"Alpha", L"beta", L"gamma"}));
+    wchar_t small[3];
+    DWORD length = 3;
+    EXPECT_EQ(RegEnumKeyExW(classes, 0, small, &length, nullptr, nullptr, nullptr, nullptr),
+              static_cast<LSTATUS>(ERROR_MORE_DATA))
+        << "\"Alpha\" and its NUL need 6";
+    HKEY readOnly = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"Classes", 0, KEY_QUERY_VALUE, &readOnly), ERROR_SUCCESS);
+    length = 64;
+    wchar_t name[64];
+    EXPECT_EQ(RegEnumKeyExW(readOnly, 0, name, &length, nullptr, nullptr, nullptr, nullptr),
+              static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
+    RegCloseKey(readOnly);
+    RegCloseKey(classes);
+}
+
+TEST_F(RegistryDeletionTest, AKeyGoesOnlyWithoutSubKeysATreeWithThem)
+{
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, L"App\\Sub\\Leaf"));
+    HKEY app = Create(HKEY_CLASSES_ROOT, L"App");
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CLASSES_ROOT, L"App"), static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CLASSES_ROOT, L"App\\Sub\\Leaf"), ERROR_SUCCESS);
+    EXPECT_FALSE(Exists(L"App\\Sub\\Leaf"));
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CLASSES_ROOT, L"App\\Sub\\Leaf"), static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, L"App\\Sub\\Leaf"));
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, L"Apple")); // shares the start of the name only
+    EXPECT_EQ(RegDeleteTreeW(HKEY_CLASSES_ROOT, L"app"), ERROR_SUCCESS);
+    EXPECT_FALSE(Exists(L"App"));
+    EXPECT_FALSE(Exists(L"App\\Sub"));
+    EXPECT_TRUE(Exists(L"Apple"));
+    const wchar_t value[] = L"x";
+    EXPECT_EQ(RegSetValueExW(app, L"v", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value),
+              static_cast<LSTATUS>(ERROR_KEY_DELETED))
+        << "a handle on a deleted key";
+    RegCloseKey(app);
+    EXPECT_EQ(StoreFile("HKEY_CLASSES_ROOT").find("App\\Sub"), std::string::npos);
+}
+
+TEST_F(RegistryDeletionTest, ATreeWithoutASubKeyEmptiesTheKeyItself)
+{
+    HKEY key = Create(HKEY_CLASSES_ROOT, L"Keep");
+    RegCloseKey(Create(HKEY_CLASSES_ROOT, L"Keep\\Child"));
+    const wchar_t value[] = L"data";
+    ASSERT_EQ(RegSetValueExW(key, L"name", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteTreeW(key, nullptr), ERROR_SUCCESS);
+    EXPECT_TRUE(Exists(L"Keep"));
+    EXPECT_FALSE(Exists(L"Keep\\Child"));
+    EXPECT_EQ(ReadString(key, L"name"), L"<failed>");
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryDeletionTest, DeletingAValue)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, L"Software\\Test");
+    const wchar_t value[] = L"data";
+    ASSERT_EQ(RegSetValueExW(key, L"Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(key, L"NAME"), ERROR_SUCCESS);
+    EXPECT_EQ(ReadString(key, L"Name"), L"<failed>");
+    EXPECT_EQ(RegDeleteValueW(key, L"Name"), static_cast<LSTATUS>(ERROR_FILE_NOT_FOUND));
+    HKEY readOnly = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Test", 0, KEY_READ, &readOnly), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(readOnly, L"Name"), static_cast<LSTATUS>(ERROR_ACCESS_DENIED));
+    RegCloseKey(readOnly);
+    RegCloseKey(key);
+}
+
+} // namespace

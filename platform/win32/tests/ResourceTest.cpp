@@ -83,3 +83,17 @@ TEST(GlobalMemoryTest, FixedBlockIsItsOwnAddress)
 }
 
 } // namespace
+
+TEST(ResourceTest, TheProgramsFileNameIsItsPathInTheWindowsForm)
+{
+    wchar_t name[4096] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, name, 4096);
+    ASSERT_GT(length, 3u);
+    EXPECT_EQ(std::wstring(name, 3), L"Z:\\");
+    EXPECT_EQ(length, std::wcslen(name));
+    EXPECT_EQ(GetModuleFileNameW(GetModuleHandleW(nullptr), name, 4096), length);
+    wchar_t small[4] = {};
+    EXPECT_EQ(GetModuleFileNameW(nullptr, small, 4), 4u);
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(std::wstring(small), L"Z:\\");
+}

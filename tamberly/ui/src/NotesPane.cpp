@@ -3,6 +3,7 @@
 #include <libtamberly/Editor.h>
 #include <libtamberly/Settings.h>
 
+#include <mfc/frame_wnd.h>
 #include <mfc/msg_map.h>
 #include <mfc/win_app.h>
 
@@ -42,6 +43,15 @@ void CNotesPane::OnSize(UINT type, int cx, int cy)
     rect.left = rect.right - limit;
     MoveWindow(&rect);
     frame->SetTimer(kRelayoutTimer, 100, nullptr);
+}
+
+void CNotesPane::OnPressCloseButton()
+{
+    CDockablePane::OnPressCloseButton();
+    controller::CEditor::Instance().GetSettings().SetShowNotes(false);
+    // The main window reads the setting when it refreshes its ribbon check boxes.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        frame->RecalcLayout();
 }
 
 } // namespace libtamberly

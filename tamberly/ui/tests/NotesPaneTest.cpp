@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 
 #include <tamberly_ui/NotesCtrl.h>
+#include <tamberly_ui/NotesPane.h>
 
 #include <libtamberly/Settings.h>
 
@@ -9,7 +10,13 @@
 #include <libpresentation/ISlide.h>
 #include <libpresentation/ISlides.h>
 
+#include <mfc/document.h>
+#include <mfc/frame_wnd.h>
+#include <mfc/view.h>
+#include <mfc/win_app.h>
+
 #include <win32/message.h>
+#include <win32/message_loop.h>
 #include <win32/window.h>
 
 #include <memory>
@@ -98,6 +105,96 @@ TEST_F(NotesPaneTest, FocusTurnsTheShortcutsOffAndShowingTextIsNoEdit)
     EXPECT_TRUE(Editor().GetSettings().GetAcceleratorsEnabled());
     notes_->SetNotesText(L"shown, not typed");
     EXPECT_EQ(slides_->GetSlide(0).GetNotes(), L"Welcome everyone");
+}
+
+} // namespace
+} // namespace libtamberly
+
+namespace libtamberly {
+namespace {
+
+class CTestView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+
+// The pane in a main window 1000 pixels wide, whose active view shows a document.
+class NotesDockingPaneTest : public test::CEditorTest {
+protected:
+    void SetUp() override
+    {
+        test::CEditorTest::SetUp();
+        TakeOverThreeSlides();
+        frame_ = new CFrameWnd; // deletes itself when destroyed
+        ASSERT_TRUE(frame_->Create(nullptr, L"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 500)));
+        app_.m_pMainWnd = frame_;
+        auto* view = new CTestView; // deletes itself when destroyed
+        document_.AddView(view);
+        ASSERT_TRUE(view->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame_, 100));
+        frame_->SetActiveView(view);
+        pane_ = std::make_unique<CNotesPane>();
+        ASSERT_TRUE(pane_->Create(L"Notes", frame_, CRect(0, 0, 200, 400), TRUE, 5,
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_RIGHT));
+    }
+    void TearDown() override
+    {
+        pane_->DestroyWindow();
+        pane_.reset();
+        app_.m_pMainWnd = nullptr;
+        frame_->DestroyWindow();
+        win32::PumpUntilIdle();
+        test::CEditorTest::TearDown();
+    }
+    CRect PaneRect()
+    {
+        CRect rect;
+        pane_->GetWindowRect(&rect);
+        frame_->ScreenToClient(&rect);
+        return rect;
+    }
+
+    CWinApp app_;
+    CFrameWnd* frame_ = nullptr;
+    CDocument document_;
+    std::unique_ptr<CNotesPane> pane_;
+};
+
+TEST_F(NotesDockingPaneTest, ThePaneKeepsToFortyPercentOfTheMainWindow)
+{
+    CRect client;
+    frame_->GetClientRect(&client);
+    const int limit = client.Width() * 40 / 100;
+    pane_->SetWindowPos(nullptr, 100, 0, 300, 400, SWP_NOZORDER);
+    EXPECT_EQ(Editor().GetSettings().GetNotesPaneWidth(), 300);
+    CRect notes;
+    pane_->GetNotesCtrl().GetWindowRect(&notes);
+    EXPECT_EQ(notes.Width(), 300);
+
+    pane_->SetWindowPos(nullptr, 100, 0, limit + 50, 400, SWP_NOZORDER);
+    EXPECT_EQ(PaneRect(), CRect(100 + 50, 0, 100 + limit + 50, 400)) << "the left edge moves, the right stays";
+    EXPECT_EQ(Editor().GetSettings().GetNotesPaneWidth(), limit);
+}
+
+TEST_F(NotesDockingPaneTest, AnEditMarksTheDocumentAndShowingDoesNot)
+{
+    pane_->Refresh();
+    EXPECT_FALSE(document_.IsModified());
+    CNotesCtrl& notes = pane_->GetNotesCtrl();
+    notes.SetSel(0, 0);
+    SendMessageW(notes, WM_CHAR, L'A', 1);
+    EXPECT_TRUE(document_.IsModified());
+    EXPECT_EQ(Editor().GetPresentation()->GetSlides()->GetSlide(0).GetNotes(), L"A");
+}
+
+TEST_F(NotesDockingPaneTest, TheCloseButtonTurnsTheNotesOff)
+{
+    CWnd* caption = pane_->GetCaptionWnd();
+    ASSERT_NE(caption, nullptr);
+    const CPoint button = pane_->GetCloseButtonRect().CenterPoint();
+    SendMessageW(*caption, WM_LBUTTONDOWN, 1, MAKELPARAM(button.x, button.y));
+    SendMessageW(*caption, WM_LBUTTONUP, 0, MAKELPARAM(button.x, button.y));
+    EXPECT_FALSE(pane_->IsPaneVisible());
+    EXPECT_FALSE(Editor().GetSettings().GetShowNotes());
 }
 
 } // namespace

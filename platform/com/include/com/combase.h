@@ -60,9 +60,21 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, LPVOID serverInfo, REFII
 /// CLASS_E_NOAGGREGATION for an outer object, CO_E_NOTINITIALIZED without COM.
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid, LPVOID* object);
 
-/// The class of a ProgID (compared without regard to case); CO_E_CLASSSTRING
-/// for a ProgID that names no class.
+/// The class of a ProgID (compared without regard to case): one the process
+/// registered in its class table, else one the registry names, as a
+/// registration script writes it (the per-user classes of
+/// HKEY_CURRENT_USER\Software\Classes before HKEY_CLASSES_ROOT);
+/// CO_E_CLASSSTRING for a ProgID that names no class.
 HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID clsid);
+/// The GUID of "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (any case);
+/// CO_E_CLASSSTRING for any other text.
+HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid);
+
+/// Starts COM in the single-threaded apartment with what OLE adds (nothing
+/// more here); as CoInitializeEx, or the failure a test set.
+HRESULT OleInitialize(LPVOID reserved);
+/// Ends one successful OleInitialize.
+void OleUninitialize();
 
 /// A new random (version 4) GUID.
 HRESULT CoCreateGuid(GUID* guid);
@@ -75,5 +87,12 @@ namespace com {
 /// Makes `progId` name `clsid`, as its registration would (a later call replaces it).
 void RegisterProgID(const std::wstring& progId, REFCLSID clsid);
 void UnregisterProgID(const std::wstring& progId);
+
+namespace testing {
+
+/// Makes OleInitialize fail with `failure` (S_OK: succeed again).
+void SetOleInitializeFailure(HRESULT failure);
+
+} // namespace testing
 
 } // namespace com

@@ -35,6 +35,9 @@ public:
     void SetWindowText(LPCWSTR text);
     /// The pane's minimum size along its axis.
     virtual void GetMinSize(CSize& size) const;
+    /// The caption's close button was pressed: hides the pane. Panes that
+    /// remember their visibility call this first, then record the change.
+    virtual void OnPressCloseButton();
 
     int GetExtraExtent() const override;
     void OnSetFocus(CWnd* oldWnd);

@@ -8,6 +8,7 @@
 // bytes of WCHAR (4 bytes a character here).
 
 #include <win32/file.h>
+#include <win32/time.h>
 #include <win32/types.h>
 
 struct HKEY__;
@@ -64,6 +65,26 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD 
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 
 LSTATUS RegCloseKey(HKEY key);
+
+/// Deletes a key that has no sub-keys, with its values: ERROR_ACCESS_DENIED
+/// while it has sub-keys, ERROR_FILE_NOT_FOUND when it is missing. Handles
+/// still open on it answer ERROR_KEY_DELETED.
+LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey);
+
+/// Deletes the sub-key with everything below it; a null or empty sub-key
+/// empties `key` itself (its sub-keys and values go, the key stays).
+LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey);
+
+/// The name of the `index`-th sub-key (in the order of their names without
+/// case); `nameLength` holds the buffer's size in characters and receives the
+/// name's length without its NUL. ERROR_NO_MORE_ITEMS past the last,
+/// ERROR_MORE_DATA for a buffer too small. Needs KEY_ENUMERATE_SUB_KEYS.
+/// `keyClass` (an empty text) and `lastWriteTime` (zero) are optional.
+LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LPDWORD reserved, LPWSTR keyClass,
+                      LPDWORD classLength, FILETIME* lastWriteTime);
+
+/// ERROR_FILE_NOT_FOUND for a missing value; needs KEY_SET_VALUE.
+LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName);
 
 namespace win32 {
 

@@ -34,6 +34,12 @@ inline const LPCWSTR RT_GROUP_ICON = MAKEINTRESOURCEW(14);
 /// compiled in under that name; null (ERROR_MOD_NOT_FOUND) otherwise.
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
 
+/// The path of the program's file (Z: form) for the null module; a named
+/// module's name otherwise. Returns the characters copied without the NUL; a
+/// buffer too small gets what fits, ends in NUL, and the call returns `size`
+/// with ERROR_INSUFFICIENT_BUFFER. 0 (ERROR_MOD_NOT_FOUND) for a module the process lacks.
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR name, DWORD size);
+
 /// Null module means the program. Null with ERROR_RESOURCE_TYPE_NOT_FOUND or
 /// ERROR_RESOURCE_NAME_NOT_FOUND.
 HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);

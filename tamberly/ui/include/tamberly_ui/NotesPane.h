@@ -16,6 +16,8 @@ public:
     void Refresh() { notes_.Refresh(); }
     CNotesCtrl& GetNotesCtrl() { return notes_; }
 
+    /// Hidden by its close button: the notes option goes off.
+    void OnPressCloseButton() override;
     int OnCreate(LPCREATESTRUCTW create);
     void OnSize(UINT type, int cx, int cy);
     DECLARE_MESSAGE_MAP()
