@@ -9,11 +9,14 @@
 #include <tamberly/UndoRedoLists.h>
 
 #include <tamberly_ui/NotesPane.h>
-#include <tamberly_ui/PlaceholderPane.h>
-#include <tamberly_ui/PlaceholderWnd.h>
+#include <tamberly_ui/PlaybackPane.h>
 #include <tamberly_ui/PresentationTimelinePane.h>
+#include <tamberly_ui/PreviewArea.h>
+#include <tamberly_ui/SlideThumbnailsPane.h>
 
 #include <libtamberly/CursorListenerImpl.h>
+#include <libtamberly/IControlStateListener.h>
+#include <libtamberly/IControlsStateDispatcher.h>
 #include <libtamberly/MainWindowLink.h>
 #include <libtamberly/TamberlyState.h>
 
@@ -23,11 +26,14 @@
 
 #include <dvkutils/gdiplus.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include <mfc/ribbon_slider.h>
 #include <mfc/ribbon_status_bar.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PowerPoint {
@@ -80,8 +86,10 @@ public:
     bool SetPresentation(PowerPoint::_Presentation* presentation);
     void OnPresentationLoaded() override;
     /// The timeline repaints in 200 ms; calls in between lead to one repaint.
-    void ScheduleTimelineRepaint();
+    void ScheduleTimelineRepaint() override;
     void UpdateScaleIndicator();
+    /// The timeline's own zoom (its wheel, its keys) shows in the status bar.
+    void RefreshZoomDisplay() override { UpdateScaleIndicator(); }
     void UpdateRecordButtons() override;
     ITimelineViewInfo* GetTimelineInfo() override;
 
@@ -127,9 +135,9 @@ public:
     CMFCRibbonStatusBar& GetStatusBar() { return statusBar_; }
     CPresentationTimelinePane& GetTimelinePane() { return timelinePane_; }
     CNotesPane& GetNotesPane() { return notesPane_; }
-    CPlaceholderPane& GetThumbnailsPane() { return thumbnailsPane_; }
-    CPlaceholderPane& GetPlaybackPane() { return playbackPane_; }
-    CPlaceholderWnd& GetPreviewArea() { return previewArea_; }
+    CSlideThumbnailsPane& GetThumbnailsPane() { return thumbnailsPane_; }
+    CPlaybackPane& GetPlaybackPane() { return playbackPane_; }
+    CPreviewArea& GetPreviewArea() { return previewArea_; }
     libribbon::IRibbonUndoRedoButton* GetUndoButton() { return undoButton_; }
     libribbon::IRibbonUndoRedoButton* GetRedoButton() { return redoButton_; }
     /// The text of the status bar's scale label ("100%").
@@ -201,13 +209,18 @@ private:
     /// Stops what plays, records or runs a synchronised session.
     void StopEverything();
     void ShowPane(CBasePane* pane, bool show);
+    /// The ribbon control follows the enabled state `dispatcher` gives for `controlId`.
+    void FollowControlState(libribbon::IRibbonControl* control, unsigned int controlId,
+                            IControlsStateDispatcher& dispatcher);
+    /// The dispatchers forget the ribbon's controls before the ribbon goes.
+    void RemoveControlStateListeners();
 
     dvkutils::gdiplus_holder gdiplus_;
-    CPlaceholderWnd previewArea_{L"Preview", RGB(128, 128, 128)};
+    CPreviewArea previewArea_;
     CNotesPane notesPane_;
-    CPlaceholderPane thumbnailsPane_{L"Slides"};
-    CPresentationTimelinePane timelinePane_;
-    CPlaceholderPane playbackPane_{L"Playback"};
+    CSlideThumbnailsPane thumbnailsPane_;
+    CPresentationTimelinePane timelinePane_{&GetCursorMover()};
+    CPlaybackPane playbackPane_;
     CMFCRibbonStatusBar statusBar_;
     CMFCRibbonStatusBarPane* scaleLabel_ = nullptr;
     CMFCRibbonSlider* zoomSlider_ = nullptr;
@@ -225,6 +238,7 @@ private:
     std::wstring recordAudioId_;
     std::wstring recordVideoId_;
     bool firstLoad_ = true;
+    std::vector<std::pair<IControlsStateDispatcher*, boost::shared_ptr<IControlStateListener>>> stateListeners_;
 };
 
 } // namespace libtamberly

@@ -14,7 +14,6 @@ class CAmplitudeThreadsPool;
 class CTracksBitmapsCollection;
 class CTracksVizualizerUtils;
 class IMediaRecorder;
-class IScrollable;
 class ITrackViewPort;
 
 /// Draws, in its track row, the track being recorded as it grows. The view
@@ -22,8 +21,8 @@ class ITrackViewPort;
 /// state that neither records nor pauses. Interface thread only.
 class CTrackRecordVizualizer : public CTamberlyState::CListenerHelper {
 public:
-    CTrackRecordVizualizer(IScrollable& scrollable, const CTracksVizualizerUtils& utils,
-                           CTracksBitmapsCollection& bitmaps, CAmplitudeThreadsPool& amplitudes);
+    CTrackRecordVizualizer(const CTracksVizualizerUtils& utils, CTracksBitmapsCollection& bitmaps,
+                           CAmplitudeThreadsPool& amplitudes);
     ~CTrackRecordVizualizer() override;
     CTrackRecordVizualizer(const CTrackRecordVizualizer&) = delete;
     CTrackRecordVizualizer& operator=(const CTrackRecordVizualizer&) = delete;
@@ -45,7 +44,6 @@ protected:
     CAmplitudeThreadsPool& GetAmplitudes() const { return *amplitudes_; }
 
 private:
-    [[maybe_unused]] IScrollable* scrollable_;
     const CTracksVizualizerUtils* utils_;
     CTracksBitmapsCollection* bitmaps_;
     CAmplitudeThreadsPool* amplitudes_;

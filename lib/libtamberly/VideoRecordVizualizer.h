@@ -10,9 +10,8 @@ class CVideoTrackCache;
 /// The growing thumbnails and waveform of a video recording in the video row.
 class CVideoRecordVizualizer : public CTrackRecordVizualizer {
 public:
-    CVideoRecordVizualizer(IScrollable& scrollable, const CTracksVizualizerUtils& utils,
-                           CTracksBitmapsCollection& bitmaps, CAmplitudeThreadsPool& amplitudes,
-                           CThumbnailsPool& thumbnails);
+    CVideoRecordVizualizer(const CTracksVizualizerUtils& utils, CTracksBitmapsCollection& bitmaps,
+                           CAmplitudeThreadsPool& amplitudes, CThumbnailsPool& thumbnails);
 
     IMediaRecorder* GetRecordingTrack() const override;
     void OnStateChanged(unsigned int state) override;

@@ -71,6 +71,7 @@ CMainFrame::~CMainFrame()
 {
     if (historySubscribed_)
         controller::CEditor::Instance().GetCommands().RemoveListener(historyCookie_);
+    RemoveControlStateListeners();
     if (GetMainWindowLink() == this)
         SetMainWindowLink(nullptr);
 }
@@ -99,8 +100,9 @@ void CMainFrame::OnPresentationLoaded()
         if (CDocument* document = GetActiveDocument())
             document->SetTitle(serializer->GetName().c_str());
     }
-    thumbnailsPane_.Reload();
+    thumbnailsPane_.LoadPresentation();
     timelinePane_.LoadPresentation();
+    previewArea_.LoadPresentation();
     notesPane_.Refresh();
     if (firstLoad_) {
         firstLoad_ = false;
@@ -205,6 +207,7 @@ void CMainFrame::OnDestroy()
     } catch (...) {
         // Stale caches stay until the next run; the window must go all the same.
     }
+    RemoveControlStateListeners();
     if (GetMainWindowLink() == this)
         SetMainWindowLink(nullptr);
     if (GetMainWindow() == m_hWnd)
@@ -271,9 +274,7 @@ LRESULT CMainFrame::OnGetTimelineWindow(WPARAM, LPARAM)
 void CMainFrame::OnCursorChanged(unsigned int position)
 {
     const unsigned int state = controller::CEditor::Instance().GetState().Get();
-    const bool idle = state == 0 || state == 2 || state == 3;
-    EnableControls(L"TQ_BUT_NEXT_SLIDE", idle);
-    EnableControls(L"TQ_BUT_NEXT_ANIM", idle);
+    timelinePane_.GetSlidesController().UpdateControlsState(state == 0 || state == 2 || state == 3);
     EnableControls(L"TQ_BUT_ZOOM", position < controller::GetSlidesDuration());
 }
 

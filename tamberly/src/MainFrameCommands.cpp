@@ -85,8 +85,7 @@ void CMainFrame::RefreshControlsByState(unsigned int state)
          {L"TQ_BUT_SYNC", L"TQ_BUT_PREVIEW", L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_V", L"TQ_BUT_OPTIONS"})
         EnableControls(id, idle);
     EnableControls(L"TQ_BUT_DEL", idle && timelinePane_.HasSelectedTracks());
-    EnableControls(L"TQ_BUT_NEXT_SLIDE", idle);
-    EnableControls(L"TQ_BUT_NEXT_ANIM", idle);
+    timelinePane_.GetSlidesController().UpdateControlsState(idle);
     if (undoRedo_)
         undoRedo_->SetAllowed(idle);
 }
@@ -258,12 +257,12 @@ void CMainFrame::OnDelete()
 
 void CMainFrame::OnNextAnimation()
 {
-    // The slides controller of the timeline sets the step; it comes with the timeline window.
+    timelinePane_.GetSlidesController().SetNextAnimation();
 }
 
 void CMainFrame::OnNextSlide()
 {
-    // The slides controller of the timeline sets the slide; it comes with the timeline window.
+    timelinePane_.GetSlidesController().SetNextSlide();
 }
 
 void CMainFrame::AfterZoom()

@@ -5,8 +5,10 @@
 #include <tamberly/MainFrame.h>
 
 #include <tamberly/ImportDialogs.h>
+#include <tamberly/RibbonControlStateListener.h>
 
 #include <libtamberly/CommandsList.h>
+#include <libtamberly/ControlsStateDispatcher.h>
 #include <libtamberly/Editor.h>
 #include <libtamberly/EditorFunctions.h>
 #include <libtamberly/MainWindow.h>
@@ -85,8 +87,7 @@ bool CMainFrame::CreateBars(LPCREATESTRUCTW create)
     CreateRibbonContents();
     if (!CreateStatusBar())
         return false;
-    const DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (!previewArea_.Create(this, kPreviewId, childStyle))
+    if (!previewArea_.Create(this, CRect(0, 0, 0, 0), kPreviewId))
         return false;
     // The view only carries the document's hints; the preview area takes its place.
     if (CWnd* view = GetDescendantWindow(static_cast<int>(AFX_IDW_PANE_FIRST), TRUE))
@@ -171,6 +172,23 @@ libribbon::IRibbonButton* CMainFrame::AddButton(libribbon::IRibbonTabPanel* pane
     return button;
 }
 
+void CMainFrame::FollowControlState(libribbon::IRibbonControl* control, unsigned int controlId,
+                                    IControlsStateDispatcher& dispatcher)
+{
+    if (!control)
+        return;
+    boost::shared_ptr<IControlStateListener> listener(new CRibbonControlStateListener(control, controlId));
+    dispatcher.AddListener(listener);
+    stateListeners_.emplace_back(&dispatcher, listener);
+}
+
+void CMainFrame::RemoveControlStateListeners()
+{
+    for (const auto& [dispatcher, listener] : stateListeners_)
+        dispatcher->RemoveListener(listener.get());
+    stateListeners_.clear();
+}
+
 libribbon::IRibbonCheckBox* CMainFrame::AddCheckBox(libribbon::IRibbonTabPanel* panel, const std::wstring& id,
                                                     const std::wstring& textKey, const std::wstring& tooltipKey,
                                                     bool checked, void (CMainFrame::*handler)(bool))
@@ -217,10 +235,13 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
     AddButton(timing, recordVideoId_, L"TQ_BUT_RECORD_SLIDE_V", L"TQ_BUT_RECORD_SLIDE_V_TOOLTIP",
               &CMainFrame::StartSyncRecordVideo, 0, 404);
     AddButton(timing, L"TQ_BUT_SYNC", L"TQ_BUT_SYNC", L"TQ_BUT_SYNC_TOOLTIP", &CMainFrame::StartSync, 0, 432);
-    AddButton(timing, L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE_TOOLTIP",
-              &CMainFrame::OnNextSlide, 0, 436);
-    AddButton(timing, L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM_TOOLTIP",
-              &CMainFrame::OnNextAnimation, 0, 435);
+    CSlidesController& slides = timelinePane_.GetSlidesController();
+    FollowControlState(AddButton(timing, L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE", L"TQ_BUT_NEXT_SLIDE_TOOLTIP",
+                                 &CMainFrame::OnNextSlide, 0, 436),
+                       CPresentationTimelineHeader::kNextSlideId, slides);
+    FollowControlState(AddButton(timing, L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM", L"TQ_BUT_NEXT_ANIM_TOOLTIP",
+                                 &CMainFrame::OnNextAnimation, 0, 435),
+                       CPresentationTimelineHeader::kNextAnimationId, slides);
     timing->GetControls()->AddSeparator(false);
     AddButton(timing, L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW", L"TQ_BUT_PREVIEW_TOOLTIP", &CMainFrame::StartSlideSync, 431,
               0);
@@ -230,7 +251,9 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
               396);
     AddButton(edit, L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", &CMainFrame::ImportVideo, 0,
               397);
-    AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete, 0, 430);
+    FollowControlState(
+        AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete, 0, 430),
+        CControlsStateDispatcher::kDeleteClipsControlId, CControlsStateDispatcher::Instance());
 
     const CSettings& settings = controller::GetSettings();
     libribbon::IRibbonTabPanel* view = panel(L"TQ_PANEL_VIEW");

@@ -40,6 +40,15 @@ protected:
         Editor().GetPresentationCursor().SetPosition(target);
         return target;
     }
+    /// The calls the keys made; the preview's own closing of playback in recording states is left out.
+    std::vector<std::string> KeyCalls() const
+    {
+        std::vector<std::string> made;
+        for (const std::string& call : calls.log)
+            if (call.rfind("playback.", 0) != 0)
+                made.push_back(call);
+        return made;
+    }
 };
 
 TEST(AcceleratorTableTest, TheKeysOfTheMainWindow)
@@ -132,7 +141,7 @@ TEST_F(KeyboardTest, NavigationKeysMoveTheCursorToTheirTargets)
         Editor().GetSettings().SetFollowCursor(false);
         EXPECT_EQ(Target(c.from, c.command, c.state), c.target);
     }
-    EXPECT_TRUE(calls.log.empty());
+    EXPECT_TRUE(KeyCalls().empty());
 }
 
 TEST_F(KeyboardTest, KeysFollowTheCursorAgain)
@@ -148,7 +157,7 @@ TEST_F(KeyboardTest, DuringASynchronisedRunPageKeysStepTheRunWithinTheSlides)
     Target(32000, ID_NEXT_SLIDE_START, 10);
     Target(5000, ID_PREVIOUS_SLIDE_START, 10);
     Target(15000, ID_CURSOR_RIGHT, 10);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"sync.GotoSlide 2", "sync.GotoSlide 2", "sync.GotoSlide 0"}));
+    EXPECT_EQ(KeyCalls(), (std::vector<std::string>{"sync.GotoSlide 2", "sync.GotoSlide 2", "sync.GotoSlide 0"}));
 }
 
 TEST_F(KeyboardTest, PlayAndStopGoToTheRunWhileOneIsOnElseToTheMediaController)
@@ -161,8 +170,8 @@ TEST_F(KeyboardTest, PlayAndStopGoToTheRunWhileOneIsOnElseToTheMediaController)
     Editor().GetState().Set(10);
     Command(ID_PLAY_PAUSE);
     Command(ID_STOP);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"media.PlayPause", "media.Stop", "media.PlayPause", "sync.Toggle",
-                                                   "sync.StopPass"}));
+    EXPECT_EQ(KeyCalls(), (std::vector<std::string>{"media.PlayPause", "media.Stop", "media.PlayPause", "sync.Toggle",
+                                                    "sync.StopPass"}));
 }
 
 TEST_F(KeyboardTest, TheKeysAreOffWhileTheNotesHaveTheFocus)

@@ -7,6 +7,8 @@
 #include <libpresentation/IPresentation.h>
 #include <libpresentation/IVideoTracks.h>
 
+#include <libtamberly/MainWindow.h>
+
 #include <libribbon/IRibbonButtonEx.h>
 #include <libribbon/IRibbonCheckBox.h>
 
@@ -56,6 +58,10 @@ void CMainFrameTest::LoadPresentation()
         boost::make_shared<libpresentation::media::CAudioTrack>(L"Z:\\a.wav", 2000, 6000, 0, 0, 1, 8000));
     narration.GetVideoTracks()->Add(
         boost::make_shared<libpresentation::media::CVideoTrack>(L"Z:\\v.mkv", 12000, 14000, 0, 0, 64, 48, 25.0));
+    // The tracks came past the timeline controller: the sync manager's word brings them into the rows.
+    CWnd& timeline = frame->GetTimelinePane().GetTimelineWnd();
+    timeline.SendMessage(WM_AUDIO_TRACKS_CHANGED);
+    timeline.SendMessage(WM_VIDEO_TRACKS_CHANGED);
     frame->GetTimelinePane().RefreshDuration();
     Pump();
 }

@@ -9,8 +9,10 @@
 #include <tamberly/RibbonControlStateListener.h>
 
 #include <libtamberly/CommandsList.h>
+#include <libtamberly/EditorFunctions.h>
 #include <libtamberly/ImportDlg.h>
 #include <libtamberly/MainWindow.h>
+#include <libtamberly/PresentationTimelineWnd.h>
 #include <libtamberly/Settings.h>
 #include <libtamberly/TamberlyDoc.h>
 #include <libtamberly/TimelineController.h>
@@ -209,6 +211,10 @@ TEST_F(MainFrameTest, ZoomCommandsChangeTheViewAndTheScaleLabel)
     Command(CMainFrame::kZoomSliderId);
     EXPECT_EQ(view.GetZoomLevel(), 40u);
     EXPECT_NE(frame->GetScaleText(), zoomed);
+
+    frame->GetTimelinePane().GetTimelineWnd().ZoomToRange(10000, 30000); // the timeline's own zoom
+    EXPECT_EQ(frame->GetZoomSlider()->GetPos(), static_cast<int>(view.GetZoomLevel()));
+    EXPECT_EQ(frame->GetScaleText(), std::to_wstring(std::lround(view.GetZoomFactor() * 100)) + L"%");
 }
 
 TEST_F(MainFrameTest, CheckBoxesStoreTheirOptionAndChangeTheWindow)
@@ -531,6 +537,66 @@ TEST_F(MainFrameHistoryTest, TheWheelZoomsOrScrollsOnlyOverTheTimeline)
     const std::uint32_t before = view.GetZoomLevel();
     frame->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, kWheelForward), MAKELPARAM(area.left + 20, area.top - 200));
     EXPECT_EQ(view.GetZoomLevel(), before);
+}
+
+TEST_F(MainFrameHistoryTest, TheSlidesPaneAndThePreviewShowTheSlideUnderTheCursor)
+{
+    CSlideThumbnailsCtrl& slides = frame->GetThumbnailsPane().GetList();
+    CPresentationPreviewCtrl& preview = frame->GetPreviewArea().GetShadow().GetPreview();
+    EXPECT_EQ(slides.GetCount(), 3);
+    Editor().GetPresentationCursor().SetPosition(14000);
+    EXPECT_EQ(slides.GetSelection(), 1u);
+    EXPECT_EQ(preview.GetShownSlide(), 1u);
+    Editor().GetPresentationCursor().SetPosition(32000);
+    EXPECT_EQ(slides.GetSelection(), 2u);
+    EXPECT_EQ(preview.GetShownSlide(), 2u);
+}
+
+TEST_F(MainFrameHistoryTest, NextSlideAndNextAnimationFollowTheSlidesControllerAndActThroughIt)
+{
+    libribbon::IRibbonControl* nextSlide = frame->GetRibbon().GetControl(L"TQ_BUT_NEXT_SLIDE");
+    libribbon::IRibbonControl* nextAnimation = frame->GetRibbon().GetControl(L"TQ_BUT_NEXT_ANIM");
+    const CSlidesController& slides = frame->GetTimelinePane().GetSlidesController();
+    for (const std::uint32_t position : {15000u, 11000u, 25000u, 34000u}) {
+        SCOPED_TRACE(position);
+        Editor().GetPresentationCursor().SetPosition(position);
+        EXPECT_EQ(nextSlide->IsEnabled(), slides.CanSetNextSlide());
+        EXPECT_EQ(nextAnimation->IsEnabled(), slides.CanSetNextAnimation());
+    }
+    Editor().GetPresentationCursor().SetPosition(15000); // inside the first of the second slide's two steps
+    ASSERT_TRUE(nextAnimation->IsEnabled());
+    Editor().GetState().Set(4);
+    EXPECT_FALSE(nextSlide->IsEnabled()) << "recording";
+    EXPECT_FALSE(nextAnimation->IsEnabled());
+    Editor().GetState().Set(0);
+
+    Click(L"TQ_BUT_NEXT_ANIM");
+    EXPECT_EQ(Editor().GetCommands().GetUndoCount(), 1u);
+    EXPECT_FALSE(nextAnimation->IsEnabled()) << "the cursor now stands at the step's start";
+    ASSERT_TRUE(nextSlide->IsEnabled());
+    Click(L"TQ_BUT_NEXT_SLIDE");
+    EXPECT_EQ(Editor().GetCommands().GetUndoCount(), 2u);
+    EXPECT_LT(controller::GetSlidesDuration(), 35000u) << "the second slide ends near the cursor";
+}
+
+TEST_F(MainFrameHistoryTest, DeleteFollowsTheTimelinesSelectionAndDeletesTheSelectedClip)
+{
+    libribbon::IRibbonControl* del = frame->GetRibbon().GetControl(L"TQ_BUT_DEL");
+    EXPECT_FALSE(del->IsEnabled());
+    CPresentationTimelineWnd& timeline = frame->GetTimelinePane().GetTimelineWnd();
+    const LPARAM onTheAudioClip = MAKELPARAM(timeline.GetUtils().XAtTime(5000), 80);
+    timeline.SendMessage(WM_MOUSEMOVE, 0, onTheAudioClip);
+    timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, onTheAudioClip);
+    timeline.SendMessage(WM_LBUTTONUP, 0, onTheAudioClip);
+    ASSERT_TRUE(timeline.HasSelectedTracks());
+    EXPECT_TRUE(del->IsEnabled());
+
+    Click(L"TQ_BUT_DEL");
+    EXPECT_EQ(Editor().GetTimelineController().GetAudioTracks()->GetCount(), 0u);
+    EXPECT_EQ(Editor().GetCommands().GetUndoCount(), 1u);
+    EXPECT_FALSE(del->IsEnabled());
+    Command(libribbon::kUndoCommandId);
+    EXPECT_EQ(Editor().GetTimelineController().GetAudioTracks()->GetCount(), 1u);
 }
 
 TEST_F(MainFrameHistoryTest, HelpOpensTheLanguageFilesWebPage)

@@ -21,7 +21,7 @@ CAudioTracksVizualizer::CAudioTracksVizualizer(IScrollable& scrollable, CTracksB
     : CTracksVizualizerImpl(scrollable, bitmaps, utils, amplitudes, tooltip),
       objects_(std::make_unique<CAudioTrackObjects>())
 {
-    SetRecordVizualizer(std::make_unique<CAudioRecordVizualizer>(scrollable, utils, bitmaps, amplitudes));
+    SetRecordVizualizer(std::make_unique<CAudioRecordVizualizer>(utils, bitmaps, amplitudes));
 }
 
 CAudioTracksVizualizer::~CAudioTracksVizualizer() = default;

@@ -47,9 +47,9 @@ bool IsPaused(unsigned int state)
 
 } // namespace
 
-CTrackRecordVizualizer::CTrackRecordVizualizer(IScrollable& scrollable, const CTracksVizualizerUtils& utils,
-                                               CTracksBitmapsCollection& bitmaps, CAmplitudeThreadsPool& amplitudes)
-    : scrollable_(&scrollable), utils_(&utils), bitmaps_(&bitmaps), amplitudes_(&amplitudes)
+CTrackRecordVizualizer::CTrackRecordVizualizer(const CTracksVizualizerUtils& utils, CTracksBitmapsCollection& bitmaps,
+                                               CAmplitudeThreadsPool& amplitudes)
+    : utils_(&utils), bitmaps_(&bitmaps), amplitudes_(&amplitudes)
 {
 }
 

@@ -13,10 +13,9 @@
 
 namespace libtamberly {
 
-CVideoRecordVizualizer::CVideoRecordVizualizer(IScrollable& scrollable, const CTracksVizualizerUtils& utils,
-                                               CTracksBitmapsCollection& bitmaps, CAmplitudeThreadsPool& amplitudes,
-                                               CThumbnailsPool& thumbnails)
-    : CTrackRecordVizualizer(scrollable, utils, bitmaps, amplitudes), thumbnails_(&thumbnails)
+CVideoRecordVizualizer::CVideoRecordVizualizer(const CTracksVizualizerUtils& utils, CTracksBitmapsCollection& bitmaps,
+                                               CAmplitudeThreadsPool& amplitudes, CThumbnailsPool& thumbnails)
+    : CTrackRecordVizualizer(utils, bitmaps, amplitudes), thumbnails_(&thumbnails)
 {
 }
 

@@ -32,7 +32,7 @@ CVideoTracksVizualizer::CVideoTracksVizualizer(IScrollable& scrollable, CTracksB
     : CTracksVizualizerImpl(scrollable, bitmaps, utils, amplitudes, tooltip),
       thumbnails_(std::make_unique<CThumbnailsPool>()), objects_(std::make_unique<CVideoTrackObjects>())
 {
-    SetRecordVizualizer(std::make_unique<CVideoRecordVizualizer>(scrollable, utils, bitmaps, amplitudes, *thumbnails_));
+    SetRecordVizualizer(std::make_unique<CVideoRecordVizualizer>(utils, bitmaps, amplitudes, *thumbnails_));
 }
 
 CVideoTracksVizualizer::~CVideoTracksVizualizer()

@@ -18,7 +18,10 @@ ON_WM_PAINT()
 ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-CPresentationTimelinePane::CPresentationTimelinePane() = default;
+CPresentationTimelinePane::CPresentationTimelinePane(ICursorMover* cursorMover)
+    : timeline_(cursorMover), header_(&timeline_.GetSlidesController())
+{
+}
 
 CPresentationTimelinePane::~CPresentationTimelinePane()
 {
@@ -31,12 +34,12 @@ CPresentationTimelinePane::~CPresentationTimelinePane()
 int CPresentationTimelinePane::GetNeededHeight()
 {
     const CSettings& settings = controller::CEditor::Instance().GetSettings();
-    int height = ::GetSystemMetrics(SM_CYHSCROLL) + CTimelinePlaceholderWnd::kRulerHeight +
-                 CTimelinePlaceholderWnd::kSlidesHeight + 4;
+    int height = ::GetSystemMetrics(SM_CYHSCROLL) + CPresentationTimelineWnd::kRulerHeight +
+                 CPresentationTimelineWnd::kSlidesHeight + 4;
     if (settings.GetShowAudio())
-        height += CTimelinePlaceholderWnd::kAudioHeight;
+        height += CPresentationTimelineWnd::kAudioHeight;
     if (settings.GetShowVideo())
-        height += CTimelinePlaceholderWnd::kVideoHeight;
+        height += CPresentationTimelineWnd::kVideoHeight;
     return height;
 }
 
@@ -45,9 +48,7 @@ int CPresentationTimelinePane::OnCreate(LPCREATESTRUCTW create)
     if (CDockablePane::OnCreate(create) == -1)
         return -1;
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    if (!header_.Create(this, kHeaderId, style))
-        return -1;
-    if (!timeline_.Create(nullptr, L"", style | WS_HSCROLL, CRect(0, 0, 0, 0), this, kTimelineId))
+    if (!header_.Create(this, style) || !timeline_.Create(this, style | WS_HSCROLL))
         return -1;
     timeline_.ResetTracks();
     Repaint();
@@ -126,6 +127,7 @@ ITimelineViewInfo* CPresentationTimelinePane::GetTimelineInfo()
 void CPresentationTimelinePane::LoadPresentation()
 {
     timeline_.LoadPresentation();
+    header_.UpdateMuteButtons();
 }
 
 void CPresentationTimelinePane::RefreshDuration()

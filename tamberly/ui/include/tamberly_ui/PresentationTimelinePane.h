@@ -3,22 +3,22 @@
 // The docking pane at the bottom of the main window: the timeline header on
 // the left, the timeline window on the right. Its height follows the rows shown.
 
-#include <tamberly_ui/PlaceholderWnd.h>
-#include <tamberly_ui/TimelinePlaceholderWnd.h>
+#include <libtamberly/PresentationTimelineHeader.h>
+#include <libtamberly/PresentationTimelineWnd.h>
 
 #include <mfc/dockable_pane.h>
 
 namespace libtamberly {
 
+class ICursorMover;
 class ITimelineViewInfo;
 
 class CPresentationTimelinePane : public CDockablePane {
 public:
-    static constexpr UINT kHeaderId = 1;
-    static constexpr UINT kTimelineId = 2;
     static constexpr int kHeaderWidth = 144;
 
-    CPresentationTimelinePane();
+    /// `cursorMover` (not owned) moves the presentation cursor for the timeline.
+    explicit CPresentationTimelinePane(ICursorMover* cursorMover);
     ~CPresentationTimelinePane() override;
 
     /// A scroll bar, the ruler and the slides row, and the audio and video
@@ -38,7 +38,9 @@ public:
     void RefreshRecordHeaders() {}
     bool HasSelectedTracks() const;
     void DeleteSelectedClips();
-    CTimelinePlaceholderWnd& GetTimelineWnd() { return timeline_; }
+    CPresentationTimelineWnd& GetTimelineWnd() { return timeline_; }
+    CPresentationTimelineHeader& GetHeader() { return header_; }
+    CSlidesController& GetSlidesController() { return timeline_.GetSlidesController(); }
 
     int OnCreate(LPCREATESTRUCTW create);
     void OnSize(UINT type, int cx, int cy);
@@ -50,8 +52,8 @@ public:
 private:
     void LayoutChildren();
 
-    CTimelinePlaceholderWnd timeline_;
-    CPlaceholderWnd header_{L"Timeline header", RGB(255, 255, 255)};
+    CPresentationTimelineWnd timeline_;
+    CPresentationTimelineHeader header_;
 };
 
 } // namespace libtamberly

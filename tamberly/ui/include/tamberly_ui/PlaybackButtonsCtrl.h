@@ -1,0 +1,46 @@
+#pragma once
+
+#include <libtamberly/CursorListenerImpl.h>
+#include <libtamberly/TamberlyState.h>
+
+#include <mfc/tooltip_ctrl.h>
+#include <mfc/wnd.h>
+
+#include <cstdint>
+
+namespace libtamberly {
+
+/// Play, pause, stop, previous and next slide of the playback pane, enabled by
+/// the editor state and the cursor.
+class CPlaybackButtonsCtrl : public CWnd,
+                             public CTamberlyState::CListenerHelper,
+                             public CCursorListenerImpl<CPlaybackButtonsCtrl> {
+public:
+    enum : UINT { kPrevId = 19, kPlayId = 20, kPauseId = 21, kStopId = 22, kNextId = 23 };
+
+    CPlaybackButtonsCtrl() = default;
+    ~CPlaybackButtonsCtrl() override;
+
+    CWnd* GetButton(UINT id);
+    /// Enables previous and next for the cursor at `time` in `state`.
+    void UpdateNavButtons(std::uint32_t time, unsigned int state);
+
+    void OnStateChanged(unsigned int state) override;
+    void OnCursorChanged(unsigned int position) override;
+
+    int OnCreate(LPCREATESTRUCTW create);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* dc);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnButton(UINT id);
+
+    CWnd prev_, play_, pause_, stop_, next_;
+    CToolTipCtrl tooltip_;
+    std::uint32_t timelineCookie_ = 0;
+};
+
+} // namespace libtamberly
