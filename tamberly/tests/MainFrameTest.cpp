@@ -140,14 +140,14 @@ TEST_F(MainFrameTest, TheApplicationMenuSharesTheRibbonsCommandsAndFollowsTheSta
 {
     libribbon::IRibbonApplicationMenu& menu = *frame->GetRibbon().GetApplicationMenu();
     std::vector<std::wstring> ids;
-    for (unsigned i = 0; i < 4; ++i)
+    for (unsigned i = 0; i < menu.GetCount(); ++i)
         ids.push_back(menu.GetItem(i)->GetId());
-    EXPECT_EQ(ids, (std::vector<std::wstring>{L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_CLOSE", L"TQ_BUT_IMPORT_A",
-                                              L"TQ_BUT_IMPORT_V"}));
+    EXPECT_EQ(ids, (std::vector<std::wstring>{L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_CLOSE", L"separator", L"TQ_BUT_IMPORT_A",
+                                              L"TQ_BUT_IMPORT_V", L"TQ_BUT_OPTIONS"}));
     Editor().GetState().Set(12);
-    EXPECT_FALSE(menu.GetItem(3)->IsEnabled()) << "no import while recording, in the menu too";
+    EXPECT_FALSE(menu.GetItem(4)->IsEnabled()) << "no import while recording, in the menu too";
     Editor().GetState().Set(0);
-    EXPECT_TRUE(menu.GetItem(3)->IsEnabled());
+    EXPECT_TRUE(menu.GetItem(4)->IsEnabled());
 
     frame->OnRibbonCommand(frame->GetRibbon().GetIdentifierManager()->GetId(L"TQ_BUT_CLOSE"));
     Pump();
