@@ -217,6 +217,34 @@ TEST_F(MainFrameTest, ZoomCommandsChangeTheViewAndTheScaleLabel)
     EXPECT_EQ(frame->GetScaleText(), std::to_wstring(std::lround(view.GetZoomFactor() * 100)) + L"%");
 }
 
+TEST_F(MainFrameTest, TheZoomSliderInTheStatusBarFollowsTheMouse)
+{
+    LoadPresentation();
+    ITimelineViewInfo& view = *frame->GetTimelineInfo();
+    CMFCRibbonSlider& slider = *frame->GetZoomSlider();
+    const HWND bar = frame->GetStatusBar().m_hWnd;
+    const CRect track = slider.GetRect();
+    const auto send = [&](UINT message, int x) {
+        ::SendMessageW(bar, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, track.CenterPoint().y));
+    };
+    const std::uint32_t before = view.GetZoomLevel();
+    const int from = track.left + track.Width() / 4, to = track.left + track.Width() * 3 / 4;
+    send(WM_LBUTTONDOWN, from);
+    EXPECT_EQ(slider.GetPos(), slider.PosFromPoint(from));
+    send(WM_MOUSEMOVE, to);
+    EXPECT_EQ(slider.GetPos(), slider.PosFromPoint(to));
+    EXPECT_EQ(view.GetZoomLevel(), before) << "the zoom follows on release";
+    send(WM_LBUTTONUP, to);
+    EXPECT_GT(slider.GetPos(), 0);
+    EXPECT_EQ(view.GetZoomLevel(), static_cast<std::uint32_t>(slider.GetPos()));
+
+    // Released off the slider: no zoom.
+    send(WM_LBUTTONDOWN, from);
+    send(WM_LBUTTONUP, frame->GetStatusBar().GetElement(0)->GetRect().CenterPoint().x);
+    EXPECT_FALSE(slider.IsPressed());
+    EXPECT_EQ(view.GetZoomLevel(), static_cast<std::uint32_t>(slider.PosFromPoint(to)));
+}
+
 TEST_F(MainFrameTest, CheckBoxesStoreTheirOptionAndChangeTheWindow)
 {
     LoadPresentation();
