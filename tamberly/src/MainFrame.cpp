@@ -132,6 +132,8 @@ void CMainFrame::RecalcLayout(BOOL notify)
     CAcceleratorKeysHandler::RecalcLayout(notify);
     if (!ribbonCreated_ || !previewArea_.GetSafeHwnd())
         return;
+    // A pane closed by its own button turned its option off and asks for a new layout.
+    RefreshCheckBoxes();
     const CRect centre = GetDockingManager()->GetClientAreaBounds();
     previewArea_.SetWindowPos(nullptr, centre.left, centre.top, centre.Width(), centre.Height(),
                               SWP_NOZORDER | SWP_NOACTIVATE);

@@ -39,6 +39,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -266,6 +267,16 @@ TEST_F(MainFrameTest, CheckBoxesStoreTheirOptionAndChangeTheWindow)
     EXPECT_TRUE(settings.GetTracksVolumeMode());
     Click(L"TQ_CHECK_NOTES");
     EXPECT_TRUE(frame->GetNotesPane().IsPaneVisible());
+}
+
+TEST_F(MainFrameTest, APaneClosedByItsButtonUnchecksItsCheckBox)
+{
+    LoadPresentation();
+    frame->GetNotesPane().OnPressCloseButton();
+    frame->GetThumbnailsPane().OnPressCloseButton();
+    const std::vector<std::wstring> rows = RibbonTable(frame->GetRibbon());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), L"View / Show / TQ_CHECK_NOTES / Notes [ ]"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), L"View / Show / TQ_CHECK_SLIDES / Slides [ ]"), rows.end());
 }
 
 TEST_F(MainFrameTest, TheTimelinePaneIsAsHighAsTheRowsShown)
