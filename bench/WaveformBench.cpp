@@ -14,6 +14,8 @@
 
 #include <win32/path.h>
 
+#include <boost/make_shared.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -24,9 +26,11 @@ double Peaks(const std::string& path)
 {
     const std::wstring file = win32::FromLinuxPath(path);
     const auto info = libpresentation::media::GetMediaFileInfo(file);
-    const libpresentation::media::CAudioTrack track(file, 0, info.GetDuration(), 0, 0, info.GetChannels(),
-                                                    info.GetSampleRate());
-    libtamberly::math::CDefaultAmplitudeCalculator calculator(track, &track.GetAudioStream(), nullptr);
+    const auto track = boost::make_shared<const libpresentation::media::CAudioTrack>(
+        file, 0, info.GetDuration(), 0, 0, info.GetChannels(), info.GetSampleRate());
+    libtamberly::math::CDefaultAmplitudeCalculator calculator(
+        *track, boost::shared_ptr<const libpresentation::media::IAudioStream>(track, &track->GetAudioStream()),
+        nullptr);
     CEvent cancel;
     bool complete = false;
     const double seconds = bench::Seconds([&] { complete = calculator.Calculate(cancel); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libribbon/IRibbonButton.h>
+#include <libribbon/IRibbonSeparator.h>
 
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     virtual const IRibbonControl* GetItem(unsigned index) const = 0;
     /// A command button of the menu's column.
     virtual IRibbonButton* AddButton(const std::wstring& id) = 0;
+    /// A line across the column, between the buttons before and after it.
+    virtual IRibbonSeparator* AddSeparator() = 0;
     /// The list of recent files; it is no item of the menu.
     virtual void AddRecentFilesList(const std::wstring& label, int width) = 0;
     /// A button of the bottom row.

@@ -22,6 +22,7 @@ public:
     IRibbonControl* GetItem(unsigned index) override;
     const IRibbonControl* GetItem(unsigned index) const override;
     IRibbonButton* AddButton(const std::wstring& id) override;
+    IRibbonSeparator* AddSeparator() override;
     void AddRecentFilesList(const std::wstring& label, int width) override;
     IRibbonButton* AddBottomButton(const std::wstring& id) override;
 

@@ -32,10 +32,12 @@ public:
 
     /// The calculator of the track's file, counted as used once more: a
     /// registered one for the path, else a new decoding calculator when a stream
-    /// is given and a flat one without.
-    boost::shared_ptr<math::CAmplitudeCalculatorImpl> GetCalculator(const libpresentation::media::IMediaTrack& track,
-                                                                    const libpresentation::media::IAudioStream* stream,
-                                                                    const boost::shared_ptr<CMediaTrackCache>& cache);
+    /// is given and a flat one without. The calculator holds its share of the
+    /// stream while it runs: pass one the model cannot delete (a track's copy).
+    boost::shared_ptr<math::CAmplitudeCalculatorImpl>
+    GetCalculator(const libpresentation::media::IMediaTrack& track,
+                  const boost::shared_ptr<const libpresentation::media::IAudioStream>& stream,
+                  const boost::shared_ptr<CMediaTrackCache>& cache);
     /// One more user; the first queues the calculation.
     void Submit(const boost::shared_ptr<math::CAmplitudeCalculatorImpl>& calculator);
     /// One user fewer; the last cancels this calculator's calculation.

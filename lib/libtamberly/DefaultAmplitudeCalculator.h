@@ -13,9 +13,10 @@ namespace libtamberly::math {
 /// from the stream one second at a time and saved to the cache.
 class CDefaultAmplitudeCalculator : public CAmplitudeCalculatorImpl {
 public:
-    /// The stream belongs to the track and must outlive the calculation.
+    /// The calculation keeps a share of the stream: the track it came from may
+    /// go while a worker still reads it.
     CDefaultAmplitudeCalculator(const libpresentation::media::IMediaTrack& track,
-                                const libpresentation::media::IAudioStream* stream,
+                                const boost::shared_ptr<const libpresentation::media::IAudioStream>& stream,
                                 const boost::shared_ptr<CMediaTrackCache>& cache);
 
     /// Decodes the whole stream into peaks: false without a stream, true at its
@@ -29,7 +30,7 @@ protected:
 
 private:
     boost::shared_ptr<CMediaTrackCache> cache_;
-    const libpresentation::media::IAudioStream* stream_;
+    boost::shared_ptr<const libpresentation::media::IAudioStream> stream_;
 };
 
 /// Appends to `peaks` one byte per window of `total` interleaved samples: the

@@ -316,6 +316,7 @@ void CMainFrame::CreateApplicationMenu()
             item(menu->AddButton(L"TQ_BUT_CLOSE"), L"TQ_BUT_CLOSE", L"TQ_PANEL_CLOSE_TOOLTIP", 393, 0))
         close->Subscribe([this](libribbon::IRibbonControl&, libribbon::RibbonControlEvent) { PostMessage(WM_CLOSE); },
                          0);
+    menu->AddSeparator();
     item(menu->AddButton(L"TQ_BUT_IMPORT_A"), L"TQ_BUT_IMPORT_A", L"TQ_BUT_IMPORT_A_TOOLTIP", 394, 396);
     item(menu->AddButton(L"TQ_BUT_IMPORT_V"), L"TQ_BUT_IMPORT_V", L"TQ_BUT_IMPORT_V_TOOLTIP", 395, 397);
     item(menu->AddBottomButton(L"TQ_BUT_OPTIONS"), L"TQ_BUT_MENU_OPTIONS", L"TQ_BUT_OPTIONS_TOOLTIP", 0, 429);

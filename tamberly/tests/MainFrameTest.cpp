@@ -142,14 +142,14 @@ TEST_F(MainFrameTest, TheApplicationMenuSharesTheRibbonsCommandsAndFollowsTheSta
 {
     libribbon::IRibbonApplicationMenu& menu = *frame->GetRibbon().GetApplicationMenu();
     std::vector<std::wstring> ids;
-    for (unsigned i = 0; i < 4; ++i)
+    for (unsigned i = 0; i < menu.GetCount(); ++i)
         ids.push_back(menu.GetItem(i)->GetId());
-    EXPECT_EQ(ids, (std::vector<std::wstring>{L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_CLOSE", L"TQ_BUT_IMPORT_A",
-                                              L"TQ_BUT_IMPORT_V"}));
+    EXPECT_EQ(ids, (std::vector<std::wstring>{L"TQ_BUT_SAVE_N_CLOSE", L"TQ_BUT_CLOSE", L"separator", L"TQ_BUT_IMPORT_A",
+                                              L"TQ_BUT_IMPORT_V", L"TQ_BUT_OPTIONS"}));
     Editor().GetState().Set(12);
-    EXPECT_FALSE(menu.GetItem(3)->IsEnabled()) << "no import while recording, in the menu too";
+    EXPECT_FALSE(menu.GetItem(4)->IsEnabled()) << "no import while recording, in the menu too";
     Editor().GetState().Set(0);
-    EXPECT_TRUE(menu.GetItem(3)->IsEnabled());
+    EXPECT_TRUE(menu.GetItem(4)->IsEnabled());
 
     frame->OnRibbonCommand(frame->GetRibbon().GetIdentifierManager()->GetId(L"TQ_BUT_CLOSE"));
     Pump();
@@ -217,6 +217,34 @@ TEST_F(MainFrameTest, ZoomCommandsChangeTheViewAndTheScaleLabel)
     frame->GetTimelinePane().GetTimelineWnd().ZoomToRange(10000, 30000); // the timeline's own zoom
     EXPECT_EQ(frame->GetZoomSlider()->GetPos(), static_cast<int>(view.GetZoomLevel()));
     EXPECT_EQ(frame->GetScaleText(), std::to_wstring(std::lround(view.GetZoomFactor() * 100)) + L"%");
+}
+
+TEST_F(MainFrameTest, TheZoomSliderInTheStatusBarFollowsTheMouse)
+{
+    LoadPresentation();
+    ITimelineViewInfo& view = *frame->GetTimelineInfo();
+    CMFCRibbonSlider& slider = *frame->GetZoomSlider();
+    const HWND bar = frame->GetStatusBar().m_hWnd;
+    const CRect track = slider.GetRect();
+    const auto send = [&](UINT message, int x) {
+        ::SendMessageW(bar, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, track.CenterPoint().y));
+    };
+    const std::uint32_t before = view.GetZoomLevel();
+    const int from = track.left + track.Width() / 4, to = track.left + track.Width() * 3 / 4;
+    send(WM_LBUTTONDOWN, from);
+    EXPECT_EQ(slider.GetPos(), slider.PosFromPoint(from));
+    send(WM_MOUSEMOVE, to);
+    EXPECT_EQ(slider.GetPos(), slider.PosFromPoint(to));
+    EXPECT_EQ(view.GetZoomLevel(), before) << "the zoom follows on release";
+    send(WM_LBUTTONUP, to);
+    EXPECT_GT(slider.GetPos(), 0);
+    EXPECT_EQ(view.GetZoomLevel(), static_cast<std::uint32_t>(slider.GetPos()));
+
+    // Released off the slider: no zoom.
+    send(WM_LBUTTONDOWN, from);
+    send(WM_LBUTTONUP, frame->GetStatusBar().GetElement(0)->GetRect().CenterPoint().x);
+    EXPECT_FALSE(slider.IsPressed());
+    EXPECT_EQ(view.GetZoomLevel(), static_cast<std::uint32_t>(slider.PosFromPoint(to)));
 }
 
 TEST_F(MainFrameTest, CheckBoxesStoreTheirOptionAndChangeTheWindow)

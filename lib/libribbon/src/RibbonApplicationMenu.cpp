@@ -2,6 +2,7 @@
 
 #include <libribbon/IRibbon.h>
 #include <libribbon/RibbonButton.h>
+#include <libribbon/RibbonSeparator.h>
 
 #include <mfc/ribbon_bar.h>
 
@@ -45,6 +46,15 @@ IRibbonButton* CRibbonApplicationMenu::AddButton(const std::wstring& id)
     mainPanel_->Add(button->GetMfcButton());
     items_.push_back(std::move(button));
     return static_cast<CRibbonButton*>(items_.back().get());
+}
+
+IRibbonSeparator* CRibbonApplicationMenu::AddSeparator()
+{
+    // Released from the start: the main panel owns its elements.
+    auto separator = std::make_unique<CRibbonSeparator>(Ribbon(), true, true);
+    mainPanel_->Add(separator->GetMfcElement());
+    items_.push_back(std::move(separator));
+    return static_cast<CRibbonSeparator*>(items_.back().get());
 }
 
 void CRibbonApplicationMenu::AddRecentFilesList(const std::wstring& label, int width)

@@ -3,9 +3,11 @@
 
 #include <libribbon/IRibbonQuickAccessPanel.h>
 #include <libribbon/RibbonApplicationButton.h>
+#include <libribbon/RibbonSeparator.h>
 
 #include <mfc/ribbon_main_panel.h>
 #include <mfc/ribbon_panel_menu.h>
+#include <mfc/ribbon_separator.h>
 
 #include <win32/surface.h>
 #include <win32_testing/scratch_folder.h>
@@ -194,6 +196,33 @@ TEST_F(ApplicationMenuTest, TheKeyboardWalksTheEnabledItems)
     EXPECT_EQ(std::vector<std::wstring>{L"import:1"}, fired) << "down to save, import, save again, up to import";
 }
 
+TEST_F(ApplicationMenuTest, ASeparatorIsAnItemThatTakesNoPick)
+{
+    IRibbonApplicationMenu* menu = frame->ribbon.GetApplicationMenu();
+    IRibbonButton* close = menu->AddButton(L"close");
+    IRibbonSeparator* separator = menu->AddSeparator();
+    IRibbonButton* import = menu->AddButton(L"import");
+    EXPECT_EQ(3u, menu->GetCount());
+    EXPECT_EQ(separator, menu->GetItem(1));
+    EXPECT_EQ(L"separator", separator->GetId());
+    auto* line = dynamic_cast<CMFCRibbonSeparator*>(dynamic_cast<CRibbonSeparator*>(separator)->GetMfcElement());
+    ASSERT_NE(nullptr, line);
+    EXPECT_TRUE(line->IsHorizontal());
+    EXPECT_EQ(line, frame->ribbon.GetApplicationMenuEx()->GetMainPanel()->GetElement(1));
+    for (IRibbonButton* item : {close, import})
+        Watch(item);
+
+    HWND popup = OpenMenu();
+    ASSERT_NE(nullptr, popup);
+    ClickAt(popup, line->GetRect().CenterPoint());
+    EXPECT_TRUE(IsWindow(popup)) << "a click on the line picks nothing";
+    for (UINT key : {VK_DOWN, VK_DOWN})
+        SendMessageW(popup, WM_KEYDOWN, key, 0);
+    SendMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(IsWindow(popup));
+    EXPECT_EQ(std::vector<std::wstring>{L"import:1"}, fired) << "the keys step over the line";
+}
+
 TEST_F(ApplicationMenuTest, QuickAccessCommandsJoinTheCaptionRowInOrder)
 {
     IRibbonQuickAccessPanel* quick = frame->ribbon.GetQuickAccessPanel();
@@ -265,13 +294,15 @@ TEST_F(ApplicationMenuTest, LeavesPicturesOfTheBarAndItsOpenMenu)
         HBITMAP picture = MakeDisc(28, colours[i++]);
         item->SetImage(picture, true);
         ::DeleteObject(picture);
+        if (i == 1)
+            menu->AddSeparator();
     }
     menu->AddRecentFilesList(L"Recent presentations", 220);
     IRibbonButton* options = menu->AddBottomButton(L"Options");
     HBITMAP small = MakeDisc(14, RGB(120, 120, 120));
     options->SetImage(small, false);
     ::DeleteObject(small);
-    menu->GetItem(1)->Enable(false);
+    menu->GetItem(2)->Enable(false);
     win32::PumpUntilIdle();
     EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-application-button.png"));
 

@@ -24,7 +24,7 @@ CAmplitudeThreadsPool::~CAmplitudeThreadsPool()
 
 boost::shared_ptr<math::CAmplitudeCalculatorImpl>
 CAmplitudeThreadsPool::GetCalculator(const libpresentation::media::IMediaTrack& track,
-                                     const libpresentation::media::IAudioStream* stream,
+                                     const boost::shared_ptr<const libpresentation::media::IAudioStream>& stream,
                                      const boost::shared_ptr<CMediaTrackCache>& cache)
 {
     const std::wstring path = track.GetPath();

@@ -35,7 +35,11 @@ boost::shared_ptr<ITrackVizualizer> CAudioTracksVizualizer::MakePainter(libprese
 {
     auto& audio = dynamic_cast<libpresentation::media::IAudioTrack&>(track);
     const auto cache = boost::make_shared<CAudioTrackCache>(audio.GetPath(), GetTrackCacheFolder());
-    const auto calculator = GetAmplitudes().GetCalculator(audio, &audio.GetAudioStream(), cache);
+    // The waveform is decoded from a copy: the track may be deleted while a
+    // worker still reads its stream.
+    const boost::shared_ptr<const libpresentation::media::IAudioTrack> source = audio.Clone();
+    const auto calculator = GetAmplitudes().GetCalculator(
+        audio, boost::shared_ptr<const libpresentation::media::IAudioStream>(source, &source->GetAudioStream()), cache);
     const auto viewPort = boost::make_shared<CAudioTrackViewPort>(GetBitmaps(), calculator, &GetAmplitudes());
     auto painter = boost::make_shared<CAudioTrackVizualizer>(audio, viewPort, GetBitmaps(), GetUtils(), GetTooltip());
     painter->SetTrackObjects(objects_.get());

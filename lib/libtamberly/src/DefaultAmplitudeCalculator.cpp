@@ -50,9 +50,10 @@ void AppendWindowPeaks(const std::int16_t* samples, std::size_t total, double va
     }
 }
 
-CDefaultAmplitudeCalculator::CDefaultAmplitudeCalculator(const libpresentation::media::IMediaTrack& track,
-                                                         const libpresentation::media::IAudioStream* stream,
-                                                         const boost::shared_ptr<CMediaTrackCache>& cache)
+CDefaultAmplitudeCalculator::CDefaultAmplitudeCalculator(
+    const libpresentation::media::IMediaTrack& track,
+    const boost::shared_ptr<const libpresentation::media::IAudioStream>& stream,
+    const boost::shared_ptr<CMediaTrackCache>& cache)
     : CAmplitudeCalculatorImpl(track.GetPath(), track.GetMediaDuration(),
                                stream ? static_cast<unsigned int>(stream->GetSampleRate()) : 0,
                                stream ? static_cast<unsigned int>(stream->GetChannels()) : 0),

@@ -55,11 +55,14 @@ boost::shared_ptr<ITrackVizualizer> CVideoTracksVizualizer::MakePainter(libprese
 {
     auto& video = dynamic_cast<libpresentation::media::IVideoTrack&>(track);
     const auto cache = boost::make_shared<CVideoTrackCache>(video.GetPath(), GetTrackCacheFolder());
-    const auto calculator =
-        GetAmplitudes().GetCalculator(video, video.HasAudio() ? &video.GetAudioStream() : nullptr, cache);
-    // The thumbnails are decoded from a copy the view port shares with its
-    // queued loads, so that a load never outlives the track it decodes.
+    // The thumbnails and the waveform are decoded from a copy the view port
+    // shares with its queued loads and the calculation, so that no worker
+    // outlives the track it decodes.
     const boost::shared_ptr<libpresentation::media::IVideoTrack> source = video.Clone();
+    boost::shared_ptr<const libpresentation::media::IAudioStream> sound;
+    if (source->HasAudio())
+        sound.reset(source, &source->GetAudioStream());
+    const auto calculator = GetAmplitudes().GetCalculator(video, sound, cache);
     std::uint32_t left = 0;
     std::uint32_t top = 0;
     std::uint32_t width = 0;

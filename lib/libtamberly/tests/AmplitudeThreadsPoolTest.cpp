@@ -1,3 +1,4 @@
+#include "BlockingTrackTask.h"
 #include "FakeAudioStream.h"
 
 #include <libtamberly/AmplitudeThreadsPool.h>
@@ -17,19 +18,6 @@ namespace {
 
 using libtamberly::CAmplitudeThreadsPool;
 
-/// Holds the pool's only worker until released, so that what is queued stays queued.
-class CBlocker : public libtamberly::ITrackTask {
-public:
-    bool IsSameTask(const ITrackTask&) const override { return false; }
-    void Execute(unsigned int, CEvent&) override
-    {
-        started.SetEvent();
-        WaitForSingleObject(release, INFINITE);
-    }
-    CEvent started{FALSE, TRUE};
-    CEvent release{FALSE, TRUE};
-};
-
 class CAmplitudeThreadsPoolTest : public ::testing::Test {
 protected:
     CAmplitudeThreadsPoolTest()
@@ -44,21 +32,22 @@ protected:
         SProcessors() { win32::SetProcessorCountForTesting(1); }
         ~SProcessors() { win32::SetProcessorCountForTesting(0); }
     } processors;
-    fakes::CFakeAudioStream stream{1, 8000, 8000, [](std::uint64_t, int) { return std::int16_t{100}; }};
+    boost::shared_ptr<fakes::CFakeAudioStream> stream = boost::make_shared<fakes::CFakeAudioStream>(
+        1, 8000, 8000, [](std::uint64_t, int) { return std::int16_t{100}; });
     libpresentation::media::CAudioTrack a{L"Z:\\a.wav", 0, 1000, 0, 0, 1, 8000};
     libpresentation::media::CAudioTrack sameFile{L"Z:\\a.wav", 5000, 1000, 0, 0, 1, 8000};
     libpresentation::media::CAudioTrack b{L"Z:\\b.wav", 0, 1000, 0, 0, 1, 8000};
     CAmplitudeThreadsPool pool;
-    boost::shared_ptr<CBlocker> blocker = boost::make_shared<CBlocker>();
+    boost::shared_ptr<fakes::CBlockingTrackTask> blocker = boost::make_shared<fakes::CBlockingTrackTask>();
 };
 
 TEST_F(CAmplitudeThreadsPoolTest, TracksOfOneFileShareOneCalculation)
 {
-    const auto first = pool.GetCalculator(a, &stream, nullptr);
-    const auto second = pool.GetCalculator(sameFile, &stream, nullptr);
+    const auto first = pool.GetCalculator(a, stream, nullptr);
+    const auto second = pool.GetCalculator(sameFile, stream, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(Queued(), 1u);
-    const auto other = pool.GetCalculator(b, &stream, nullptr);
+    const auto other = pool.GetCalculator(b, stream, nullptr);
     EXPECT_NE(other, first);
     EXPECT_EQ(Queued(), 2u);
     EXPECT_TRUE(dynamic_cast<libtamberly::math::CDefaultAmplitudeCalculator*>(first.get()));
@@ -70,9 +59,9 @@ TEST_F(CAmplitudeThreadsPoolTest, TracksOfOneFileShareOneCalculation)
 
 TEST_F(CAmplitudeThreadsPoolTest, TheLastReleaseCancelsThatCalculatorOnly)
 {
-    const auto first = pool.GetCalculator(a, &stream, nullptr);
-    pool.GetCalculator(sameFile, &stream, nullptr);
-    const auto other = pool.GetCalculator(b, &stream, nullptr);
+    const auto first = pool.GetCalculator(a, stream, nullptr);
+    pool.GetCalculator(sameFile, stream, nullptr);
+    const auto other = pool.GetCalculator(b, stream, nullptr);
     pool.Release(first);
     EXPECT_EQ(Queued(), 2u);
     pool.Release(first);
@@ -82,10 +71,10 @@ TEST_F(CAmplitudeThreadsPoolTest, TheLastReleaseCancelsThatCalculatorOnly)
 
 TEST_F(CAmplitudeThreadsPoolTest, ClearForgetsEveryCalculator)
 {
-    const auto first = pool.GetCalculator(a, &stream, nullptr);
+    const auto first = pool.GetCalculator(a, stream, nullptr);
     pool.Clear();
     EXPECT_EQ(Queued(), 0u);
-    const auto again = pool.GetCalculator(a, &stream, nullptr);
+    const auto again = pool.GetCalculator(a, stream, nullptr);
     EXPECT_NE(again, first);
     // Once the worker is free the new one runs to its end.
     blocker->release.SetEvent();

@@ -33,10 +33,10 @@ TEST(CDefaultAmplitudeCalculatorTest, GivesOnePeakPerMillisecond)
     };
     for (const SCase c : {SCase{2, 44100}, SCase{1, 8000}}) {
         const std::uint64_t frames = static_cast<std::uint64_t>(c.rate) * 5 / 2; // 2.5 s
-        fakes::CFakeAudioStream stream(c.channels, c.rate, frames,
-                                       [&](std::uint64_t f, int ch) { return Ramp(f, ch, c.rate); });
+        const auto stream = boost::make_shared<fakes::CFakeAudioStream>(
+            c.channels, c.rate, frames, [&](std::uint64_t f, int ch) { return Ramp(f, ch, c.rate); });
         const libpresentation::media::CAudioTrack track(L"Z:\\a.wav", 0, 2500, 0, 0, c.channels, c.rate);
-        CDefaultAmplitudeCalculator calculator(track, &stream, nullptr);
+        CDefaultAmplitudeCalculator calculator(track, stream, nullptr);
         CEvent cancel;
         calculator.Execute(0, cancel);
         ASSERT_TRUE(calculator.IsDone());
@@ -81,15 +81,16 @@ TEST(CDefaultAmplitudeCalculatorTest, ACancelledCalculationIsDoneAndSavesNothing
 {
     win32_testing::ScratchFolder folder;
     std::ofstream(folder.LinuxPath() + "/a.wav") << "sound";
-    fakes::CFakeAudioStream stream(1, 8000, 80000, [](std::uint64_t, int) { return std::int16_t{3000}; });
+    const auto stream = boost::make_shared<fakes::CFakeAudioStream>(
+        1, 8000, 80000, [](std::uint64_t, int) { return std::int16_t{3000}; });
     const libpresentation::media::CAudioTrack track(folder.Path(L"a.wav"), 0, 10000, 0, 0, 1, 8000);
     auto cache = boost::make_shared<libtamberly::CAudioTrackCache>(track.GetPath(), folder.Path());
-    CDefaultAmplitudeCalculator calculator(track, &stream, cache);
+    CDefaultAmplitudeCalculator calculator(track, stream, cache);
     CEvent cancel;
     cancel.SetEvent();
     calculator.Execute(0, cancel);
     EXPECT_TRUE(calculator.IsDone());
-    EXPECT_EQ(stream.readers, 0);
+    EXPECT_EQ(stream->readers, 0);
     EXPECT_EQ(GetFileAttributesW(cache->GetFilePath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -99,7 +100,7 @@ protected:
 
     CDefaultAmplitudeCalculator& Compute()
     {
-        calculator = std::make_unique<CDefaultAmplitudeCalculator>(track, &stream, cache);
+        calculator = std::make_unique<CDefaultAmplitudeCalculator>(track, stream, cache);
         calculator->Execute(0, cancel);
         return *calculator;
     }
@@ -110,7 +111,8 @@ protected:
     }
 
     win32_testing::ScratchFolder folder;
-    fakes::CFakeAudioStream stream{1, 8000, 24000, [](std::uint64_t f, int) { return std::int16_t(f % 7000); }};
+    boost::shared_ptr<fakes::CFakeAudioStream> stream = boost::make_shared<fakes::CFakeAudioStream>(
+        1, 8000, 24000, [](std::uint64_t f, int) { return std::int16_t(f % 7000); });
     libpresentation::media::CAudioTrack track{folder.Path(L"a.wav"), 0, 3000, 0, 0, 1, 8000};
     boost::shared_ptr<libtamberly::CAudioTrackCache> cache =
         boost::make_shared<libtamberly::CAudioTrackCache>(track.GetPath(), folder.Path());
@@ -121,9 +123,9 @@ protected:
 TEST_F(CCachedWaveformTest, IsLoadedBackEqualWithoutDecoding)
 {
     const Bytes computed = Compute().GetLevel(0);
-    EXPECT_EQ(stream.readers, 1);
+    EXPECT_EQ(stream->readers, 1);
     const Bytes second = Compute().GetLevel(0);
-    EXPECT_EQ(stream.readers, 1);
+    EXPECT_EQ(stream->readers, 1);
     EXPECT_EQ(second, computed);
     EXPECT_EQ(calculator->GetLevel(3), Compute().GetLevel(3));
 }
@@ -158,12 +160,12 @@ TEST_F(CCachedWaveformTest, ATornOrOversizedFileIsRecomputed)
     };
     for (const SCase& c : cases) {
         Spoil(CacheFile(), c.offset, c.bytes);
-        const int before = stream.readers;
+        const int before = stream->readers;
         EXPECT_EQ(Compute().GetLevel(0), computed) << c.why;
-        EXPECT_EQ(stream.readers, before + 1) << c.why;
+        EXPECT_EQ(stream->readers, before + 1) << c.why;
         // Recomputed and saved again: the next one loads it.
         Compute();
-        EXPECT_EQ(stream.readers, before + 1) << c.why;
+        EXPECT_EQ(stream->readers, before + 1) << c.why;
     }
 }
 

@@ -216,6 +216,10 @@ class CEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A test without this fixture may have left the editor made, with the
+        // real controllers (anything that reads the settings makes it): each
+        // test starts from an editor over its own doubles.
+        controller::CEditor::DestroyInstanceForTesting();
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         cookie_ = ppt::RegisterApplicationClass();
         SetTranslator(libi18n::CreateMessageTranslator(win32::FromLinuxPath(SHIPPED_LANGUAGE_FILE)));

@@ -27,6 +27,22 @@ const std::wstring kSaveError = L"The presentation could not be saved.";
 
 class CEditorControllerTest : public CEditorTest {};
 
+/// Runs after a test that made the editor without the fixture.
+class CEditorAfterAnEditorLeftTest : public CEditorTest {
+protected:
+    void SetUp() override
+    {
+        controller::CEditor::Instance();
+        CEditorTest::SetUp();
+    }
+};
+
+TEST_F(CEditorAfterAnEditorLeftTest, StartsFromAnEditorOverItsOwnDoubles)
+{
+    EXPECT_EQ(&Editor().GetPlaybackController(), playback);
+    EXPECT_EQ(&Editor().GetMediaController(), media);
+}
+
 TEST_F(CEditorControllerTest, OpeningStartsPowerPointMinimisedAndKeepsThePresentationsWindow)
 {
     const std::wstring path = RegisterFile("talk.pptx", BuildThreeSlides);

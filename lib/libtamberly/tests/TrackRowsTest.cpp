@@ -2,13 +2,16 @@
 // undo step through the timeline controller. At 10 ms per pixel from 0, x is
 // the time / 10.
 
+#include "BlockingTrackTask.h"
 #include "TrackRowsFixture.h"
 
 #include <libtamberly/ICommand.h>
 #include <libtamberly/IMacroCommand.h>
 #include <libtamberly/TrackDragMode.h>
+#include <libtamberly/TrackThreadsPool.h>
 
 #include <win32/cursor.h>
+#include <win32/thread.h>
 
 namespace {
 
@@ -448,6 +451,38 @@ TEST_F(CTrackRowsTest, APinnedShiftToTheLeftStopsAtTheEarlierTrack)
     EXPECT_EQ(c->GetStartTime(), 6000u);
     EXPECT_EQ(UndoCount(), 1u);
     EXPECT_EQ(audio->GetDragMode(), TRACK_DRAG_NONE);
+}
+
+TEST_F(CTrackRowsTest, AWaveformStillComputingOutlivesTheTrackItWasStartedFor)
+{
+    // One worker, held, so that the calculation both tracks of the file share
+    // is still queued when the first of them is deleted for good.
+    audio.reset();
+    win32::SetProcessorCountForTesting(1);
+    amplitudes = std::make_unique<CAmplitudeThreadsPool>();
+    win32::SetProcessorCountForTesting(0);
+    audio = std::make_unique<CAudioTracksVizualizer>(scroll, bitmaps, utils, *amplitudes, nullptr);
+    const auto blocker = boost::make_shared<fakes::CBlockingTrackTask>();
+    amplitudes->GetThreads().AddTask(blocker, 0);
+    WaitForSingleObject(blocker->started, INFINITE);
+
+    AddAudio(0, 1000, 0, 0, L"Z:\\shared.wav");
+    AddAudio(5000, 1000, 0, 0, L"Z:\\shared.wav");
+    audio->Reset();
+    ASSERT_EQ(amplitudes->GetThreads().GetQueue().size(), 1u);
+    AudioTracks().Remove(0).reset();
+    audio->Update();
+    ASSERT_EQ(amplitudes->GetThreads().GetQueue().size(), 1u) << "the other track still wants it";
+
+    blocker->release.SetEvent();
+    const auto idle = [&] {
+        const auto running = amplitudes->GetThreads().GetRunning();
+        return amplitudes->GetThreads().GetQueue().empty() &&
+               std::all_of(running.begin(), running.end(), [](const auto& task) { return !task; });
+    };
+    for (int i = 0; i < 2000 && !idle(); ++i)
+        Sleep(5);
+    EXPECT_TRUE(idle());
 }
 
 } // namespace

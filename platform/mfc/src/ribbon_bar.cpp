@@ -157,7 +157,7 @@ void CMFCRibbonBar::RebuildQuickAccess()
         m_pPopup->Close();
     if (m_pActiveCategory && m_pActiveCategory->GetHighlighted())
         SetHighlightedElement(nullptr);
-    m_pPressed = nullptr;
+    m_tracker.Cancel();
     m_arQuickAccess.clear();
     for (UINT id : m_arQuickAccessIds) {
         CMFCRibbonBaseElement* original = FindByID(id);
@@ -506,8 +506,7 @@ void CMFCRibbonBar::OnMouseMove(UINT flags, CPoint point)
         }
     }
     SetHighlightedElement(HitTest(point));
-    if (m_pPressed)
-        m_pPressed->OnMouseMove(point);
+    m_tracker.Move(point);
     // Made on first use, so that it takes the tooltip look the program set after creating the bar.
     if (!m_pToolTip)
         CreateToolTip();
@@ -536,33 +535,21 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
             return;
         }
     }
-    m_pPressed = HitTest(point);
-    if (!m_pPressed && m_pActiveCategory && !m_pActiveCategory->IsElementsHidden()) {
+    CMFCRibbonBaseElement* element = HitTest(point);
+    if (!element && m_pActiveCategory && !m_pActiveCategory->IsElementsHidden()) {
         CMFCRibbonPanel* panel = m_pActiveCategory->HitTestPanel(point);
         if (panel && panel->IsCollapsed()) {
+            m_tracker.Cancel();
             ShowPanelMenu(panel);
             return;
         }
     }
-    if (m_pPressed && !m_pPressed->IsDisabled()) {
-        m_pPressed->SetPressed(TRUE);
-        m_pPressed->OnLButtonDown(point);
-        m_pPressed->Redraw();
-    } else {
-        m_pPressed = nullptr;
-    }
+    m_tracker.Press(element, point);
 }
 
 void CMFCRibbonBar::OnLButtonUp(UINT, CPoint point)
 {
-    CMFCRibbonBaseElement* pressed = m_pPressed;
-    m_pPressed = nullptr;
-    if (!pressed)
-        return;
-    pressed->SetPressed(FALSE);
-    pressed->Redraw();
-    if (HitTest(point) == pressed)
-        pressed->OnClick(point);
+    m_tracker.Release(HitTest(point), point);
 }
 
 void CMFCRibbonBar::OnMouseLeave()
@@ -574,7 +561,7 @@ void CMFCRibbonBar::OnMouseLeave()
 void CMFCRibbonBar::OnCancelMode()
 {
     SetToolTipElement(nullptr);
-    m_pPressed = nullptr;
+    m_tracker.Cancel();
     m_pHighlightedTab = nullptr;
     if (m_pActiveCategory)
         m_pActiveCategory->OnCancelMode();

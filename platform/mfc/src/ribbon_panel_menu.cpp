@@ -77,7 +77,7 @@ BOOL CMFCRibbonPanelMenu::Open(CPoint at)
 CMFCRibbonBaseElement* CMFCRibbonPanelMenu::HitTest(CPoint point) const
 {
     for (CMFCRibbonBaseElement* element : GetItems())
-        if (element->GetRect().PtInRect(point))
+        if (element->IsTabStop() && element->GetRect().PtInRect(point))
             return element;
     return nullptr;
 }
@@ -203,7 +203,7 @@ void CMFCRibbonPanelMenu::OnKeyDown(UINT key, UINT, UINT)
         return;
     std::vector<CMFCRibbonBaseElement*> enabled;
     for (CMFCRibbonBaseElement* element : GetItems())
-        if (!element->IsDisabled())
+        if (!element->IsDisabled() && element->IsTabStop())
             enabled.push_back(element);
     if (enabled.empty())
         return;

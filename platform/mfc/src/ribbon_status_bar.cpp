@@ -48,6 +48,10 @@ BEGIN_MESSAGE_MAP(CMFCRibbonStatusBar, CBasePane)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CMFCRibbonStatusBar::CMFCRibbonStatusBar() = default;
@@ -87,6 +91,12 @@ void CMFCRibbonStatusBar::AddExtendedElement(CMFCRibbonBaseElement* element, LPC
     extended_.emplace_back(element);
 }
 
+void CMFCRibbonStatusBarPane::OnClick(CPoint point)
+{
+    if (!m_bIsStatic)
+        CMFCRibbonBaseElement::OnClick(point);
+}
+
 void CMFCRibbonStatusBar::AddSeparator()
 {
     AddElement(new CMFCRibbonStatusBarPane(0, L"", TRUE), L"");
@@ -94,6 +104,7 @@ void CMFCRibbonStatusBar::AddSeparator()
 
 void CMFCRibbonStatusBar::RemoveAll()
 {
+    tracker_.Cancel();
     elements_.clear();
     extended_.clear();
 }
@@ -115,6 +126,41 @@ CMFCRibbonBaseElement* CMFCRibbonStatusBar::FindByID(UINT id) const
             if (element->GetID() == id)
                 return element.get();
     return nullptr;
+}
+
+CMFCRibbonBaseElement* CMFCRibbonStatusBar::HitTest(CPoint point) const
+{
+    for (const auto* list : {&elements_, &extended_})
+        for (const auto& element : *list)
+            if (element->IsVisible() && element->GetRect().PtInRect(point))
+                return element.get();
+    return nullptr;
+}
+
+void CMFCRibbonStatusBar::OnMouseMove(UINT, CPoint point)
+{
+    tracker_.Move(point);
+}
+
+void CMFCRibbonStatusBar::OnLButtonDown(UINT, CPoint point)
+{
+    // Held while pressed, so that a drag may leave the bar.
+    if (tracker_.Press(HitTest(point), point))
+        SetCapture();
+}
+
+void CMFCRibbonStatusBar::OnLButtonUp(UINT, CPoint point)
+{
+    tracker_.Release(HitTest(point), point);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CMFCRibbonStatusBar::OnCaptureChanged(CWnd* window)
+{
+    // Another window took the mouse: the press ends without a click.
+    if (!window || window->m_hWnd != m_hWnd)
+        tracker_.Release(nullptr, CPoint());
 }
 
 void CMFCRibbonStatusBar::RecalcLayout()

@@ -22,9 +22,14 @@
 #include <libpresentation/ISlides.h>
 #include <libpresentation/IVideoTracks.h>
 
+#include <libribbon/DisabledImage.h>
+
 #include <dvkutils/format_time.h>
+#include <dvkutils/gdiplus.h>
 #include <dvkutils/replace_all.h>
 #include <libi18n/Translate.h>
+
+#include <gdiplus/gdiplus.h>
 
 #include <win32/icon.h>
 #include <win32/message_box.h>
@@ -50,13 +55,23 @@ ISyncController& Sync()
 struct SStartButton {
     int state;
     const wchar_t* caption;
+    unsigned int image;
 };
 
-// The start button's caption by what it does next; other states show none.
+// The start button's caption and picture by what it does next; other states
+// show no caption and keep the picture.
 constexpr SStartButton kStartButtons[] = {
-    {0, L"TQ_NAR_DLG_NEXT_ANIM"},  {1, L"TQ_NAR_DLG_NEXT_SLIDE"}, {2, L"TQ_NAR_DLG_RESUME_PREVIEW"},
-    {4, L"TQ_NAR_DLG_RESUME_REC"}, {5, L"TQ_NAR_DLG_STOP"},       {7, L"TQ_NAR_DLG_START_REC"},
+    {0, L"TQ_NAR_DLG_NEXT_ANIM", 450},  {1, L"TQ_NAR_DLG_NEXT_SLIDE", 451}, {2, L"TQ_NAR_DLG_RESUME_PREVIEW", 454},
+    {4, L"TQ_NAR_DLG_RESUME_REC", 457}, {5, L"TQ_NAR_DLG_STOP", 459},       {7, L"TQ_NAR_DLG_START_REC", 457},
 };
+
+// The pictures of the small buttons, each with the picture its greyed copy is made from.
+constexpr unsigned int kPlayImage = 455, kPlayDisabledImage = 466;
+constexpr unsigned int kPauseImage = 453, kPauseDisabledImage = 464;
+constexpr unsigned int kRecordImage = 458, kRecordDisabledImage = 469;
+constexpr unsigned int kStopImage = 460, kStopDisabledImage = 471;
+constexpr unsigned int kNextImage = 452, kNextDisabledImage = 463;
+constexpr unsigned int kPreviousImage = 456, kPreviousDisabledImage = 467;
 
 enum class ETrackPlace { None, Inside, Crossing };
 
@@ -99,6 +114,17 @@ std::wstring WindowText(HWND window)
 }
 
 } // namespace
+
+CRecordNarrationDlg::CIconButtonBig::CIconButtonBig() : CIconButton(ImageAbove)
+{
+    SetHorizontalMargin(5);
+    SetMultiLine(true);
+}
+
+CRecordNarrationDlg::CIconButtonCenterNoText::CIconButtonCenterNoText() : CIconButton(ImageLeft)
+{
+    SetText(L"");
+}
 
 CRecordNarrationDlg::CRecordNarrationDlg(bool audio) : audio_(audio)
 {
@@ -163,6 +189,15 @@ LRESULT CRecordNarrationDlg::OnInitDialog(UINT, WPARAM, LPARAM, BOOL&)
     Sync().Begin(audio_ ? ISyncController::kKindRecordAudio : ISyncController::kKindRecordVideo, 2);
     playback.ReloadTracks();
     playback.MoveTo(GetCursorObject().GetPosition());
+
+    startButton_.SubclassWindow(GetDlgItem(IDC_START));
+    playButton_.SubclassWindow(GetDlgItem(IDC_PLAY));
+    stopButton_.SubclassWindow(GetDlgItem(IDC_STOP));
+    nextButton_.SubclassWindow(GetDlgItem(IDC_NEXT));
+    previousButton_.SubclassWindow(GetDlgItem(IDC_PREVIOUS));
+    SetButtonImages(stopButton_, kStopImage, kStopDisabledImage);
+    SetButtonImages(nextButton_, kNextImage, kNextDisabledImage);
+    SetButtonImages(previousButton_, kPreviousImage, kPreviousDisabledImage);
 
     Sync().AttachView(this);
     OnCursorChanged(GetCursorObject().GetPosition());
@@ -316,6 +351,28 @@ void CRecordNarrationDlg::Enable(HWND item, std::optional<bool>& last, bool enab
     ::EnableWindow(item, enable);
 }
 
+std::shared_ptr<Gdiplus::Bitmap> CRecordNarrationDlg::Image(unsigned int id)
+{
+    std::shared_ptr<Gdiplus::Bitmap>& image = images_[id];
+    if (!image)
+        image.reset(dvkutils::load_image_from_resource(id, nullptr, RT_RCDATA));
+    return image;
+}
+
+std::shared_ptr<Gdiplus::Bitmap> CRecordNarrationDlg::DisabledImage(unsigned int id)
+{
+    std::shared_ptr<Gdiplus::Bitmap>& image = disabledImages_[id];
+    if (!image)
+        image = CreateDisabledImage(Image(id));
+    return image;
+}
+
+void CRecordNarrationDlg::SetButtonImages(CIconButton& button, unsigned int id, unsigned int disabledId)
+{
+    button.SetImage(Image(id));
+    button.SetDisabledImage(DisabledImage(disabledId));
+}
+
 void CRecordNarrationDlg::EnablePrevSlide(bool enable)
 {
     Enable(GetDlgItem(IDC_PREVIOUS), prevEnabled_, enable);
@@ -357,10 +414,13 @@ void CRecordNarrationDlg::SetStartButtonState(int state)
         return;
     startState_ = state;
     std::wstring caption;
-    for (const SStartButton& button : kStartButtons)
-        if (button.state == state)
+    for (const SStartButton& button : kStartButtons) {
+        if (button.state == state) {
             caption = Translate(button.caption);
-    ::SetWindowTextW(GetDlgItem(IDC_START), caption.c_str());
+            SetButtonImages(startButton_, button.image, button.image);
+        }
+    }
+    startButton_.SetText(caption.c_str());
     RefreshMessageLine();
     ApplyStartButtonEnabling();
 }
@@ -373,7 +433,15 @@ void CRecordNarrationDlg::EnableStartButton(bool enable)
 
 void CRecordNarrationDlg::SetSessionMode(int mode)
 {
+    if (mode == sessionMode_)
+        return;
     sessionMode_ = mode;
+    if (mode == 0 || mode == 2)
+        SetButtonImages(playButton_, kPlayImage, kPlayDisabledImage);
+    else if (mode == 1)
+        SetButtonImages(playButton_, kPauseImage, kPauseDisabledImage);
+    else if (mode == 3)
+        SetButtonImages(playButton_, kRecordImage, kRecordDisabledImage);
 }
 
 void CRecordNarrationDlg::EnablePlayButtons(bool enable)
@@ -424,6 +492,9 @@ LRESULT CRecordNarrationDlg::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled)
 {
     handled = FALSE;
     panel_.UnsubclassWindow();
+    CIconButton* buttons[] = {&startButton_, &playButton_, &stopButton_, &nextButton_, &previousButton_};
+    for (CIconButton* button : buttons)
+        button->UnsubclassWindow();
     showNotes_.Detach();
     thisSlideOnly_.Detach();
     notes_.Detach();

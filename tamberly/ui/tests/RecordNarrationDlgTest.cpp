@@ -18,6 +18,8 @@
 #include <libpresentation/ISlides.h>
 #include <libpresentation/ISlidesModified.h>
 
+#include <dvkutils/gdiplus.h>
+
 #include <boost/make_shared.hpp>
 
 #include <win32/button.h>
@@ -83,6 +85,7 @@ protected:
     }
 
     CComPtr<ppt::CPresentation> presentation_;
+    dvkutils::gdiplus_holder gdiplus_;
 };
 
 TEST_F(RecordNarrationDlgTest, TheStartButtonNamesWhatItDoesNext)
@@ -109,7 +112,7 @@ TEST_F(RecordNarrationDlgTest, TheStartButtonNamesWhatItDoesNext)
         for (const auto& row : cases) {
             SCOPED_TRACE(row.state);
             dialog.SetStartButtonState(row.state);
-            EXPECT_EQ(ItemText(window, CRecordNarrationDlg::IDC_START), row.caption);
+            EXPECT_EQ(dialog.GetStartButton().GetCaption(), row.caption);
             EXPECT_EQ(dialog.GetInfoPanel().GetMessageText(), row.message);
         }
         dialog.SetStartButtonState(7);
@@ -127,7 +130,7 @@ TEST_F(RecordNarrationDlgTest, WithoutADeviceRecordingCannotStart)
 {
     libtamberly::testing::CSimulatedDevices devices({}, {});
     Run(true, [&](CRecordNarrationDlg& dialog, HWND window) {
-        EXPECT_EQ(ItemText(window, CRecordNarrationDlg::IDC_START), L"Start Record");
+        EXPECT_EQ(dialog.GetStartButton().GetCaption(), L"Start Record");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, CRecordNarrationDlg::IDC_START)));
         dialog.EnableStartButton(true);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, CRecordNarrationDlg::IDC_START)));
@@ -232,10 +235,9 @@ TEST_F(RecordNarrationDlgTest, ARecordingInsideTheSlideIsOverwrittenOnlyOnYes)
         SCOPED_TRACE(answer);
         Answer(answer);
         calls.log.clear();
-        Run(true, [&](CRecordNarrationDlg&, HWND window) {
+        Run(true, [&](CRecordNarrationDlg& dialog, HWND window) {
             Click(window, CRecordNarrationDlg::IDC_START);
-            EXPECT_EQ(ItemText(window, CRecordNarrationDlg::IDC_START),
-                      answer == IDYES ? L"Next Slide" : L"Start Record");
+            EXPECT_EQ(dialog.GetStartButton().GetCaption(), answer == IDYES ? L"Next Slide" : L"Start Record");
             EndDialog(window, IDCANCEL);
         });
         EXPECT_EQ(calls.Count("record.Start 2 0"), answer == IDYES ? 1 : 0);
@@ -250,8 +252,16 @@ TEST_F(RecordNarrationDlgTest, PicturesOfBothDialogs)
     libtamberly::testing::CSimulatedDevices devices({}, {microphone});
     Slide(0).SetNotes(L"Welcome everybody.\r\nToday: the plan for next year.");
     for (bool audio : {true, false}) {
-        Run(audio, [&](CRecordNarrationDlg&, HWND window) {
+        Run(audio, [&](CRecordNarrationDlg& dialog, HWND window) {
             SavePicture(window, audio ? "record-audio-dialog.png" : "record-video-dialog.png");
+            if (audio) {
+                // A paused recording: the longest caption and the pause picture.
+                dialog.SetStartButtonState(4);
+                dialog.SetSessionMode(1);
+                dialog.EnablePlayButtons(true);
+                dialog.EnableStop(true);
+                SavePicture(window, "record-audio-dialog-paused.png");
+            }
             EndDialog(window, IDCANCEL);
         });
     }

@@ -9,6 +9,7 @@
 #include <mfc/base_pane.h>
 #include <mfc/doc_view_types.h>
 #include <mfc/ribbon_category.h>
+#include <mfc/ribbon_element_tracker.h>
 #include <mfc/string.h>
 
 #include <memory>
@@ -132,7 +133,7 @@ protected:
 
     std::vector<std::unique_ptr<CMFCRibbonCategory>> m_arCategories;
     CMFCRibbonCategory* m_pActiveCategory = nullptr;
-    CMFCRibbonBaseElement* m_pPressed = nullptr;
+    CMFCRibbonElementTracker m_tracker;
     CMFCRibbonCategory* m_pHighlightedTab = nullptr;
     BOOL m_bReplaceFrameCaption = TRUE;
     int m_dwHideFlags = 0;

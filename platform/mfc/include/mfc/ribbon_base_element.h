@@ -80,6 +80,8 @@ public:
     /// window at once (sent, not posted), so that the element may read its
     /// own state while the command runs. Disabled elements send nothing.
     virtual void OnClick(CPoint point);
+    /// Whether a menu's mouse and keys can land on the element.
+    virtual BOOL IsTabStop() const { return TRUE; }
     /// The button went down on the element; moves follow until it comes up.
     virtual void OnLButtonDown(CPoint) {}
     virtual void OnMouseMove(CPoint) {}

@@ -16,6 +16,7 @@ public:
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
     void OnClick(CPoint) override {}
+    BOOL IsTabStop() const override { return FALSE; }
 
 protected:
     BOOL m_bIsHorizontal = FALSE;

@@ -7,6 +7,7 @@
 
 #include <mfc/base_pane.h>
 #include <mfc/ribbon_base_element.h>
+#include <mfc/ribbon_element_tracker.h>
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     BOOL IsStatic() const { return m_bIsStatic; }
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
+    /// A static pane only shows its text.
+    void OnClick(CPoint point) override;
 
 protected:
     CString m_strAlmostLargeText;
@@ -60,12 +63,20 @@ public:
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnCaptureChanged(CWnd* window);
 
     static constexpr UINT AFX_IDW_STATUS_BAR_ID = 0xE801;
 
 private:
+    /// The visible element under the point, or null.
+    CMFCRibbonBaseElement* HitTest(CPoint point) const;
+
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> elements_;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> extended_;
+    CMFCRibbonElementTracker tracker_;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -7,10 +7,18 @@
 #include <libtamberly/EventDispatcherImpl.h>
 #include <libtamberly/ISyncButtons.h>
 
+#include <libribbon/IconButton.h>
+
 #include <atl/controls.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Gdiplus {
+class Bitmap;
+}
 
 namespace libpresentation {
 class ISlide;
@@ -42,6 +50,17 @@ public:
         IDC_NOTES = 1018,
         IDC_INFO = 1020,
     };
+    /// The start button: its picture above a centred caption that wraps.
+    class CIconButtonBig : public CIconButton {
+    public:
+        CIconButtonBig();
+    };
+    /// A small button that shows its picture alone, not the template's text.
+    class CIconButtonCenterNoText : public CIconButton {
+    public:
+        CIconButtonCenterNoText();
+    };
+
     /// What DoModal returns besides IDOK (1) and IDCANCEL (2).
     static constexpr INT_PTR kOpenEditor = 4;
 
@@ -89,6 +108,7 @@ public:
     /// "3. (12.3) Title": the slide's number, its duration and its title when it has one.
     static std::wstring SlideEntry(const libpresentation::ISlide& slide);
     const CRecordDlgInfoPanelHolder& GetInfoPanel() const { return panel_; }
+    const CIconButton& GetStartButton() const { return startButton_; }
 
 private:
     LRESULT OnInitDialog(UINT, WPARAM, LPARAM, BOOL&);
@@ -128,6 +148,11 @@ private:
     bool SaveAndEnd();
     void RepaintVideo();
     static void Enable(HWND item, std::optional<bool>& last, bool enable);
+    /// The picture resource, loaded once; empty when it is missing.
+    std::shared_ptr<Gdiplus::Bitmap> Image(unsigned int id);
+    /// The greyed copy of that picture, made once.
+    std::shared_ptr<Gdiplus::Bitmap> DisabledImage(unsigned int id);
+    void SetButtonImages(CIconButton& button, unsigned int id, unsigned int disabledId);
 
     const bool audio_;
     WTL::CButton showNotes_;
@@ -135,6 +160,9 @@ private:
     WTL::CEdit notes_;
     WTL::CComboBox slides_;
     CRecordDlgInfoPanelHolder panel_;
+    CIconButtonBig startButton_;
+    CIconButtonCenterNoText playButton_, stopButton_, nextButton_, previousButton_;
+    std::map<unsigned int, std::shared_ptr<Gdiplus::Bitmap>> images_, disabledImages_;
 
     int startState_ = -1;
     int sessionMode_ = -1;
