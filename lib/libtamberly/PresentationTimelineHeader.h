@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libtamberly/DoubleCustomButtonEx.h>
+#include <libtamberly/IRecordStrip.h>
 #include <libtamberly/PlainToolButton.h>
 
 #include <mfc/gdi_object.h>
@@ -39,12 +40,18 @@ public:
     BOOL Create(CWnd* parent, DWORD style);
     /// Each mute pair is enabled while the narration has tracks of its kind.
     void UpdateMuteButtons();
+    /// The audio and video record strips, installed before Create; either may be null.
+    void SetRecordStrips(boost::shared_ptr<IRecordStrip> audio, boost::shared_ptr<IRecordStrip> video);
+    /// Both record strips re-read the editor state.
+    void RefreshRecordHeaders();
 
     CPlainToolButton& GetNextAnimationButton() { return *nextAnimation_; }
     CPlainToolButton& GetNextSlideButton() { return *nextSlide_; }
     CDoubleCustomButtonEx& GetFollowPair() { return follow_; }
     CDoubleCustomButtonEx& GetAudioMutePair() { return *audioMute_; }
     CDoubleCustomButtonEx& GetVideoMutePair() { return *videoMute_; }
+    IRecordStrip* GetAudioStrip() { return audioStrip_.get(); }
+    IRecordStrip* GetVideoStrip() { return videoStrip_.get(); }
 
 protected:
     int OnCreate(LPCREATESTRUCTW create);
@@ -70,6 +77,8 @@ private:
     boost::shared_ptr<CPlainToolButton> nextAnimation_;
     boost::shared_ptr<CDoubleCustomButtonEx> audioMute_;
     boost::shared_ptr<CDoubleCustomButtonEx> videoMute_;
+    boost::shared_ptr<IRecordStrip> audioStrip_;
+    boost::shared_ptr<IRecordStrip> videoStrip_;
     boost::shared_ptr<IControlStateListener> nextAnimationListener_;
     boost::shared_ptr<IControlStateListener> nextSlideListener_;
     boost::shared_ptr<IControlStateListener> followListener_;

@@ -8,6 +8,8 @@
 
 #include <tamberly/RibbonControlStateListener.h>
 
+#include <tamberly_ui/RecordHeaderCtrl.h>
+
 #include <libtamberly/CommandsList.h>
 #include <libtamberly/EditorFunctions.h>
 #include <libtamberly/ImportDlg.h>
@@ -295,6 +297,40 @@ TEST_F(MainFrameTest, TheTimelinePaneIsAsHighAsTheRowsShown)
         EXPECT_EQ(CPresentationTimelinePane::GetNeededHeight(), scrollBar + c.rows);
         EXPECT_EQ(frame->GetTimelinePane().GetDockedExtent(), scrollBar + c.rows + 4);
     }
+}
+
+TEST_F(MainFrameTest, TheRecordStripsSitInTheAudioAndVideoRowsAndFollowTheState)
+{
+    CPresentationTimelineHeader& header = frame->GetTimelinePane().GetHeader();
+    auto* audio = dynamic_cast<CRecordHeaderCtrl*>(header.GetAudioStrip());
+    auto* video = dynamic_cast<CRecordHeaderCtrl*>(header.GetVideoStrip());
+    ASSERT_TRUE(audio && video);
+    const auto top = [&](CWnd& strip) {
+        CRect rect;
+        strip.GetWindowRect(&rect);
+        header.ScreenToClient(&rect);
+        return rect.top;
+    };
+    Editor().GetSettings().SetShowAudio(true);
+    Editor().GetSettings().SetShowVideo(false);
+    frame->GetTimelinePane().UpdateHeight();
+    EXPECT_TRUE(audio->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(video->GetStyle() & WS_VISIBLE) << "its row is hidden";
+    Editor().GetSettings().SetShowVideo(true);
+    frame->GetTimelinePane().UpdateHeight();
+    EXPECT_TRUE(audio->GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(video->GetStyle() & WS_VISIBLE);
+    // Ruler 30 and slides 35, then the audio row of 40 and the video row below it.
+    EXPECT_GE(top(*audio), 65);
+    EXPECT_LT(top(*audio), 105);
+    EXPECT_GE(top(*video), 105);
+
+    Editor().GetState().Set(4);
+    frame->GetTimelinePane().RefreshRecordHeaders();
+    EXPECT_TRUE(audio->IsRecording());
+    EXPECT_FALSE(video->IsRecording());
+    Editor().GetState().Set(0);
+    EXPECT_FALSE(audio->IsRecording());
 }
 
 TEST_F(MainFrameTest, TheSyncManagerReachesTheTimelineWindowThroughTheMainWindow)

@@ -23,6 +23,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <utility>
+
 #include <win32/button.h>
 
 namespace libtamberly {
@@ -36,6 +38,9 @@ constexpr int kSlidesHeight = 35;
 constexpr int kAudioHeight = 40;
 constexpr int kVideoHeight = 110;
 constexpr int kLabelLeft = 8;
+// The audio and video labels keep the top of their rows; the record strips go below them.
+constexpr int kRowLabelHeight = 16;
+constexpr int kStripLeft = 4;
 constexpr SIZE kToolSize{26, 20};
 // Captions of the tools until they have their images.
 constexpr wchar_t kFollowCaption[] = L"\u21A6";
@@ -131,6 +136,10 @@ int CPresentationTimelineHeader::OnCreate(LPCREATESTRUCTW create)
     videoMute_->Create(this, kMuteVideoId, kUnmuteVideoId);
     videoMute_->First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
     videoMute_->Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
+    if (audioStrip_)
+        audioStrip_->Create(this);
+    if (videoStrip_)
+        videoStrip_->Create(this);
 
     timelineCookie_ =
         controller::CEditor::Instance().GetTimelineController().AddListener([this](const unsigned int& event) {
@@ -143,6 +152,10 @@ int CPresentationTimelineHeader::OnCreate(LPCREATESTRUCTW create)
     const CSettings& settings = controller::CEditor::Instance().GetSettings();
     audioMute_->Show(settings.GetShowAudio());
     videoMute_->Show(settings.GetShowVideo());
+    if (audioStrip_)
+        audioStrip_->Show(settings.GetShowAudio());
+    if (videoStrip_)
+        videoStrip_->Show(settings.GetShowVideo());
     UpdateMuteButtons();
     if (slides_)
         slides_->UpdateControlsState(true);
@@ -167,6 +180,21 @@ void CPresentationTimelineHeader::UpdateMuteButtons()
 {
     audioMute_->Enable(TrackCount(true) > 0);
     videoMute_->Enable(TrackCount(false) > 0);
+}
+
+void CPresentationTimelineHeader::SetRecordStrips(boost::shared_ptr<IRecordStrip> audio,
+                                                  boost::shared_ptr<IRecordStrip> video)
+{
+    audioStrip_ = std::move(audio);
+    videoStrip_ = std::move(video);
+}
+
+void CPresentationTimelineHeader::RefreshRecordHeaders()
+{
+    if (audioStrip_)
+        audioStrip_->RefreshState();
+    if (videoStrip_)
+        videoStrip_->RefreshState();
 }
 
 void CPresentationTimelineHeader::RowTops(int& audioTop, int& videoTop) const
@@ -200,19 +228,19 @@ void CPresentationTimelineHeader::OnPaint()
     int audioTop = -1;
     int videoTop = -1;
     RowTops(audioTop, videoTop);
-    const auto band = [&](int top, int height, const wchar_t* key) {
+    const auto band = [&](int top, int height, const wchar_t* key, int labelHeight) {
         if (key) {
-            RECT text{client.left + kLabelLeft, top, client.right, top + height};
+            RECT text{client.left + kLabelLeft, top, client.right, top + labelHeight};
             dc.DrawText(Translate(key), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         }
         dc.FillSolidRect(client.left, top + height - 1, client.right - client.left, 1, kLine);
     };
-    band(0, kRulerHeight, nullptr);
-    band(kRulerHeight, kSlidesHeight, L"TQ_TIMELINE_SLIDES");
+    band(0, kRulerHeight, nullptr, kRulerHeight);
+    band(kRulerHeight, kSlidesHeight, L"TQ_TIMELINE_SLIDES", kSlidesHeight);
     if (audioTop >= 0)
-        band(audioTop, kAudioHeight, L"TQ_TIMELINE_AUDIO");
+        band(audioTop, kAudioHeight, L"TQ_TIMELINE_AUDIO", audioStrip_ ? kRowLabelHeight : kAudioHeight);
     if (videoTop >= 0)
-        band(videoTop, kVideoHeight, L"TQ_TIMELINE_VIDEO");
+        band(videoTop, kVideoHeight, L"TQ_TIMELINE_VIDEO", videoStrip_ ? kRowLabelHeight : kVideoHeight);
     // The column's edge against the timeline.
     dc.FillSolidRect(client.right - 1, client.top, 1, client.bottom - client.top, kLine);
 }
@@ -232,6 +260,19 @@ void CPresentationTimelineHeader::OnSize(UINT type, int width, int height)
         audioMute_->MoveTo(POINT{right, audioTop + (kAudioHeight - kToolSize.cy) / 2});
     if (videoTop >= 0)
         videoMute_->MoveTo(POINT{right, videoTop + 8});
+    // The tools of a row go with it when the row is hidden or shown again.
+    audioMute_->Show(audioTop >= 0);
+    videoMute_->Show(videoTop >= 0);
+    if (audioStrip_) {
+        audioStrip_->Show(audioTop >= 0);
+        if (audioTop >= 0)
+            audioStrip_->Layout(CPoint(kStripLeft, audioTop + kRowLabelHeight - 1));
+    }
+    if (videoStrip_) {
+        videoStrip_->Show(videoTop >= 0);
+        if (videoTop >= 0)
+            videoStrip_->Layout(CPoint(kStripLeft, videoTop + kRowLabelHeight + 2));
+    }
 }
 
 BOOL CPresentationTimelineHeader::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -1,4 +1,5 @@
 #include <tamberly_ui/PresentationTimelinePane.h>
+#include <tamberly_ui/RecordHeaderCtrl.h>
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/Settings.h>
@@ -7,6 +8,8 @@
 #include <mfc/wnd_dc.h>
 
 #include <win32/metrics.h>
+
+#include <boost/make_shared.hpp>
 
 namespace libtamberly {
 
@@ -21,6 +24,8 @@ END_MESSAGE_MAP()
 CPresentationTimelinePane::CPresentationTimelinePane(ICursorMover* cursorMover)
     : timeline_(cursorMover), header_(&timeline_.GetSlidesController())
 {
+    header_.SetRecordStrips(boost::make_shared<CRecordHeaderCtrl>(CRecordHeaderCtrl::kAudio),
+                            boost::make_shared<CRecordHeaderCtrl>(CRecordHeaderCtrl::kVideo));
 }
 
 CPresentationTimelinePane::~CPresentationTimelinePane()

@@ -35,7 +35,7 @@ public:
     void LoadPresentation();
     void RefreshDuration();
     /// The record strips of the header follow the editor state.
-    void RefreshRecordHeaders() {}
+    void RefreshRecordHeaders() { header_.RefreshRecordHeaders(); }
     bool HasSelectedTracks() const;
     void DeleteSelectedClips();
     CPresentationTimelineWnd& GetTimelineWnd() { return timeline_; }

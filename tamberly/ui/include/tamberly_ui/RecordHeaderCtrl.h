@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libtamberly/IRecordStrip.h>
 #include <libtamberly/TamberlyState.h>
 
 #include <mfc/gdi_object.h>
@@ -13,7 +14,7 @@ namespace libtamberly {
 
 /// Record, pause and stop for one kind of recording (audio or video) in the
 /// timeline header, with the recorded time, which blinks while paused.
-class CRecordHeaderCtrl : public CWnd, public CTamberlyState::CListenerHelper {
+class CRecordHeaderCtrl : public CWnd, public IRecordStrip, public CTamberlyState::CListenerHelper {
 public:
     static constexpr int kAudio = 1;
     static constexpr int kVideo = 0;
@@ -25,10 +26,11 @@ public:
     explicit CRecordHeaderCtrl(int mode);
     ~CRecordHeaderCtrl() override;
 
-    BOOL Create(CWnd* parent);
+    BOOL Create(CWnd* parent) override;
     /// Places the buttons side by side, fits the control round them and moves it to `point`.
-    void Layout(const CPoint& point);
-    void RefreshState();
+    void Layout(const CPoint& point) override;
+    void RefreshState() override;
+    void Show(bool show) override { ShowWindow(show ? SW_SHOW : SW_HIDE); }
 
     UINT GetRecordId() const;
     UINT GetPauseId() const;
