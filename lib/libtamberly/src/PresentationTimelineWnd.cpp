@@ -742,21 +742,8 @@ UINT CPresentationTimelineWnd::OnGetDlgCode()
 
 BOOL CPresentationTimelineWnd::PreTranslateMessage(MSG* message)
 {
-    switch (message->message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
+    if (IsTooltipInput(message->message))
         tooltip_.RelayEvent(message);
-        break;
-    default:
-        break;
-    }
     return CScrollableWnd::PreTranslateMessage(message);
 }
 

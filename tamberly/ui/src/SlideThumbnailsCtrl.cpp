@@ -102,23 +102,9 @@ void CSlideThumbnailsCtrl::OnNcDestroy()
 
 LRESULT CSlideThumbnailsCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (tooltip_.GetSafeHwnd()) {
-            MSG relayed{m_hWnd, message, wParam, lParam, 0, {}};
-            tooltip_.RelayEvent(&relayed);
-        }
-        break;
-    default:
-        break;
+    if (IsTooltipInput(message) && tooltip_.GetSafeHwnd()) {
+        MSG relayed{m_hWnd, message, wParam, lParam, 0, {}};
+        tooltip_.RelayEvent(&relayed);
     }
     return CListBox::WindowProc(message, wParam, lParam);
 }
