@@ -20,9 +20,8 @@ namespace libtamberly {
 
 namespace {
 
-constexpr int kButtonWidth = 32;
-constexpr int kButtonHeight = 28;
 constexpr int kSpacing = 4;
+const COLORREF kBackground = RGB(240, 240, 240);
 constexpr int kLeft = 8;
 
 } // namespace
@@ -32,6 +31,12 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
+
+// Previous, pause, stop and next wear the recording toolbar's pictures.
+CPlaybackButtonsCtrl::CPlaybackButtonsCtrl()
+    : prev_(322, 377, 378), play_(474, 475, 476), pause_(398, 399, 400), stop_(325, 375, 376), next_(326, 379, 380)
+{
+}
 
 CPlaybackButtonsCtrl::~CPlaybackButtonsCtrl()
 {
@@ -45,30 +50,25 @@ int CPlaybackButtonsCtrl::OnCreate(LPCREATESTRUCTW create)
         return -1;
     CRect client;
     GetClientRect(&client);
-    const int top = (client.Height() - kButtonHeight) / 2;
     struct SButton {
-        CWnd& window;
+        CCustomButtonEx& button;
         UINT id;
-        const wchar_t* caption;
         const wchar_t* tip;
         bool advance; // pause shares play's place
     } buttons[] = {
-        {play_, kPlayId, L">", L"TQ_PLAYBACK_PLAY_TOOL", false},
-        {pause_, kPauseId, L"||", L"TQ_PLAYBACK_PAUSE_TOOL", true},
-        {stop_, kStopId, L"[]", L"TQ_PLAYBACK_STOP_TOOL", true},
-        {prev_, kPrevId, L"|<", L"TQ_PLAYBACK_PREV_TOOL", true},
-        {next_, kNextId, L">|", L"TQ_PLAYBACK_NEXT_TOOL", true},
+        {play_, kPlayId, L"TQ_PLAYBACK_PLAY_TOOL", false}, {pause_, kPauseId, L"TQ_PLAYBACK_PAUSE_TOOL", true},
+        {stop_, kStopId, L"TQ_PLAYBACK_STOP_TOOL", true},  {prev_, kPrevId, L"TQ_PLAYBACK_PREV_TOOL", true},
+        {next_, kNextId, L"TQ_PLAYBACK_NEXT_TOOL", true},
     };
-    if (!tooltip_.Create(this))
-        return -1;
     int x = kLeft;
-    for (const SButton& button : buttons) {
-        const CRect rect(x, top, x + kButtonWidth, top + kButtonHeight);
-        if (!button.window.Create(L"Button", button.caption, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rect, this,
-                                  button.id))
+    for (const SButton& entry : buttons) {
+        const SIZE size = entry.button.GetImageSize();
+        const int top = (client.Height() - size.cy) / 2;
+        const CRect rect(x, top, x + size.cx, top + size.cy);
+        if (!entry.button.Create(m_hWnd, entry.id, rect))
             return -1;
-        tooltip_.AddTool(&button.window, Translate(button.tip).c_str());
-        if (button.advance)
+        entry.button.SetToolTipText(Translate(entry.tip).c_str());
+        if (entry.advance)
             x = rect.right + kSpacing;
     }
     timelineCookie_ =
@@ -84,26 +84,18 @@ void CPlaybackButtonsCtrl::OnDestroy()
 {
     controller::CEditor::Instance().GetTimelineController().RemoveListener(timelineCookie_);
     timelineCookie_ = 0;
-    tooltip_.DestroyWindow();
     CWnd::OnDestroy();
-}
-
-BOOL CPlaybackButtonsCtrl::PreTranslateMessage(MSG* message)
-{
-    if (tooltip_.GetSafeHwnd())
-        tooltip_.RelayEvent(message);
-    return CWnd::PreTranslateMessage(message);
 }
 
 BOOL CPlaybackButtonsCtrl::OnEraseBkgnd(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
-    dc->FillSolidRect(&client, RGB(240, 240, 240));
+    dc->FillSolidRect(&client, kBackground);
     return TRUE;
 }
 
-CWnd* CPlaybackButtonsCtrl::GetButton(UINT id)
+CCustomButtonEx* CPlaybackButtonsCtrl::GetButton(UINT id)
 {
     switch (id) {
     case kPrevId:
@@ -119,6 +111,15 @@ CWnd* CPlaybackButtonsCtrl::GetButton(UINT id)
     default:
         return nullptr;
     }
+}
+
+BOOL CPlaybackButtonsCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (FillImageButtonBackground(message, lParam, kBackground)) {
+        *result = TRUE;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
 BOOL CPlaybackButtonsCtrl::OnCommand(WPARAM wParam, LPARAM lParam)

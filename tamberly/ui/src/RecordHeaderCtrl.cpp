@@ -19,11 +19,12 @@
 
 #include <win32/button.h>
 
+#include <algorithm>
+
 namespace libtamberly {
 
 namespace {
 
-constexpr int kButtonSize = 24;
 constexpr int kSpacing = 2;
 constexpr int kTimeWidth = 44;
 const COLORREF kBackground = RGB(228, 230, 234);
@@ -38,7 +39,10 @@ ON_WM_ERASEBKGND()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRecordHeaderCtrl::CRecordHeaderCtrl(int mode) : mode_(mode) {}
+CRecordHeaderCtrl::CRecordHeaderCtrl(int mode)
+    : mode_(mode), record_(361, 370, 385), pause_(364, 386, 387), stop_(359, 388, 369)
+{
+}
 
 CRecordHeaderCtrl::~CRecordHeaderCtrl()
 {
@@ -61,7 +65,7 @@ UINT CRecordHeaderCtrl::GetStopId() const
     return mode_ == kAudio ? 32800 : 32802;
 }
 
-CWnd* CRecordHeaderCtrl::GetButton(UINT id)
+CCustomButtonEx* CRecordHeaderCtrl::GetButton(UINT id)
 {
     if (id == GetRecordId())
         return &record_;
@@ -84,19 +88,21 @@ int CRecordHeaderCtrl::OnCreate(LPCREATESTRUCTW create)
         return -1;
     CreateFontWithFallback(font_, 13, L"Tahoma", FW_NORMAL);
     const bool audio = mode_ == kAudio;
-    const CRect any(0, 0, kButtonSize, kButtonSize);
-    const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-    if (!record_.Create(L"Button", L"o", style, any, this, GetRecordId()) ||
-        !pause_.Create(L"Button", L"||", style, any, this, GetPauseId()) ||
-        !stop_.Create(L"Button", L"[]", style, any, this, GetStopId()) || !tooltip_.Create(this))
-        return -1;
-    tooltip_.AddTool(&record_,
-                     Translate(audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO").c_str());
-    tooltip_.AddTool(
-        &pause_,
-        Translate(audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO_PAUSE" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO_PAUSE").c_str());
-    tooltip_.AddTool(
-        &stop_, Translate(audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO_STOP" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO_STOP").c_str());
+    const struct {
+        CCustomButtonEx& button;
+        UINT id;
+        const wchar_t* tip;
+    } buttons[] = {
+        {record_, GetRecordId(), audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO"},
+        {pause_, GetPauseId(), audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO_PAUSE" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO_PAUSE"},
+        {stop_, GetStopId(), audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO_STOP" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO_STOP"},
+    };
+    for (const auto& entry : buttons) {
+        const SIZE size = entry.button.GetImageSize();
+        if (!entry.button.Create(m_hWnd, entry.id, CRect(0, 0, size.cx, size.cy)))
+            return -1;
+        entry.button.SetToolTipText(Translate(entry.tip).c_str());
+    }
     stop_.EnableWindow(FALSE);
     ShowRecord(true);
     SetTimer(kRefreshTimer, 200);
@@ -109,24 +115,25 @@ void CRecordHeaderCtrl::OnDestroy()
 {
     KillTimer(kRefreshTimer);
     KillTimer(kBlinkTimer);
-    tooltip_.DestroyWindow();
     CWnd::OnDestroy();
 }
 
 void CRecordHeaderCtrl::Layout(const CPoint& point)
 {
-    // Record and pause share the first place.
-    record_.MoveWindow(0, 0, kButtonSize, kButtonSize);
-    pause_.MoveWindow(0, 0, kButtonSize, kButtonSize);
-    stop_.MoveWindow(kButtonSize + kSpacing, 0, kButtonSize, kButtonSize);
-    MoveWindow(point.x, point.y, 2 * kButtonSize + kSpacing + kTimeWidth, kButtonSize);
+    // Record and pause share the first place, stop stands beside them, the time after it.
+    const SIZE record = record_.GetImageSize();
+    const SIZE stop = stop_.GetImageSize();
+    record_.MoveWindow(0, 0, record.cx, record.cy);
+    pause_.MoveWindow(0, 0, record.cx, record.cy);
+    stop_.MoveWindow(record.cx + kSpacing, 0, stop.cx, stop.cy);
+    MoveWindow(point.x, point.y, record.cx + kSpacing + stop.cx + kTimeWidth, std::max(record.cy, stop.cy));
 }
 
 CRect CRecordHeaderCtrl::TimeRect() const
 {
     CRect client;
     GetClientRect(&client);
-    client.left = 2 * kButtonSize + kSpacing;
+    client.left = record_.GetImageSize().cx + kSpacing + stop_.GetImageSize().cx;
     return client;
 }
 
@@ -197,6 +204,15 @@ void CRecordHeaderCtrl::OnTimer(UINT_PTR id)
     InvalidateRect(&time, TRUE);
 }
 
+BOOL CRecordHeaderCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (FillImageButtonBackground(message, lParam, kBackground)) {
+        *result = TRUE;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, result);
+}
+
 BOOL CRecordHeaderCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
@@ -219,13 +235,6 @@ BOOL CRecordHeaderCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
         return CWnd::OnCommand(wParam, lParam);
     }
     return TRUE;
-}
-
-BOOL CRecordHeaderCtrl::PreTranslateMessage(MSG* message)
-{
-    if (tooltip_.GetSafeHwnd())
-        tooltip_.RelayEvent(message);
-    return CWnd::PreTranslateMessage(message);
 }
 
 std::wstring CRecordHeaderCtrl::GetTimeText() const

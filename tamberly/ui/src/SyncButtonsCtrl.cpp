@@ -10,6 +10,9 @@
 #include <libi18n/Translate.h>
 
 #include <dvkutils/format_time.h>
+#include <dvkutils/gdiplus.h>
+
+#include <gdiplus/gdiplus.h>
 
 #include <mfc/dc.h>
 #include <mfc/msg_map.h>
@@ -26,48 +29,75 @@ const COLORREF kFrame = RGB(110, 116, 124);
 const COLORREF kLabel = RGB(170, 170, 170);
 const COLORREF kText = RGB(255, 255, 255);
 
-// The toolbar's geometry: the large start button at the left, the slide
-// buttons beside it over the check box, the texts and the done and cancel
-// buttons at the right.
-const CRect kStartRect(8, 6, 128, 62);
-const CRect kPrevRect(136, 6, 164, 34);
-const CRect kPlayRect(168, 6, 196, 34);
-const CRect kNextRect(200, 6, 228, 34);
-const CRect kStopRect(232, 6, 260, 34);
-const CRect kCheckRect(136, 42, 154, 60);
-const CRect kCheckLabelRect(158, 43, 262, 59);
-const CRect kSlideTimeRect(270, 36, 492, 50);
-const CRect kMessageRect(270, 50, 492, 64);
-const int kButtonTop = 6;
-const int kButtonWidth = 70;
-const int kButtonHeight = 24;
-const int kCancelLeft = 422;
-const int kDoneLeftWithCancel = 346;
-const int kDoneLeftAlone = 422;
+// The toolbar's geometry: the large start button at the left; beside it a
+// row of the slide buttons, the check box and the done and cancel buttons,
+// with the slide time and the message line under that row. Buttons take
+// their pictures' sizes.
+constexpr int kTop = 6;
+const POINT kStartAt{8, 8};
+const POINT kPrevAt{152, kTop};
+const POINT kPlayAt{180, kTop};
+const POINT kNextAt{208, kTop};
+const POINT kStopAt{236, kTop};
+const POINT kCheckAt{270, 10};
+const CRect kCheckLabelRect(292, 11, 380, 27);
+const CRect kSlideTimeRect(152, 37, 492, 51);
+const CRect kMessageRect(152, 51, 492, 65);
+const int kDoneTop = 7;
+const int kCancelLeft = 440;
+const int kDoneLeftWithCancel = 384;
+const int kDoneLeftAlone = 440;
+
+// Resource ids of the icons beside the captions.
+enum : UINT {
+    kSyncIcon = 365,
+    kStopIcon = 374,
+    kStarIcon = 401,
+    kSlideIcon = 402,
+    kPlayIcon = 414,
+    kStepOverIcon = 415,
+    kRecordIcon = 426,
+    kPlayPreviewIcon = 472,
+    kPlaySyncIcon = 473,
+};
 
 struct SStartButton {
     const wchar_t* caption;
     const wchar_t* tips[3]; // kind 0, kind 1, kinds 2 and 3
+    UINT icon;
 };
 
 const SStartButton kStartButtons[] = {
     {L"TQ_SYNC_LBL_NEXT_ANIM",
-     {L"TQ_SYNC_TOOL_NEXT_ANIM_PREVIEW", L"TQ_SYNC_TOOL_NEXT_ANIM_SYNC", L"TQ_SYNC_TOOL_NEXT_ANIM_REC"}},
+     {L"TQ_SYNC_TOOL_NEXT_ANIM_PREVIEW", L"TQ_SYNC_TOOL_NEXT_ANIM_SYNC", L"TQ_SYNC_TOOL_NEXT_ANIM_REC"},
+     kStarIcon},
     {L"TQ_SYNC_LBL_NEXT_SLIDE",
-     {L"TQ_SYNC_TOOL_NEXT_SLIDE_PREVIEW", L"TQ_SYNC_TOOL_NEXT_SLIDE_SYNC", L"TQ_SYNC_TOOL_NEXT_SLIDE_REC"}},
+     {L"TQ_SYNC_TOOL_NEXT_SLIDE_PREVIEW", L"TQ_SYNC_TOOL_NEXT_SLIDE_SYNC", L"TQ_SYNC_TOOL_NEXT_SLIDE_REC"},
+     kSlideIcon},
     {L"TQ_SYNC_LBL_RESUME_PREVIEW",
-     {L"TQ_SYNC_TOOL_RESUME_PREVIEW", L"TQ_SYNC_TOOL_RESUME_PREVIEW", L"TQ_SYNC_TOOL_RESUME_PREVIEW"}},
+     {L"TQ_SYNC_TOOL_RESUME_PREVIEW", L"TQ_SYNC_TOOL_RESUME_PREVIEW", L"TQ_SYNC_TOOL_RESUME_PREVIEW"},
+     kPlayIcon},
     {L"TQ_SYNC_LBL_RESUME_SYNC",
-     {L"TQ_SYNC_TOOL_RESUME_SYNC", L"TQ_SYNC_TOOL_RESUME_SYNC", L"TQ_SYNC_TOOL_RESUME_SYNC"}},
+     {L"TQ_SYNC_TOOL_RESUME_SYNC", L"TQ_SYNC_TOOL_RESUME_SYNC", L"TQ_SYNC_TOOL_RESUME_SYNC"},
+     kSyncIcon},
     {L"TQ_SYNC_LBL_RESUME_RECORD",
-     {L"TQ_SYNC_TOOL_RESUME_REC", L"TQ_SYNC_TOOL_RESUME_REC", L"TQ_SYNC_TOOL_RESUME_REC"}},
-    {L"TQ_SYNC_LBL_STOP", {L"TQ_SYNC_TOOL_STOP_PREVIEW", L"TQ_SYNC_TOOL_STOP_SYNC", L"TQ_SYNC_TOOL_STOP_REC"}},
+     {L"TQ_SYNC_TOOL_RESUME_REC", L"TQ_SYNC_TOOL_RESUME_REC", L"TQ_SYNC_TOOL_RESUME_REC"},
+     kRecordIcon},
+    {L"TQ_SYNC_LBL_STOP",
+     {L"TQ_SYNC_TOOL_STOP_PREVIEW", L"TQ_SYNC_TOOL_STOP_SYNC", L"TQ_SYNC_TOOL_STOP_REC"},
+     kStopIcon},
     {L"TQ_SYNC_LBL_SKIP_TRANSITION",
-     {L"TQ_SYNC_TOOL_SKIP_TRANSITION", L"TQ_SYNC_TOOL_SKIP_TRANSITION", L"TQ_SYNC_TOOL_SKIP_TRANSITION"}},
-    {L"TQ_SYNC_LBL_START_RECORD", {L"TQ_SYNC_TOOL_START_REC", L"TQ_SYNC_TOOL_START_REC", L"TQ_SYNC_TOOL_START_REC"}},
+     {L"TQ_SYNC_TOOL_SKIP_TRANSITION", L"TQ_SYNC_TOOL_SKIP_TRANSITION", L"TQ_SYNC_TOOL_SKIP_TRANSITION"},
+     kStepOverIcon},
+    {L"TQ_SYNC_LBL_START_RECORD",
+     {L"TQ_SYNC_TOOL_START_REC", L"TQ_SYNC_TOOL_START_REC", L"TQ_SYNC_TOOL_START_REC"},
+     kRecordIcon},
     {L"TQ_SYNC_LBL_START_PREVIEW",
-     {L"TQ_SYNC_TOOL_START_PREVIEW", L"TQ_SYNC_TOOL_START_PREVIEW", L"TQ_SYNC_TOOL_START_PREVIEW"}},
-    {L"TQ_SYNC_LBL_START_SYNC", {L"TQ_SYNC_TOOL_START_SYNC", L"TQ_SYNC_TOOL_START_SYNC", L"TQ_SYNC_TOOL_START_SYNC"}},
+     {L"TQ_SYNC_TOOL_START_PREVIEW", L"TQ_SYNC_TOOL_START_PREVIEW", L"TQ_SYNC_TOOL_START_PREVIEW"},
+     kPlayIcon},
+    {L"TQ_SYNC_LBL_START_SYNC",
+     {L"TQ_SYNC_TOOL_START_SYNC", L"TQ_SYNC_TOOL_START_SYNC", L"TQ_SYNC_TOOL_START_SYNC"},
+     kSyncIcon},
 };
 
 /// The event the start button fires in each of its states.
@@ -92,10 +122,10 @@ bool Changed(int& last, bool value)
     return true;
 }
 
-void Enable(CWnd& window, bool enable)
+void Enable(CCustomButton& button, bool enable)
 {
-    if (window.GetSafeHwnd())
-        window.EnableWindow(enable);
+    if (button.m_hWnd)
+        button.EnableWindow(enable);
 }
 
 } // namespace
@@ -105,6 +135,13 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
+
+CSyncButtonsCtrl::CSyncButtonsCtrl()
+    : start_(408, 409, 410), done_(411, 412, 413), cancel_(411, 412, 413), next_(326, 379, 380), prev_(322, 377, 378),
+      play_(371, 372, 373), pause_(398, 399, 400), resume_(443, 444, 445), stop_(325, 375, 376),
+      unchecked_(416, 418, 417), checkedButton_(419, 421, 420)
+{
+}
 
 CSyncButtonsCtrl::~CSyncButtonsCtrl()
 {
@@ -122,10 +159,14 @@ int CSyncButtonsCtrl::Kind() const
     return controller::CEditor::Instance().GetSyncController().GetKind();
 }
 
-BOOL CSyncButtonsCtrl::CreateButton(CWnd& button, UINT id, const RECT& rect, const std::wstring& caption, bool visible)
+bool CSyncButtonsCtrl::CreateButton(CCustomButtonEx& button, UINT id, POINT origin, bool visible)
 {
-    const DWORD style = WS_CHILD | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0);
-    return button.Create(L"Button", caption.c_str(), style, rect, this, id);
+    const SIZE size = button.GetImageSize();
+    if (!button.Create(m_hWnd, id, CRect(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy)))
+        return false;
+    if (!visible)
+        button.ShowWindow(SW_HIDE);
+    return true;
 }
 
 BOOL CSyncButtonsCtrl::CreateText(CWnd& text, const RECT& rect)
@@ -142,23 +183,28 @@ int CSyncButtonsCtrl::OnCreate(LPCREATESTRUCTW create)
         return -1;
     background_.CreateSolidBrush(kBackground);
     CreateFontWithFallback(labelFont_, 13, L"Segoe UI", FW_NORMAL);
-    const CRect done(kDoneLeftAlone, kButtonTop, kDoneLeftAlone + kButtonWidth, kButtonTop + kButtonHeight);
-    const CRect cancel(kCancelLeft, kButtonTop, kCancelLeft + kButtonWidth, kButtonTop + kButtonHeight);
-    const bool made =
-        CreateText(checkLabel_, kCheckLabelRect) && CreateText(slideTime_, kSlideTimeRect) &&
-        CreateText(message_, kMessageRect) && CreateButton(start_, kStartId, kStartRect, L"") &&
-        CreateButton(prev_, kPrevSlideId, kPrevRect, L"|<") && CreateButton(play_, kPlayId, kPlayRect, L">") &&
-        CreateButton(pause_, kPlayId, kPlayRect, L"||", false) &&
-        CreateButton(resume_, kPlayId, kPlayRect, L"(>)", false) &&
-        CreateButton(next_, kNextSlideId, kNextRect, L">|") && CreateButton(stop_, kStopId, kStopRect, L"[]") &&
-        CreateButton(unchecked_, kCheckBoxId, kCheckRect, L"") &&
-        CreateButton(checkedButton_, kCheckBoxId, kCheckRect, L"x", false) &&
-        CreateButton(done_, kDoneId, done, Translate(L"TQ_SYNC_LBL_DONE")) &&
-        CreateButton(cancel_, kCancelId, cancel, Translate(L"TQ_SYNC_LBL_CANCEL"), false) && tooltip_.Create(this);
+    for (UINT id : {kSyncIcon, kStopIcon, kStarIcon, kSlideIcon, kPlayIcon, kStepOverIcon, kRecordIcon,
+                    kPlayPreviewIcon, kPlaySyncIcon})
+        icons_[id].reset(dvkutils::load_image_from_resource(id, nullptr, RT_RCDATA));
+    const bool made = CreateText(checkLabel_, kCheckLabelRect) && CreateText(slideTime_, kSlideTimeRect) &&
+                      CreateText(message_, kMessageRect) && CreateButton(start_, kStartId, kStartAt) &&
+                      CreateButton(prev_, kPrevSlideId, kPrevAt) && CreateButton(play_, kPlayId, kPlayAt) &&
+                      CreateButton(pause_, kPlayId, kPlayAt, false) && CreateButton(resume_, kPlayId, kPlayAt, false) &&
+                      CreateButton(next_, kNextSlideId, kNextAt) && CreateButton(stop_, kStopId, kStopAt) &&
+                      CreateButton(unchecked_, kCheckBoxId, kCheckAt) &&
+                      CreateButton(checkedButton_, kCheckBoxId, kCheckAt, false) &&
+                      CreateButton(done_, kDoneId, POINT{kDoneLeftAlone, kDoneTop}) &&
+                      CreateButton(cancel_, kCancelId, POINT{kCancelLeft, kDoneTop}, false) && tooltip_.Create(this);
     if (!made)
         return -1;
+    start_.SetFont(12, kText, L"Arial");
+    for (CCustomButtonEx* captioned : {&done_, &cancel_})
+        captioned->SetFont(12, kText, L"Arial");
+    play_.SetIcon(icons_[kPlayPreviewIcon]);
+    done_.SetText(Translate(L"TQ_SYNC_LBL_DONE").c_str());
+    cancel_.SetText(Translate(L"TQ_SYNC_LBL_CANCEL").c_str());
     checkLabel_.SetWindowText(Translate(L"TQ_SYNC_LBL_CHECKBOX").c_str());
-    for (CWnd* button :
+    for (CCustomButtonEx* button :
          {&start_, &prev_, &play_, &pause_, &resume_, &next_, &stop_, &unchecked_, &checkedButton_, &done_, &cancel_})
         SetTip(*button, L"");
     return 0;
@@ -188,6 +234,10 @@ BOOL CSyncButtonsCtrl::OnEraseBkgnd(CDC* dc)
 
 BOOL CSyncButtonsCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (FillImageButtonBackground(message, lParam, kBackground)) {
+        *result = TRUE;
+        return TRUE;
+    }
     if (message == WM_CTLCOLORSTATIC) {
         HDC dc = reinterpret_cast<HDC>(wParam);
         ::SetBkMode(dc, TRANSPARENT);
@@ -248,28 +298,31 @@ void CSyncButtonsCtrl::OnButton(UINT id)
     }
 }
 
-void CSyncButtonsCtrl::SetTip(CWnd& button, const std::wstring& key)
+void CSyncButtonsCtrl::SetTip(HWND window, const std::wstring& key)
 {
+    if (!window)
+        return;
     const std::wstring text = key.empty() ? std::wstring() : Translate(key);
-    tips_[button.GetSafeHwnd()] = text;
+    tips_[window] = text;
     if (!tooltip_.GetSafeHwnd())
         return;
     // A tool's text is replaced by adding the tool again.
-    tooltip_.DelTool(&button);
-    tooltip_.AddTool(&button, text.c_str());
+    CWnd* tool = CWnd::FromHandle(window);
+    tooltip_.DelTool(tool);
+    tooltip_.AddTool(tool, text.c_str());
 }
 
 std::wstring CSyncButtonsCtrl::GetToolTip(UINT id, int which) const
 {
     auto self = const_cast<CSyncButtonsCtrl*>(this);
-    CWnd* button = self->GetButton(id, which);
+    CCustomButtonEx* button = self->GetButton(id, which);
     if (!button)
         return L"";
-    auto found = tips_.find(button->GetSafeHwnd());
+    auto found = tips_.find(button->m_hWnd);
     return found == tips_.end() ? L"" : found->second;
 }
 
-CWnd* CSyncButtonsCtrl::GetButton(UINT id, int which)
+CCustomButtonEx* CSyncButtonsCtrl::GetButton(UINT id, int which)
 {
     switch (id) {
     case kStartId:
@@ -299,7 +352,7 @@ void CSyncButtonsCtrl::UpdateTexts()
     SetTip(pause_, L"TQ_SYNC_TOOL_PAUSE");
     SetTip(prev_, L"TQ_SYNC_TOOL_GOTO_PREV_SLIDE");
     SetTip(next_, L"TQ_SYNC_TOOL_GOTO_NEXT_SLIDE");
-    SetTip(slideTime_, L"TQ_SYNC_TOOL_TIME");
+    SetTip(slideTime_.GetSafeHwnd(), L"TQ_SYNC_TOOL_TIME");
     SetTip(resume_,
            ByKind(kind, L"TQ_SYNC_TOOL_RESUME_PREVIEW", L"TQ_SYNC_TOOL_RESUME_SYNC", L"TQ_SYNC_TOOL_RESUME_REC"));
     SetTip(stop_, ByKind(kind, L"TQ_SYNC_TOOL_STOP_PREVIEW", L"TQ_SYNC_TOOL_STOP_SYNC", L"TQ_SYNC_TOOL_STOP_REC"));
@@ -363,8 +416,7 @@ void CSyncButtonsCtrl::SetSessionMode(int mode)
     ShowControl(pause_, mode == 1);
     ShowControl(resume_, mode == 3);
     // The play button resumes a sync pass in mode 4, a preview otherwise.
-    if (play_.GetSafeHwnd())
-        play_.SetWindowText(mode == 4 ? L">>" : L">");
+    play_.SetIcon(icons_[mode == 4 ? kPlaySyncIcon : kPlayPreviewIcon]);
 }
 
 void CSyncButtonsCtrl::SetStartButtonState(int state)
@@ -373,8 +425,8 @@ void CSyncButtonsCtrl::SetStartButtonState(int state)
         return;
     startState_ = state;
     const SStartButton& button = kStartButtons[state];
-    if (start_.GetSafeHwnd())
-        start_.SetWindowText(Translate(button.caption).c_str());
+    start_.SetText(Translate(button.caption).c_str());
+    start_.SetIcon(icons_[button.icon]);
     SetTip(start_, button.tips[KindColumn(Kind())]);
     const wchar_t* playTip = state == 2                                             ? L"TQ_SYNC_TOOL_RESUME_PREVIEW"
                              : state == 3                                           ? L"TQ_SYNC_TOOL_RESUME_SYNC"
@@ -439,17 +491,18 @@ void CSyncButtonsCtrl::SetSlideTime(unsigned int milliseconds)
 
 void CSyncButtonsCtrl::SetDoneIsExit(bool exit)
 {
-    if (Changed(doneIsExit_, exit) && done_.GetSafeHwnd())
-        done_.SetWindowText(Translate(exit ? L"TQ_SYNC_LBL_EXIT" : L"TQ_SYNC_LBL_DONE").c_str());
+    if (Changed(doneIsExit_, exit))
+        done_.SetText(Translate(exit ? L"TQ_SYNC_LBL_EXIT" : L"TQ_SYNC_LBL_DONE").c_str());
 }
 
 void CSyncButtonsCtrl::ShowCancelButton(bool show)
 {
-    if (!Changed(cancelShown_, show) || !done_.GetSafeHwnd())
+    if (!Changed(cancelShown_, show) || !done_.m_hWnd)
         return;
     ShowControl(cancel_, show);
+    const SIZE size = done_.GetImageSize();
     const int left = show ? kDoneLeftWithCancel : kDoneLeftAlone;
-    done_.SetWindowPos(nullptr, left, kButtonTop, kButtonWidth, kButtonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    done_.SetWindowPos(nullptr, left, kDoneTop, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace libtamberly

@@ -11,6 +11,8 @@
 #include <libtamberly/Settings.h>
 #include <libtamberly/SyncController.h>
 
+#include <dvkutils/gdiplus.h>
+
 #include <win32/window.h>
 
 #include <memory>
@@ -49,6 +51,8 @@ protected:
     }
     CSyncController& Sync() { return static_cast<CSyncController&>(Editor().GetSyncController()); }
 
+    // The buttons' pictures are GDI+ bitmaps.
+    dvkutils::gdiplus_holder gdiplus_;
     CWnd frame_;
     std::unique_ptr<CPreviewArea> area_;
     std::unique_ptr<CPlaybackPane> pane_;

@@ -9,8 +9,10 @@
 #include <win32/path.h>
 #include <win32/surface.h>
 #include <win32/timer.h>
+#include <win32/tooltip.h>
 #include <win32/window.h>
 
+#include <iterator>
 #include <vector>
 
 namespace tamberly_ui_testing {
@@ -60,10 +62,26 @@ void SavePicture(HWND window, const std::string& name)
 
 std::wstring ItemText(HWND dialog, int id)
 {
-    HWND item = GetDlgItem(dialog, id);
-    std::vector<wchar_t> text(static_cast<size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
-    GetWindowTextW(item, text.data(), static_cast<int>(text.size()));
+    return WindowText(GetDlgItem(dialog, id));
+}
+
+std::wstring WindowText(HWND window)
+{
+    std::vector<wchar_t> text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
     return text.data();
+}
+
+std::wstring ToolText(HWND tooltip, HWND tool)
+{
+    wchar_t buffer[256] = {};
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.hwnd = tool;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = buffer;
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(buffer), reinterpret_cast<LPARAM>(&info));
+    return buffer;
 }
 
 std::vector<std::wstring> ListItems(HWND dialog, int id)

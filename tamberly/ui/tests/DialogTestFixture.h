@@ -28,6 +28,12 @@ void SavePicture(HWND window, const std::string& name);
 /// The window text of a dialog's control.
 std::wstring ItemText(HWND dialog, int id);
 
+/// A window's text (an image button's caption).
+std::wstring WindowText(HWND window);
+
+/// The text of the tooltip's tool for the whole of window `tool`.
+std::wstring ToolText(HWND tooltip, HWND tool);
+
 /// The texts of a drop-down list of a dialog, in order.
 std::vector<std::wstring> ListItems(HWND dialog, int id);
 

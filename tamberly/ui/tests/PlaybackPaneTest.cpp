@@ -8,6 +8,8 @@
 
 #include <libtamberly/SyncController.h>
 
+#include <dvkutils/gdiplus.h>
+
 #include <win32/button.h>
 #include <win32/message.h>
 #include <win32/window.h>
@@ -46,13 +48,13 @@ protected:
     CSyncController& Sync() { return static_cast<CSyncController&>(Editor().GetSyncController()); }
     void MoveCursor(std::uint32_t time) { Editor().GetPresentationCursor().SetPosition(time); }
     std::uint32_t Cursor() { return Editor().GetPresentationCursor().GetPosition(); }
-    CWnd& Button(UINT id) { return *pane_->GetButtons().GetButton(id); }
+    CCustomButtonEx& Button(UINT id) { return *pane_->GetButtons().GetButton(id); }
     bool Enabled(UINT id) { return Button(id).IsWindowEnabled(); }
     void Click(UINT id)
     {
         ASSERT_TRUE(Enabled(id));
         SendMessageW(pane_->GetButtons(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(Button(id).GetSafeHwnd()));
+                     reinterpret_cast<LPARAM>(Button(id).m_hWnd));
     }
     int ButtonsLeft()
     {
@@ -62,6 +64,8 @@ protected:
         return rect.left;
     }
 
+    // The buttons' pictures are GDI+ bitmaps.
+    dvkutils::gdiplus_holder gdiplus_;
     CWnd parent_;
     std::unique_ptr<CPlaybackPane> pane_;
 };
@@ -102,6 +106,37 @@ TEST_F(PlaybackPaneTest, ButtonsFollowTheStateAndTheCursor)
     EXPECT_EQ(Cursor(), 0u) << "at a slide's start: the previous slide's start";
 }
 
+TEST_F(PlaybackPaneTest, PictureButtonsInARowWithTheirTips)
+{
+    using B = CPlaybackButtonsCtrl;
+    CRect client;
+    pane_->GetButtons().GetClientRect(&client);
+    const struct {
+        UINT id;
+        const wchar_t* tip;
+    } order[] = {
+        {B::kPlayId, L"Play"}, {B::kStopId, L"Stop"}, {B::kPrevId, L"Previous slide"}, {B::kNextId, L"Next slide"}};
+    int right = -1;
+    for (const auto& entry : order) {
+        CCustomButtonEx& button = Button(entry.id);
+        CRect rect;
+        button.GetWindowRect(&rect);
+        pane_->GetButtons().ScreenToClient(&rect);
+        const SIZE image = button.GetImageSize();
+        EXPECT_EQ(rect.Size(), CSize(image.cx, image.cy)) << entry.id;
+        EXPECT_EQ(rect.top, (client.Height() - image.cy) / 2) << entry.id;
+        if (right >= 0) {
+            EXPECT_EQ(rect.left, right + 4) << entry.id;
+        }
+        right = rect.right;
+        EXPECT_EQ(tamberly_ui_testing::ToolText(button.GetToolTip(), button), entry.tip);
+    }
+    CRect play, pause;
+    Button(B::kPlayId).GetWindowRect(&play);
+    Button(B::kPauseId).GetWindowRect(&pause);
+    EXPECT_EQ(pause, play) << "pause takes play's place";
+}
+
 TEST_F(PlaybackPaneTest, TheToolbarTakesThePlaceOfTheInformationDuringARun)
 {
     EXPECT_EQ(pane_->GetInfo().GetValues()[0], L"1/3");
@@ -114,9 +149,9 @@ TEST_F(PlaybackPaneTest, TheToolbarTakesThePlaceOfTheInformationDuringARun)
     EXPECT_TRUE(pane_->GetToolbar().IsWindowVisible());
     EXPECT_FALSE(pane_->GetInfo().IsWindowVisible());
     EXPECT_EQ(ButtonsLeft(), CSyncButtonsCtrl::kWidth);
-    CString caption;
-    pane_->GetToolbar().GetButton(CSyncButtonsCtrl::kStartId)->GetWindowText(caption);
-    EXPECT_EQ(std::wstring(caption.GetString()), L"Start Record") << "attached: the sync controller sets it";
+    EXPECT_EQ(tamberly_ui_testing::WindowText(*pane_->GetToolbar().GetButton(CSyncButtonsCtrl::kStartId)),
+              L"Start Record")
+        << "attached: the sync controller sets it";
     EXPECT_FALSE(Enabled(CPlaybackButtonsCtrl::kPrevId)) << "moving the cursor would spoil the run's timings";
     EXPECT_FALSE(Enabled(CPlaybackButtonsCtrl::kNextId));
     tamberly_ui_testing::SavePicture(parent_, "playback-pane-recording.png");

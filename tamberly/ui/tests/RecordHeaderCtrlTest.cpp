@@ -6,10 +6,13 @@
 
 #include <tamberly_ui/RecordHeaderCtrl.h>
 
+#include <dvkutils/gdiplus.h>
+
 #include <win32/button.h>
 #include <win32/clock.h>
 #include <win32/message.h>
 #include <win32/message_loop.h>
+#include <win32/surface.h>
 #include <win32/window.h>
 
 #include <memory>
@@ -25,7 +28,7 @@ protected:
         // A microphone and no camera.
         devices_ = std::make_unique<testing::CSimulatedDevices>(std::vector<dshow::testing::SCamera>{},
                                                                 std::vector<dshow::testing::SMicrophone>{{}});
-        ASSERT_TRUE(parent_.CreateEx(0, L"Static", L"Header", WS_POPUP | WS_VISIBLE, CRect(0, 0, 120, 60), nullptr, 0));
+        ASSERT_TRUE(parent_.CreateEx(0, L"Static", L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 120, 60), nullptr, 0));
         audioStrip_ = std::make_unique<CRecordHeaderCtrl>(CRecordHeaderCtrl::kAudio);
         videoStrip_ = std::make_unique<CRecordHeaderCtrl>(CRecordHeaderCtrl::kVideo);
         ASSERT_TRUE((*audioStrip_).Create(&parent_));
@@ -43,10 +46,12 @@ protected:
     }
     static bool Usable(CRecordHeaderCtrl& strip, UINT id)
     {
-        CWnd& button = *strip.GetButton(id);
+        CCustomButtonEx& button = *strip.GetButton(id);
         return button.IsWindowVisible() && button.IsWindowEnabled();
     }
 
+    // The buttons' pictures are GDI+ bitmaps.
+    dvkutils::gdiplus_holder gdiplus_;
     win32::ManualClock clock_;
     win32::ScopedClock scopedClock_{clock_};
     std::unique_ptr<testing::CSimulatedDevices> devices_;
@@ -86,6 +91,41 @@ TEST_F(RecordHeaderCtrlTest, ButtonsFollowTheStateAndTheDevices)
     }
 }
 
+TEST_F(RecordHeaderCtrlTest, PictureButtonsSideBySideWithTheirTips)
+{
+    CRecordHeaderCtrl& strip = *videoStrip_;
+    const auto place = [&](UINT id) {
+        CRect rect;
+        strip.GetButton(id)->GetWindowRect(&rect);
+        strip.ScreenToClient(&rect);
+        return rect;
+    };
+    const CRect record = place(strip.GetRecordId()), pause = place(strip.GetPauseId()), stop = place(strip.GetStopId());
+    const SIZE image = strip.GetButton(strip.GetRecordId())->GetImageSize();
+    EXPECT_GT(image.cx, 0) << "the record picture is a resource";
+    EXPECT_EQ(record, CRect(0, 0, image.cx, image.cy));
+    EXPECT_EQ(pause, record) << "pause takes record's place";
+    EXPECT_GT(stop.left, record.right);
+    CRect client;
+    strip.GetClientRect(&client);
+    EXPECT_GT(client.right, stop.right) << "room for the time";
+    EXPECT_EQ(client.bottom, image.cy);
+    const auto tip = [&](UINT id) {
+        CCustomButtonEx& button = *strip.GetButton(id);
+        return tamberly_ui_testing::ToolText(button.GetToolTip(), button);
+    };
+    EXPECT_EQ(tip(strip.GetRecordId()), L"Record video");
+    EXPECT_EQ(tip(strip.GetPauseId()), L"Pause the video recording");
+    EXPECT_EQ(tip(strip.GetStopId()), L"Stop the video recording");
+
+    // The picture's rounded corner shows the strip's background, not the button's bare surface.
+    CCustomButtonEx& stopButton = *strip.GetButton(strip.GetStopId());
+    ::RedrawWindow(stopButton, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const win32::SurfaceView surface = win32::GetWindowSurface(stopButton);
+    ASSERT_NE(surface.pixels, nullptr);
+    EXPECT_GT(surface.pixels[1], 180) << "green of the corner pixel";
+}
+
 TEST_F(RecordHeaderCtrlTest, TheTimeBlinksEvery500MsWhilePausedAndStopsOnResume)
 {
     Editor().GetState().Set(4);
@@ -111,9 +151,9 @@ TEST_F(RecordHeaderCtrlTest, StopEndsTheRecordingThroughTheMediaController)
 {
     Editor().GetState().Set(4);
     const int stops = calls.Count("media.Stop");
-    CWnd& stop = *(*audioStrip_).GetButton((*audioStrip_).GetStopId());
+    CCustomButtonEx& stop = *(*audioStrip_).GetButton((*audioStrip_).GetStopId());
     SendMessageW(*audioStrip_, WM_COMMAND, MAKEWPARAM((*audioStrip_).GetStopId(), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(stop.GetSafeHwnd()));
+                 reinterpret_cast<LPARAM>(stop.m_hWnd));
     EXPECT_EQ(calls.Count("media.Stop"), stops + 1);
     EXPECT_FALSE((*audioStrip_).IsRecording());
     EXPECT_TRUE((*audioStrip_).GetButton((*audioStrip_).GetRecordId())->IsWindowVisible());

@@ -11,6 +11,8 @@
 #include <libpresentation/ISlide.h>
 #include <libpresentation/ISlides.h>
 
+#include <dvkutils/gdiplus.h>
+
 #include <win32/button.h>
 #include <win32/message.h>
 #include <win32/window.h>
@@ -55,13 +57,13 @@ protected:
     }
     std::wstring Text(UINT id, int which = 0)
     {
-        CString text;
-        toolbar_->GetButton(id, which)->GetWindowText(text);
-        return std::wstring(text.GetString(), static_cast<size_t>(text.GetLength()));
+        return tamberly_ui_testing::WindowText(*toolbar_->GetButton(id, which));
     }
     bool Visible(UINT id, int which = 0) { return toolbar_->GetButton(id, which)->IsWindowVisible(); }
     bool Enabled(UINT id, int which = 0) { return toolbar_->GetButton(id, which)->IsWindowEnabled(); }
 
+    // The buttons' pictures are GDI+ bitmaps.
+    dvkutils::gdiplus_holder gdiplus_;
     CWnd parent_;
     std::unique_ptr<CSyncButtonsCtrl> toolbar_;
 };

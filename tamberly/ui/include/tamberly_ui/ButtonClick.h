@@ -1,7 +1,11 @@
 #pragma once
 
 #include <win32/button.h>
+#include <win32/common_controls.h>
+#include <win32/gdi.h>
 #include <win32/message.h>
+
+#include <libribbon/CustomButton.h>
 
 #include <mfc/wnd.h>
 
@@ -20,6 +24,28 @@ inline void ShowControl(CWnd& window, bool show)
 {
     if (window.GetSafeHwnd())
         window.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+inline void ShowControl(CCustomButton& button, bool show)
+{
+    if (button.m_hWnd)
+        button.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+/// Answers an image button's WM_DRAWITEM: its owner fills the button with its
+/// own background, which the button's picture is then drawn over, so that the
+/// picture's transparent edges show the owner's colour. False for any other message.
+inline bool FillImageButtonBackground(UINT message, LPARAM lParam, COLORREF colour)
+{
+    if (message != WM_DRAWITEM || !lParam)
+        return false;
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlType != ODT_BUTTON || !item->hDC)
+        return false;
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(item->hDC, &item->rcItem, brush);
+    ::DeleteObject(brush);
+    return true;
 }
 
 } // namespace libtamberly

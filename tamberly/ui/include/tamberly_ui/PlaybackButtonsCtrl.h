@@ -3,7 +3,8 @@
 #include <libtamberly/CursorListenerImpl.h>
 #include <libtamberly/TamberlyState.h>
 
-#include <mfc/tooltip_ctrl.h>
+#include <libribbon/CustomButtonEx.h>
+
 #include <mfc/wnd.h>
 
 #include <cstdint>
@@ -18,10 +19,10 @@ class CPlaybackButtonsCtrl : public CWnd,
 public:
     enum : UINT { kPrevId = 19, kPlayId = 20, kPauseId = 21, kStopId = 22, kNextId = 23 };
 
-    CPlaybackButtonsCtrl() = default;
+    CPlaybackButtonsCtrl();
     ~CPlaybackButtonsCtrl() override;
 
-    CWnd* GetButton(UINT id);
+    CCustomButtonEx* GetButton(UINT id);
     /// Enables previous and next for the cursor at `time` in `state`.
     void UpdateNavButtons(std::uint32_t time, unsigned int state);
 
@@ -32,14 +33,13 @@ public:
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* dc);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     void OnButton(UINT id);
 
-    CWnd prev_, play_, pause_, stop_, next_;
-    CToolTipCtrl tooltip_;
+    CCustomButtonEx prev_, play_, pause_, stop_, next_;
     std::uint32_t timelineCookie_ = 0;
 };
 

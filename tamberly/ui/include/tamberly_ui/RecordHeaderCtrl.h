@@ -3,9 +3,10 @@
 #include <libtamberly/IRecordStrip.h>
 #include <libtamberly/TamberlyState.h>
 
+#include <libribbon/CustomButtonEx.h>
+
 #include <mfc/gdi_object.h>
 #include <mfc/geometry.h>
-#include <mfc/tooltip_ctrl.h>
 #include <mfc/wnd.h>
 
 #include <string>
@@ -35,7 +36,7 @@ public:
     UINT GetRecordId() const;
     UINT GetPauseId() const;
     UINT GetStopId() const;
-    CWnd* GetButton(UINT id);
+    CCustomButtonEx* GetButton(UINT id);
     bool IsPaused() const { return paused_; }
     bool IsRecording() const { return recording_; }
     /// Whether the time is drawn now (off in the dark phase of the blink).
@@ -51,7 +52,7 @@ public:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnTimer(UINT_PTR id);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -60,8 +61,7 @@ private:
     CRect TimeRect() const;
 
     int mode_;
-    CWnd record_, pause_, stop_;
-    CToolTipCtrl tooltip_;
+    CCustomButtonEx record_, pause_, stop_;
     CFont font_;
     bool paused_ = false;
     bool blinkOn_ = true;

@@ -3,12 +3,19 @@
 #include <libtamberly/EventDispatcherImpl.h>
 #include <libtamberly/ISyncButtons.h>
 
+#include <libribbon/CustomButtonEx.h>
+
 #include <mfc/gdi_object.h>
 #include <mfc/tooltip_ctrl.h>
 #include <mfc/wnd.h>
 
 #include <map>
+#include <memory>
 #include <string>
+
+namespace Gdiplus {
+class Bitmap;
+}
 
 namespace libtamberly {
 
@@ -30,7 +37,7 @@ public:
     };
     static constexpr int kWidth = 500;
 
-    CSyncButtonsCtrl() = default;
+    CSyncButtonsCtrl();
     ~CSyncButtonsCtrl() override;
 
     /// A hidden child of `parent` at `rect`.
@@ -55,8 +62,8 @@ public:
     /// box the button shown or meant (`which`: 0 play, 1 pause, 2 resume a
     /// recording; 0 unchecked, 1 checked).
     std::wstring GetToolTip(UINT id, int which = 0) const;
-    /// The button window of an id (see GetToolTip for `which`); null before creation.
-    CWnd* GetButton(UINT id, int which = 0);
+    /// The button of an id (see GetToolTip for `which`); null for another id.
+    CCustomButtonEx* GetButton(UINT id, int which = 0);
     std::wstring GetSlideTimeText() const { return slideTimeText_; }
     std::wstring GetMessageText() const { return messageText_; }
 
@@ -69,15 +76,18 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL CreateButton(CWnd& button, UINT id, const RECT& rect, const std::wstring& caption, bool visible = true);
+    /// In its normal picture's size at `origin`.
+    bool CreateButton(CCustomButtonEx& button, UINT id, POINT origin, bool visible = true);
     BOOL CreateText(CWnd& text, const RECT& rect);
-    void SetTip(CWnd& button, const std::wstring& key);
+    void SetTip(HWND window, const std::wstring& key);
     void OnButton(UINT id);
     void RefreshMessage();
     int Kind() const;
 
-    CWnd start_, done_, cancel_, next_, prev_, play_, pause_, resume_, stop_, unchecked_, checkedButton_;
+    CCustomButtonEx start_, done_, cancel_, next_, prev_, play_, pause_, resume_, stop_, unchecked_, checkedButton_;
     CWnd checkLabel_, slideTime_, message_;
+    /// The start button's icons by resource id, and the play button's two.
+    std::map<UINT, std::shared_ptr<Gdiplus::Bitmap>> icons_;
     CToolTipCtrl tooltip_;
     CBrush background_;
     CFont labelFont_;
