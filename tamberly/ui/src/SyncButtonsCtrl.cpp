@@ -9,6 +9,8 @@
 
 #include <libi18n/Translate.h>
 
+#include <boost/make_shared.hpp>
+
 #include <dvkutils/format_time.h>
 #include <dvkutils/gdiplus.h>
 
@@ -139,7 +141,7 @@ END_MESSAGE_MAP()
 CSyncButtonsCtrl::CSyncButtonsCtrl()
     : start_(408, 409, 410), done_(411, 412, 413), cancel_(411, 412, 413), next_(326, 379, 380), prev_(322, 377, 378),
       play_(371, 372, 373), pause_(398, 399, 400), resume_(443, 444, 445), stop_(325, 375, 376),
-      unchecked_(416, 418, 417), checkedButton_(419, 421, 420)
+      checkBox_(boost::make_shared<CCustomButtonEx>(416, 418, 417), boost::make_shared<CCustomButtonEx>(419, 421, 420))
 {
 }
 
@@ -191,12 +193,14 @@ int CSyncButtonsCtrl::OnCreate(LPCREATESTRUCTW create)
                       CreateButton(prev_, kPrevSlideId, kPrevAt) && CreateButton(play_, kPlayId, kPlayAt) &&
                       CreateButton(pause_, kPlayId, kPlayAt, false) && CreateButton(resume_, kPlayId, kPlayAt, false) &&
                       CreateButton(next_, kNextSlideId, kNextAt) && CreateButton(stop_, kStopId, kStopAt) &&
-                      CreateButton(unchecked_, kCheckBoxId, kCheckAt) &&
-                      CreateButton(checkedButton_, kCheckBoxId, kCheckAt, false) &&
                       CreateButton(done_, kDoneId, POINT{kDoneLeftAlone, kDoneTop}) &&
                       CreateButton(cancel_, kCancelId, POINT{kCancelLeft, kDoneTop}, false) && tooltip_.Create(this);
     if (!made)
         return -1;
+    checkBox_.Create(m_hWnd, kCheckBoxId, kCheckBoxId);
+    if (!checkBox_.First().m_hWnd || !checkBox_.Second().m_hWnd)
+        return -1;
+    checkBox_.MoveTo(kCheckAt);
     start_.SetFont(12, kText, L"Arial");
     for (CCustomButtonEx* captioned : {&done_, &cancel_})
         captioned->SetFont(12, kText, L"Arial");
@@ -204,8 +208,8 @@ int CSyncButtonsCtrl::OnCreate(LPCREATESTRUCTW create)
     done_.SetText(Translate(L"TQ_SYNC_LBL_DONE").c_str());
     cancel_.SetText(Translate(L"TQ_SYNC_LBL_CANCEL").c_str());
     checkLabel_.SetWindowText(Translate(L"TQ_SYNC_LBL_CHECKBOX").c_str());
-    for (CCustomButtonEx* button :
-         {&start_, &prev_, &play_, &pause_, &resume_, &next_, &stop_, &unchecked_, &checkedButton_, &done_, &cancel_})
+    for (CCustomButtonEx* button : {&start_, &prev_, &play_, &pause_, &resume_, &next_, &stop_, &checkBox_.First(),
+                                    &checkBox_.Second(), &done_, &cancel_})
         SetTip(*button, L"");
     return 0;
 }
@@ -340,7 +344,7 @@ CCustomButtonEx* CSyncButtonsCtrl::GetButton(UINT id, int which)
     case kStopId:
         return &stop_;
     case kCheckBoxId:
-        return which == 1 ? &checkedButton_ : &unchecked_;
+        return which == 1 ? &checkBox_.Second() : &checkBox_.First();
     default:
         return nullptr;
     }
@@ -358,8 +362,8 @@ void CSyncButtonsCtrl::UpdateTexts()
     SetTip(stop_, ByKind(kind, L"TQ_SYNC_TOOL_STOP_PREVIEW", L"TQ_SYNC_TOOL_STOP_SYNC", L"TQ_SYNC_TOOL_STOP_REC"));
     const wchar_t* check =
         ByKind(kind, L"TQ_SYNC_TOOL_CHECKBOX_PREVIEW", L"TQ_SYNC_TOOL_CHECKBOX_SYNC", L"TQ_SYNC_TOOL_CHECKBOX_REC");
-    SetTip(unchecked_, check);
-    SetTip(checkedButton_, check);
+    SetTip(checkBox_.First(), check);
+    SetTip(checkBox_.Second(), check);
     SetTip(done_, ByKind(kind, L"TQ_SYNC_TOOL_DONE_PREVIEW", L"TQ_SYNC_TOOL_DONE_SYNC", L"TQ_SYNC_TOOL_DONE_REC"));
     SetTip(cancel_, ByKind(kind, L"", L"TQ_SYNC_TOOL_CANCEL_SYNC", L"TQ_SYNC_TOOL_CANCEL_REC"));
 }
@@ -403,8 +407,7 @@ void CSyncButtonsCtrl::SetCheckBox(bool checked)
         return;
     checkSet_ = true;
     checked_ = checked;
-    ShowControl(checkedButton_, checked);
-    ShowControl(unchecked_, !checked);
+    checkBox_.SetState(checked ? CDoubleCustomButtonEx::kSecond : CDoubleCustomButtonEx::kFirst);
 }
 
 void CSyncButtonsCtrl::SetSessionMode(int mode)

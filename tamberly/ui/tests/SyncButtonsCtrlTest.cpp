@@ -14,7 +14,10 @@
 #include <dvkutils/gdiplus.h>
 
 #include <win32/button.h>
+#include <win32/clock.h>
+#include <win32/input.h>
 #include <win32/message.h>
+#include <win32/message_loop.h>
 #include <win32/window.h>
 
 #include <memory>
@@ -136,7 +139,12 @@ TEST_F(SyncButtonsCtrlTest, TheCheckBoxTogglesAndReportsOnce)
     int reported = 0;
     toolbar_->AddListener([&](const unsigned int& event) { reported += event == 7; });
     EXPECT_FALSE(toolbar_->IsCheckBoxChecked());
-    Click(CSyncButtonsCtrl::kCheckBoxId, 0);
+    // Pressed and released with the mouse, as a user clicks it.
+    CCustomButtonEx& unchecked = *toolbar_->GetButton(CSyncButtonsCtrl::kCheckBoxId, 0);
+    ASSERT_TRUE(unchecked.IsWindowVisible());
+    unchecked.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    EXPECT_TRUE(unchecked.IsPushed());
+    unchecked.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     EXPECT_TRUE(toolbar_->IsCheckBoxChecked());
     EXPECT_TRUE(Visible(CSyncButtonsCtrl::kCheckBoxId, 1));
     EXPECT_FALSE(Visible(CSyncButtonsCtrl::kCheckBoxId, 0));
@@ -145,6 +153,20 @@ TEST_F(SyncButtonsCtrlTest, TheCheckBoxTogglesAndReportsOnce)
     EXPECT_EQ(Text(CSyncButtonsCtrl::kStartId), L"Start Record");
     EXPECT_EQ(toolbar_->GetToolTip(CSyncButtonsCtrl::kCheckBoxId, 1), L"Record this slide only");
     tamberly_ui_testing::SavePicture(parent_, "sync-toolbar-record.png");
+}
+
+TEST_F(SyncButtonsCtrlTest, TipsFollowTheMouseOverTheButtons)
+{
+    Run(ISyncController::kKindSync);
+    win32::ManualClock clock;
+    win32::ScopedClock scopedClock{clock};
+    // The message loop offers the pointer's messages to the windows under it, the toolbar among them.
+    MSG move{*toolbar_->GetButton(CSyncButtonsCtrl::kStopId), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), 0, {}};
+    CWnd::WalkPreTranslateTree(parent_.GetSafeHwnd(), &move);
+    win32::AdvanceAndPump(clock, 1000);
+    HWND tip = toolbar_->GetToolTipWindow();
+    ASSERT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(tamberly_ui_testing::WindowText(tip), L"Stop syncing the slides");
 }
 
 TEST_F(SyncButtonsCtrlTest, TheStartButtonFiresTheEventOfItsState)

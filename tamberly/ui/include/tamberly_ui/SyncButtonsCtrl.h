@@ -1,5 +1,6 @@
 #pragma once
 
+#include <libtamberly/DoubleCustomButtonEx.h>
 #include <libtamberly/EventDispatcherImpl.h>
 #include <libtamberly/ISyncButtons.h>
 
@@ -64,6 +65,8 @@ public:
     std::wstring GetToolTip(UINT id, int which = 0) const;
     /// The button of an id (see GetToolTip for `which`); null for another id.
     CCustomButtonEx* GetButton(UINT id, int which = 0);
+    /// The tooltip window of the buttons' tools.
+    HWND GetToolTipWindow() const { return tooltip_.GetSafeHwnd(); }
     std::wstring GetSlideTimeText() const { return slideTimeText_; }
     std::wstring GetMessageText() const { return messageText_; }
 
@@ -84,7 +87,9 @@ private:
     void RefreshMessage();
     int Kind() const;
 
-    CCustomButtonEx start_, done_, cancel_, next_, prev_, play_, pause_, resume_, stop_, unchecked_, checkedButton_;
+    CCustomButtonEx start_, done_, cancel_, next_, prev_, play_, pause_, resume_, stop_;
+    /// Unchecked first, checked second.
+    CDoubleCustomButtonEx checkBox_;
     CWnd checkLabel_, slideTime_, message_;
     /// The start button's icons by resource id, and the play button's two.
     std::map<UINT, std::shared_ptr<Gdiplus::Bitmap>> icons_;
