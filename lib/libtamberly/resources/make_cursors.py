@@ -11,9 +11,11 @@ import sys
 import zlib
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tamberly", "resources",
-                                "images"))
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+sys.path.insert(0, os.path.join(ROOT, "tamberly", "resources", "images"))
+sys.path.insert(0, os.path.join(ROOT, "tamberly", "ui", "resources", "images"))
 from make_images import Canvas  # noqa: E402
+from make_record_images import save_png  # noqa: E402
 
 SIZE = 32
 BLACK = (0.0, 0.0, 0.0)
@@ -21,20 +23,15 @@ WHITE = (1.0, 1.0, 1.0)
 
 
 def save_cursor(canvas, hot_spot, path):
-    rows = bytearray()
-    for line in canvas.pixels:
-        rows.append(0)
-        for r, g, b, a in line:
-            rows += bytes(round(v * 255) for v in (r, g, b, a))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
-    text = b"hotspot\0" + f"{hot_spot[0]} {hot_spot[1]}".encode()
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"tEXt", text) +
-                  chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+    """A PNG file with the hot spot's text entry right after the header chunk."""
+    save_png(canvas, path)
+    with open(path, "rb") as file:
+        png = file.read()
+    text = b"tEXt" + b"hotspot\0" + f"{hot_spot[0]} {hot_spot[1]}".encode()
+    entry = struct.pack(">I", len(text) - 4) + text + struct.pack(">I", zlib.crc32(text))
+    after_header = 8 + 25  # the signature and the IHDR chunk
+    with open(path, "wb") as file:
+        file.write(png[:after_header] + entry + png[after_header:])
 
 
 def outlined(draw, fill, edge):

@@ -5,7 +5,6 @@ draws the pan cursor. Run it in this folder after changing a picture."""
 
 import math
 import struct
-import zlib
 
 
 def write_bmp(path, width, height, pixels, bits):
