@@ -448,6 +448,9 @@ void CMFCRibbonBar::RecalcLayout()
     if (m_pActiveCategory)
         m_pActiveCategory->RecalcLayout(&dc, CRect(client.left, client.top + caption + kTabHeight, client.right,
                                                    client.top + caption + kTabHeight + kCategoryHeight));
+    // Shown key tips follow their elements to their new places.
+    if (m_nKeyTipsLevel > 0)
+        m_arKeyTips = CollectKeyTips(m_nKeyTipsLevel);
     Invalidate();
 }
 

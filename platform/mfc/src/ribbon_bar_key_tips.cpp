@@ -202,17 +202,18 @@ void CMFCRibbonBar::TypeKeyTip(WCHAR letter)
         Invalidate();
         return;
     }
-    if (whole->disabled) {
+    // A copy: opening a category lays the bar out, which places the tips anew.
+    const KeyTip picked = *whole;
+    if (picked.disabled) {
         m_strKeyTipsTyped.Empty();
         Invalidate();
         return;
     }
-    if (whole->category) {
-        SetActiveCategory(whole->category, TRUE);
+    if (picked.category) {
+        SetActiveCategory(picked.category, TRUE);
         SetKeyTipsLevel(2);
         return;
     }
-    const KeyTip picked = *whole;
     HideKeyTips();
     RunKeyTip(picked);
 }
@@ -237,7 +238,9 @@ BOOL CMFCRibbonBar::PreTranslateKeyTips(MSG* message)
     case WM_SYSKEYDOWN:
         if (m_nKeyTipsLevel == 0) {
             if (key == static_cast<WPARAM>(VK_MENU)) {
-                m_bAltPending = m_bKeyTipsEnabled;
+                // The repeats of a held Alt keep what its first press started.
+                if (!(message->lParam & (1 << 30)))
+                    m_bAltPending = m_bKeyTipsEnabled;
                 return FALSE;
             }
             m_bAltPending = FALSE;

@@ -361,8 +361,11 @@ TEST_F(RibbonBarTest, AltReleasedAloneOrF10ShowsTheTopLevelKeyTips)
     for (const CMFCRibbonBar::KeyTip& tip : ribbon.GetShownKeyTips())
         EXPECT_TRUE(CRect(0, 0, 900, CMFCRibbonBar::kTabHeight + CMFCRibbonBar::kCategoryHeight)
                         .PtInRect(tip.rect.CenterPoint()));
-    Alt();
-    EXPECT_EQ(0, ribbon.GetKeyTipsLevel()) << "Alt again closes them";
+    // Alt again closes them, also when it is held long enough to repeat.
+    Key(WM_SYSKEYDOWN, VK_MENU);
+    PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_MENU, (1 << 29) | (1 << 30));
+    Key(WM_SYSKEYUP, VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
     EXPECT_EQ(frame->m_hWnd, GetFocus());
 
     // Alt with another key, or with a click, is no Alt alone.
