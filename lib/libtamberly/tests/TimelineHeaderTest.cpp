@@ -289,6 +289,9 @@ TEST_F(TimelineHeaderTest, NextAnimationAndNextSlideToolsFollowTheControllerAndA
     slides->UpdateControlsState(true);
     EXPECT_TRUE(Enabled(header->GetNextAnimationButton()));
     EXPECT_TRUE(Enabled(header->GetNextSlideButton()));
+    // The picture: follow on, both next tools enabled, the mute tools greyed without tracks.
+    RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(parent.GetSafeHwnd(), "timeline-header.png"));
 
     const std::size_t before = Editor().GetCommands().GetUndoCount();
     Click(CPresentationTimelineHeader::kNextAnimationId);
@@ -299,9 +302,6 @@ TEST_F(TimelineHeaderTest, NextAnimationAndNextSlideToolsFollowTheControllerAndA
     Click(CPresentationTimelineHeader::kNextSlideId);
     EXPECT_EQ(Editor().GetCommands().GetUndoCount(), before + 2);
     EXPECT_EQ(Editor().GetPresentation()->GetSlides()->GetSlide(1).GetEndTime(), 15000u);
-
-    RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_TRUE(win32::SaveWindowSurfacePng(parent.GetSafeHwnd(), "timeline-header.png"));
 }
 
 TEST_F(TimelineHeaderTest, ItsSubscriptionsGoWithIt)
