@@ -338,10 +338,17 @@ TEST_F(MainFrameTest, TheSyncManagerReachesTheTimelineWindowThroughTheMainWindow
     LoadPresentation();
     const HWND timeline = reinterpret_cast<HWND>(frame->SendMessage(WM_GET_TIMELINE_WINDOW));
     EXPECT_EQ(timeline, frame->GetTimelinePane().GetTimelineWnd().m_hWnd);
-    Editor().GetPresentation()->GetNarration()->GetAudioTracks()->Add(
-        boost::make_shared<libpresentation::media::CAudioTrack>(L"Z:\\b.wav", 30000, 20000, 0, 0, 1, 8000));
+    // The header's mute pair follows the tracks that a recording or a sync run leaves.
+    libpresentation::media::IAudioTracks& tracks = *Editor().GetPresentation()->GetNarration()->GetAudioTracks();
+    while (tracks.GetCount() != 0)
+        tracks.Remove(0);
+    EXPECT_EQ(SendMessageW(timeline, WM_AUDIO_TRACKS_CHANGED, 0, 0), 0);
+    const CCustomButtonEx& mute = frame->GetTimelinePane().GetHeader().GetAudioMutePair().First();
+    EXPECT_FALSE(mute.IsWindowEnabled());
+    tracks.Add(boost::make_shared<libpresentation::media::CAudioTrack>(L"Z:\\b.wav", 30000, 20000, 0, 0, 1, 8000));
     EXPECT_EQ(SendMessageW(timeline, WM_AUDIO_TRACKS_CHANGED, 0, 0), 0);
     EXPECT_EQ(frame->GetTimelineInfo()->GetDuration(), 50000u);
+    EXPECT_TRUE(mute.IsWindowEnabled());
     EXPECT_EQ(frame->SendMessage(WM_TIMELINE_REFRESH), 0);
 }
 

@@ -236,12 +236,17 @@ void CPresentationTimelineWnd::OnVideoTracksChanged()
 LRESULT CPresentationTimelineWnd::OnVideoTracksMessage(WPARAM, LPARAM)
 {
     OnVideoTracksChanged();
+    // The tools beside the rows (the header's mute pairs) follow the tracks too.
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_VIDEO_TRACKS_CHANGED);
     return 0;
 }
 
 LRESULT CPresentationTimelineWnd::OnAudioTracksMessage(WPARAM, LPARAM)
 {
     OnAudioTracksChanged();
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_AUDIO_TRACKS_CHANGED);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <tamberly_ui/RecordHeaderCtrl.h>
 
 #include <libtamberly/Editor.h>
+#include <libtamberly/MainWindow.h>
 #include <libtamberly/Settings.h>
 
 #include <mfc/msg_map.h>
@@ -19,6 +20,8 @@ ON_WM_SIZE()
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
 ON_WM_SETFOCUS()
+ON_MESSAGE(WM_VIDEO_TRACKS_CHANGED, &CPresentationTimelinePane::OnTracksChanged)
+ON_MESSAGE(WM_AUDIO_TRACKS_CHANGED, &CPresentationTimelinePane::OnTracksChanged)
 END_MESSAGE_MAP()
 
 CPresentationTimelinePane::CPresentationTimelinePane(ICursorMover* cursorMover)
@@ -127,6 +130,12 @@ void CPresentationTimelinePane::Repaint()
 ITimelineViewInfo* CPresentationTimelinePane::GetTimelineInfo()
 {
     return timeline_.GetSafeHwnd() ? timeline_.GetTimelineViewInfo() : nullptr;
+}
+
+LRESULT CPresentationTimelinePane::OnTracksChanged(WPARAM, LPARAM)
+{
+    header_.UpdateMuteButtons();
+    return 0;
 }
 
 void CPresentationTimelinePane::LoadPresentation()

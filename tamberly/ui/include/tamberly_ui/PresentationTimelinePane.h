@@ -47,6 +47,8 @@ public:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnPaint();
     void OnSetFocus(CWnd* oldWnd);
+    /// A recording or a sync run changed the tracks behind the timeline's back.
+    LRESULT OnTracksChanged(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
