@@ -92,6 +92,8 @@ public:
     void RefreshZoomDisplay() override { UpdateScaleIndicator(); }
     void UpdateRecordButtons() override;
     ITimelineViewInfo* GetTimelineInfo() override;
+    /// The ribbon bar's key tips on or off (off while the timeline pans a track with Alt held).
+    void EnableRibbonKeyTips(bool enable) override;
 
     void OnSaveAndClose() override;
     void OnNextAnimation() override;
@@ -180,6 +182,8 @@ private:
     void CreateViewTab(libribbon::IRibbonTab* tab);
     void CreateApplicationMenu();
     void CreateUndoRedo();
+    /// The help button on the ribbon's tab row: picture 0 of the toolbar strip, key tip "a".
+    void AddHelpButton();
     /// A button with a translated text and tooltip, its pictures (resource ids, 0 for none) and
     /// its command subscribed; null when the ribbon refused it.
     libribbon::IRibbonButton* AddButton(libribbon::IRibbonTabPanel* panel, const std::wstring& id,

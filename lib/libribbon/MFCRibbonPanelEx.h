@@ -23,7 +23,6 @@ public:
     /// The text before a line feed is the name (and the collapsed button's
     /// caption), the text after it the collapsed button's key tip.
     void SetName(LPCWSTR name) override;
-    CString GetKeys() const { return keys_; }
 
 private:
     enum Direction { None = 0, FadingIn = 1, FadingOut = 2 };
@@ -36,7 +35,6 @@ private:
     int alpha_ = 0;
     int direction_ = None;
     std::vector<UINT_PTR> timers_;
-    CString keys_;
 };
 
 } // namespace libribbon

@@ -23,6 +23,8 @@
 #include <libi18n/Translate.h>
 
 #include <mfc/gdi_object.h>
+#include <mfc/ribbon_button.h>
+#include <mfc/toolbar_images.h>
 
 #include <mfc/win_app.h>
 
@@ -39,6 +41,8 @@ constexpr int kPlaybackHeight = 72;
 constexpr int kTimelineHeight = 215;
 /// Width of the undo and redo buttons' drop-down lists.
 constexpr int kActionListWidth = 400;
+/// The strip of 16 x 16 toolbar pictures whose first is the help button's.
+constexpr UINT kToolbarStrip = 113;
 
 /// The application's picture of that resource id, or null.
 HBITMAP LoadPicture(UINT id)
@@ -85,6 +89,7 @@ bool CMainFrame::CreateBars(LPCREATESTRUCTW create)
         return false;
     ribbon_.SetIdentifierManager(&identifiers_);
     CreateRibbonContents();
+    AddHelpButton();
     if (!CreateStatusBar())
         return false;
     if (!previewArea_.Create(this, CRect(0, 0, 0, 0), kPreviewId))
@@ -337,6 +342,22 @@ void CMainFrame::CreateUndoRedo()
     undoRedo_ = std::make_unique<CUndoRedoLists>(history, undoButton_, redoButton_);
     historyCookie_ = history.AddListener([this](const boost::shared_ptr<ICommand>&) { OnHistoryChanged(); });
     historySubscribed_ = true;
+}
+
+void CMainFrame::AddHelpButton()
+{
+    CMFCToolBarImages strip;
+    strip.SetImageSize(CSize(16, 16));
+    HICON icon = strip.Load(kToolbarStrip) ? strip.ExtractIcon(0) : nullptr;
+    // No label; the text after the line feed is the key tip.
+    auto* help = new CMFCRibbonButton(ID_HELP_BUTTON, L"\na", icon, FALSE, nullptr, TRUE);
+    help->SetToolTipText(Translate(L"TQ_HELP_URL_TIP").c_str());
+    ribbon_.GetMfcRibbonBar()->AddToTabs(help);
+}
+
+void CMainFrame::EnableRibbonKeyTips(bool enable)
+{
+    ribbon_.GetMfcRibbonBar()->EnableKeyTips(enable ? TRUE : FALSE);
 }
 
 } // namespace libtamberly

@@ -53,7 +53,7 @@ void CMFCRibbonPanelEx::SetName(LPCWSTR name)
     const CString text(name ? name : L"");
     const int feed = text.Find(L'\n');
     CMFCRibbonPanel::SetName(feed < 0 ? text : text.Left(feed));
-    keys_ = feed < 0 ? CString() : text.Mid(feed + 1);
+    SetKeys(feed < 0 ? L"" : text.Mid(feed + 1).GetString());
 }
 
 void CMFCRibbonPanelEx::StartFade()

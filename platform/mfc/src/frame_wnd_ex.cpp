@@ -3,6 +3,7 @@
 #include <mfc/dockable_pane.h>
 #include <mfc/document.h>
 #include <mfc/msg_map.h>
+#include <mfc/ribbon_bar.h>
 #include <mfc/view.h>
 
 #include <win32/cursor.h>
@@ -29,6 +30,13 @@ CFrameWndEx::~CFrameWndEx() = default;
 void CFrameWndEx::RecalcLayout(BOOL)
 {
     m_dockManager.AdjustDockingLayout(GetDescendantWindow(static_cast<int>(AFX_IDW_PANE_FIRST), TRUE));
+}
+
+BOOL CFrameWndEx::PreTranslateMessage(MSG* message)
+{
+    if (m_Impl.m_pRibbonBar && m_Impl.m_pRibbonBar->PreTranslateKeyTips(message))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(message);
 }
 
 BOOL CFrameWndEx::EnableDocking(DWORD alignment)

@@ -1,7 +1,7 @@
 #include <mfc/ribbon_bar.h>
 
 #include <mfc/docking_manager.h>
-#include <mfc/frame_wnd.h>
+#include <mfc/frame_wnd_ex.h>
 #include <mfc/mfc_tooltip_ctrl.h>
 #include <mfc/msg_map.h>
 #include <mfc/ribbon_application_button.h>
@@ -37,6 +37,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSELEAVE()
 ON_WM_DESTROY()
+ON_WM_KILLFOCUS()
 ON_NOTIFY(TTN_GETDISPINFOW, kToolId, &CMFCRibbonBar::OnNeedToolTipText)
 ON_NOTIFY(TTN_POP, kToolId, &CMFCRibbonBar::OnToolTipPop)
 END_MESSAGE_MAP()
@@ -51,6 +52,9 @@ CMFCRibbonBar::~CMFCRibbonBar()
 
 void CMFCRibbonBar::OnDestroy()
 {
+    HideKeyTips();
+    if (CFrameWndEx* frame = dynamic_cast<CFrameWndEx*>(GetParent()); frame && frame->m_Impl.m_pRibbonBar == this)
+        frame->m_Impl.m_pRibbonBar = nullptr;
     if (m_pPopup)
         m_pPopup->Close();
     if (m_pToolTip && m_pToolTip->GetSafeHwnd())
@@ -150,8 +154,25 @@ CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(UINT id) const
     return inCategory(m_pMainCategory.get());
 }
 
+void CMFCRibbonBar::AddToTabs(CMFCRibbonBaseElement* element)
+{
+    if (!element)
+        return;
+    element->SetParentWnd(this);
+    m_arTabElements.emplace_back(element);
+    if (GetSafeHwnd())
+        RecalcLayout();
+}
+
+CMFCRibbonBaseElement* CMFCRibbonBar::GetTabElement(int index) const
+{
+    return index >= 0 && index < GetTabElementCount() ? m_arTabElements[static_cast<size_t>(index)].get() : nullptr;
+}
+
 void CMFCRibbonBar::RebuildQuickAccess()
 {
+    // The key tips may stand for the copies that go now.
+    HideKeyTips();
     // An open popup may show one of the copies that go now.
     if (m_pPopup)
         m_pPopup->Close();
@@ -243,6 +264,8 @@ BOOL CMFCRibbonBar::Create(CWnd* parent, DWORD style, UINT id)
     SetOwner(parent);
     if (CDockingManager* manager = GetDockingManager())
         manager->AddPane(this);
+    if (auto* frame = dynamic_cast<CFrameWndEx*>(parent))
+        frame->m_Impl.m_pRibbonBar = this;
     return TRUE;
 }
 
@@ -351,6 +374,8 @@ void CMFCRibbonBar::ShowCategory(int index, BOOL show)
     if (!category)
         return;
     category->SetVisible(show);
+    if (m_nKeyTipsLevel > 0)
+        HideKeyTips();
     if (!show && category == m_pActiveCategory) {
         m_pActiveCategory->OnCancelMode();
         m_pActiveCategory = nullptr;
@@ -413,9 +438,19 @@ void CMFCRibbonBar::RecalcLayout()
             CRect(left, client.top + caption + 2, left + text.cx + 2 * kTabPadding, client.top + caption + kTabHeight));
         left += text.cx + 2 * kTabPadding + 2;
     }
+    int right = client.right - 4;
+    for (auto at = m_arTabElements.rbegin(); at != m_arTabElements.rend(); ++at) {
+        const CSize size = (*at)->GetRegularSize(&dc);
+        const int top = client.top + caption + (kTabHeight - size.cy) / 2 + 1;
+        (*at)->SetRect(CRect(right - size.cx, top, right, top + size.cy));
+        right -= size.cx + 2;
+    }
     if (m_pActiveCategory)
         m_pActiveCategory->RecalcLayout(&dc, CRect(client.left, client.top + caption + kTabHeight, client.right,
                                                    client.top + caption + kTabHeight + kCategoryHeight));
+    // Shown key tips follow their elements to their new places.
+    if (m_nKeyTipsLevel > 0)
+        m_arKeyTips = CollectKeyTips(m_nKeyTipsLevel);
     Invalidate();
 }
 
@@ -441,6 +476,8 @@ void CMFCRibbonBar::UpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
         update(category.get());
     update(m_pQATOnlyCategory.get());
     update(m_pMainCategory.get());
+    for (auto& element : m_arTabElements)
+        element->OnUpdateCmdUI(&state, target, disableIfNoHandler);
     for (int e = 0; m_pMainPanel && e < m_pMainPanel->GetBottomCount(); ++e)
         m_pMainPanel->GetBottomElement(e)->OnUpdateCmdUI(&state, target, disableIfNoHandler);
     // The toolbar's copies show what the update gave their originals.
@@ -458,6 +495,9 @@ CMFCRibbonBaseElement* CMFCRibbonBar::HitTest(CPoint point) const
     for (const auto& copy : m_arQuickAccess)
         if (copy->GetRect().PtInRect(point))
             return copy.get();
+    for (const auto& element : m_arTabElements)
+        if (element->IsVisible() && element->GetRect().PtInRect(point))
+            return element.get();
     if (!m_pActiveCategory || m_pActiveCategory->IsElementsHidden())
         return nullptr;
     return m_pActiveCategory->HitTestElement(point);
@@ -585,8 +625,13 @@ void CMFCRibbonBar::OnPaint()
                          manager->GetRibbonCaptionBackground());
     for (auto& copy : m_arQuickAccess)
         copy->OnDraw(&dc);
+    for (auto& element : m_arTabElements)
+        if (element->IsVisible())
+            element->OnDraw(&dc);
     if (m_pActiveCategory)
         m_pActiveCategory->OnDraw(&dc);
     if (m_pMainButton)
         m_pMainButton->OnDraw(&dc);
+    for (const KeyTip& tip : GetShownKeyTips())
+        manager->OnDrawRibbonKeyTip(&dc, tip.rect, tip.keys, tip.disabled);
 }

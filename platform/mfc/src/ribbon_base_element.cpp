@@ -13,7 +13,14 @@ CMFCRibbonBaseElement::~CMFCRibbonBaseElement() = default;
 
 void CMFCRibbonBaseElement::SetText(LPCWSTR text)
 {
-    m_strText = text;
+    const CString full(text ? text : L"");
+    const int feed = full.Find(L'\n');
+    if (feed < 0) {
+        m_strText = full;
+        return;
+    }
+    m_strText = full.Left(feed);
+    m_strKeys = full.Mid(feed + 1);
 }
 
 CSize CMFCRibbonBaseElement::GetRegularSize(CDC* dc)

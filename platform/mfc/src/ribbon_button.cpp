@@ -26,10 +26,34 @@ CMFCRibbonButton::CMFCRibbonButton(UINT id, LPCWSTR text, int smallImageIndex, i
       m_bAlwaysShowDescription(alwaysShowDescription)
 {
     m_nID = id;
-    m_strText = text;
+    CMFCRibbonBaseElement::SetText(text);
 }
 
-CMFCRibbonButton::~CMFCRibbonButton() = default;
+CMFCRibbonButton::CMFCRibbonButton(UINT id, LPCWSTR text, HICON icon, BOOL alwaysShowDescription, HICON smallIcon,
+                                   BOOL autoDestroyIcon, BOOL)
+    : m_bAlwaysShowDescription(alwaysShowDescription), m_hIcon(icon), m_hIconSmall(smallIcon),
+      m_bAutoDestroyIcon(autoDestroyIcon)
+{
+    // Icons draw blended by their own alpha, so the blending flag changes nothing.
+    m_nID = id;
+    CMFCRibbonBaseElement::SetText(text);
+}
+
+CMFCRibbonButton::~CMFCRibbonButton()
+{
+    if (!m_bAutoDestroyIcon)
+        return;
+    if (m_hIcon)
+        ::DestroyIcon(m_hIcon);
+    if (m_hIconSmall)
+        ::DestroyIcon(m_hIconSmall);
+}
+
+HICON CMFCRibbonButton::LargeIcon() const
+{
+    SIZE size{};
+    return m_hIcon && win32::GetIconSize(m_hIcon, &size) && size.cx >= kLargeImage ? m_hIcon : nullptr;
+}
 
 void CMFCRibbonButton::SetImageIndex(int index, BOOL large)
 {
@@ -38,6 +62,11 @@ void CMFCRibbonButton::SetImageIndex(int index, BOOL large)
 
 CSize CMFCRibbonButton::GetImageSize(BOOL large) const
 {
+    if (HICON icon = large ? LargeIcon() : SmallIcon()) {
+        SIZE size{};
+        if (win32::GetIconSize(icon, &size))
+            return CSize(size.cx, size.cy);
+    }
     if (GetImageIndex(large) < 0)
         return CSize();
     return large ? CSize(kLargeImage, kLargeImage) : CSize(kSmallImage, kSmallImage);
@@ -87,6 +116,10 @@ CMFCToolBarImages* CMFCRibbonButton::GetImageList(BOOL large) const
 
 void CMFCRibbonButton::DrawImage(CDC* dc, const CRect& rect, BOOL large)
 {
+    if (HICON icon = large ? LargeIcon() : SmallIcon()) {
+        ::DrawIconEx(dc->m_hDC, rect.left, rect.top, icon, rect.Width(), rect.Height(), 0, nullptr, DI_NORMAL);
+        return;
+    }
     if (CMFCToolBarImages* images = GetImageList(large))
         images->Draw(dc, rect.left, rect.top, GetImageIndex(large), m_bIsDisabled);
 }
@@ -118,6 +151,10 @@ void CMFCRibbonButton::CopyFrom(const CMFCRibbonBaseElement& source)
         m_nLargeImageIndex = button->m_nLargeImageIndex;
         m_bAlwaysShowDescription = button->m_bAlwaysShowDescription;
         m_bIsDefaultCommand = button->m_bIsDefaultCommand;
+        // A copy draws the original's icons and leaves them to it.
+        m_hIcon = button->m_hIcon;
+        m_hIconSmall = button->m_hIconSmall;
+        m_bAutoDestroyIcon = FALSE;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <mfc/drawing_manager.h>
 #include <mfc/gdi_object.h>
 
+#include <win32/icon.h>
+
 #include <algorithm>
 
 namespace {
@@ -121,6 +123,33 @@ BOOL CMFCToolBarImages::Load(UINT resourceId)
     for (auto& image : Split(pixels, size))
         m_images.push_back(std::move(image));
     return TRUE;
+}
+
+HICON CMFCToolBarImages::ExtractIcon(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    const Pixels& picture = m_images[static_cast<size_t>(index)];
+    void* bits = nullptr;
+    HBITMAP colour = CDrawingManager::CreateBitmap_32(m_sizeImage, &bits);
+    if (!colour)
+        return nullptr;
+    // Icons keep straight alpha.
+    auto* out = static_cast<std::uint32_t*>(bits);
+    for (size_t i = 0; i < picture.size(); ++i) {
+        const std::uint32_t pixel = picture[i], alpha = pixel >> 24;
+        const auto channel = [&](int shift) {
+            return alpha == 0 ? 0u : std::min<std::uint32_t>(255, ((pixel >> shift) & 0xFF) * 255 / alpha) << shift;
+        };
+        out[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+    }
+    HBITMAP mask = ::CreateBitmap(m_sizeImage.cx, m_sizeImage.cy, 1, 1, nullptr);
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = ::CreateIconIndirect(&info);
+    ::DeleteObject(colour);
+    if (mask)
+        ::DeleteObject(mask);
+    return icon;
 }
 
 std::vector<std::uint32_t> CMFCToolBarImages::GetPixels(int index) const

@@ -109,6 +109,16 @@ void CMFCVisualManager::OnDrawRibbonCategoryTab(CDC* dc, const CRect& tab, LPCWS
     dc->DrawText(name, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
+void CMFCVisualManager::OnDrawRibbonKeyTip(CDC* dc, const CRect& rect, LPCWSTR keys, BOOL disabled)
+{
+    dc->FillSolidRect(&rect, RGB(250, 250, 236));
+    dc->Draw3dRect(&rect, RGB(118, 118, 118), RGB(118, 118, 118));
+    CRect text = rect;
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(disabled ? kTextDisabled : RGB(32, 32, 32));
+    dc->DrawText(keys, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 void CMFCVisualManager::DrawPanelBackground(CDC* dc, const CRect& rect, const CRect& caption, int alpha, BOOL collapsed)
 {
     CRect body = rect;

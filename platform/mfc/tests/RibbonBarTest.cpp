@@ -5,13 +5,16 @@
 #include <mfc/ribbon_bar.h>
 #include <mfc/ribbon_button.h>
 #include <mfc/toolbar_images.h>
+#include <mfc/tooltip_ctrl.h>
 
+#include <win32/clock.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
 #include <win32/surface.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,6 +24,9 @@ constexpr UINT kPlay = 40002;
 constexpr UINT kStop = 40003;
 constexpr UINT kImport = 40004;
 constexpr UINT kOptions = 40005;
+constexpr UINT kZoomIn = kOptions + 4;
+constexpr UINT kZoomOut = kOptions + 5;
+constexpr UINT kHelp = 40050;
 
 std::vector<UINT> commands;
 
@@ -59,8 +65,10 @@ public:
         FillImages(home->GetSmallImages(), 16);
         FillImages(home->GetLargeImages(), 32);
         CMFCRibbonPanel* recording = home->AddPanel(L"Recording");
-        recording->Add(new CMFCRibbonButton(kRecord, L"Record", 0, 0));
-        recording->Add(new CMFCRibbonButton(kPlay, L"Play", 1, -1));
+        auto* record = new CMFCRibbonButton(kRecord, L"Record", 0, 0);
+        record->SetKeys(L"R");
+        recording->Add(record);
+        recording->Add(new CMFCRibbonButton(kPlay, L"Play\nP", 1, -1));
         recording->Add(new CMFCRibbonButton(kStop, L"Stop", 2, -1));
         auto* import = new CMFCRibbonButton(kImport, L"Import media", 3, 3);
         import->AddSubItem(new CMFCRibbonButton(kImport + 10, L"Audio", 1));
@@ -69,12 +77,19 @@ public:
         media->Add(new CMFCRibbonButton(kOptions, L"Volume", 4, -1));
         media->Add(new CMFCRibbonButton(kOptions + 1, L"Fade in", 0, -1));
         CMFCRibbonPanel* settings = home->AddPanel(L"Settings");
+        settings->SetKeys(L"S");
         settings->Add(new CMFCRibbonButton(kOptions + 2, L"Preferences", 4, 4));
         settings->Add(new CMFCRibbonButton(kOptions + 3, L"Devices", 2, 2));
-        CMFCRibbonCategory* view = ribbon.AddCategory(L"View", 0, 0);
+        CMFCRibbonCategory* view = ribbon.AddCategory(L"View\nW", 0, 0);
         FillImages(view->GetSmallImages(), 16);
         FillImages(view->GetLargeImages(), 32);
-        view->AddPanel(L"Zoom")->Add(new CMFCRibbonButton(kOptions + 4, L"Zoom in", 1, 1));
+        CMFCRibbonPanel* zoom = view->AddPanel(L"Zoom");
+        zoom->Add(new CMFCRibbonButton(kZoomIn, L"Zoom in\nZI", 1, 1));
+        zoom->Add(new CMFCRibbonButton(kZoomOut, L"Zoom out\nZO", 2, 2));
+        // Image 2 (the blue disc) as the icon of a button without a label on the tab row.
+        auto* help = new CMFCRibbonButton(kHelp, L"\nA", home->GetSmallImages().ExtractIcon(2), FALSE, nullptr, TRUE);
+        help->SetToolTipText(L"Help");
+        ribbon.AddToTabs(help);
         ribbon.SetActiveCategory(home);
         RecalcLayout();
         return 0;
@@ -82,7 +97,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         const UINT id = LOWORD(wParam);
-        if (id >= kRecord && id < kRecord + 100) {
+        if (id >= kRecord && id <= kHelp) {
             commands.push_back(id);
             return TRUE;
         }
@@ -99,6 +114,7 @@ protected:
     void Make(int width)
     {
         commands.clear();
+        SetCursorPos(-100, -100);
         frame = new CRibbonFrame;
         ASSERT_TRUE(frame->Create(nullptr, L"Ribbon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, width, 400)));
         app.m_pMainWnd = frame;
@@ -122,7 +138,33 @@ protected:
     }
     CMFCRibbonCategory* Home() const { return frame->ribbon.GetCategory(0); }
 
+    /// A key message to the window with the focus, through the message loop's filter.
+    void Key(UINT message, WPARAM key)
+    {
+        HWND focus = GetFocus();
+        PostMessageW(focus ? focus : frame->m_hWnd, message, key, message == WM_SYSKEYDOWN ? 1 << 29 : 0);
+        win32::PumpUntilIdle();
+    }
+    void Press(WPARAM key)
+    {
+        Key(WM_KEYDOWN, key);
+        Key(WM_KEYUP, key);
+    }
+    void Alt()
+    {
+        Key(WM_SYSKEYDOWN, VK_MENU);
+        Key(WM_SYSKEYUP, VK_MENU);
+    }
+    std::vector<std::wstring> ShownKeys() const
+    {
+        std::vector<std::wstring> keys;
+        for (const CMFCRibbonBar::KeyTip& tip : frame->ribbon.GetShownKeyTips())
+            keys.emplace_back(tip.keys.GetString());
+        return keys;
+    }
+
     CWinAppEx app;
+    mfc_testing::ScopedFilter filter{app};
     CRibbonFrame* frame = nullptr;
 };
 
@@ -259,6 +301,184 @@ TEST_F(RibbonBarTest, LeavesAPictureOfARibbonWithAHighlightedAndACollapsedPanel)
     Send(WM_MOUSEMOVE, play->GetRect().CenterPoint());
     win32::PumpUntilIdle();
     EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-bar.png"));
+}
+
+TEST_F(RibbonBarTest, AButtonOnTheTabRowSitsAtItsRightEndWithItsIconTipAndCommand)
+{
+    win32::ManualClock clock;
+    win32::ScopedClock scopedClock{clock};
+    Make(900);
+    CMFCRibbonBar& ribbon = frame->ribbon;
+    ASSERT_EQ(1, ribbon.GetTabElementCount());
+    auto* help = static_cast<CMFCRibbonButton*>(ribbon.GetTabElement(0));
+    EXPECT_STREQ(L"", help->GetText());
+    EXPECT_STREQ(L"A", help->GetKeys().GetString());
+    CRect bar;
+    ribbon.GetClientRect(&bar);
+    const CRect rect = help->GetRect(), viewTab = ribbon.GetCategory(1)->GetTabRect();
+    EXPECT_GE(rect.right, bar.right - 8);
+    EXPECT_LE(rect.right, bar.right);
+    EXPECT_GT(rect.left, viewTab.right);
+    EXPECT_GE(rect.top, viewTab.top - 2);
+    EXPECT_LE(rect.bottom, viewTab.bottom + 2);
+    EXPECT_EQ(help, ribbon.HitTest(rect.CenterPoint()));
+
+    // The icon is drawn: the blue disc's centre shows in the bar's pixels.
+    ribbon.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const win32::SurfaceView surface = win32::GetWindowSurface(ribbon.m_hWnd);
+    const CPoint centre(rect.left + 6 + 8, rect.top + (rect.Height() - 16) / 2 + 8);
+    const BYTE* pixel = surface.pixels + centre.y * surface.stride + centre.x * 4;
+    EXPECT_EQ(190, pixel[0]);
+    EXPECT_EQ(90, pixel[1]);
+    EXPECT_EQ(40, pixel[2]);
+
+    // Its tooltip after the hover delay.
+    CPoint screen = rect.CenterPoint();
+    ribbon.ClientToScreen(&screen);
+    SetCursorPos(screen.x, screen.y);
+    Send(WM_MOUSEMOVE, rect.CenterPoint());
+    win32::AdvanceAndPump(clock, 600);
+    CToolTipCtrl* tooltip = ribbon.GetToolTip();
+    ASSERT_NE(nullptr, tooltip);
+    EXPECT_TRUE(tooltip->IsWindowVisible());
+    CString text;
+    tooltip->GetWindowText(text);
+    EXPECT_EQ(text, L"Help");
+
+    Click(rect.CenterPoint());
+    EXPECT_EQ(std::vector<UINT>{kHelp}, commands);
+}
+
+TEST_F(RibbonBarTest, AltReleasedAloneOrF10ShowsTheTopLevelKeyTips)
+{
+    Make(900);
+    CMFCRibbonBar& ribbon = frame->ribbon;
+    frame->SetFocus();
+    Alt();
+    EXPECT_EQ(1, ribbon.GetKeyTipsLevel());
+    EXPECT_EQ((std::vector<std::wstring>{L"H", L"W", L"A"}), ShownKeys());
+    EXPECT_EQ(ribbon.m_hWnd, GetFocus());
+    for (const CMFCRibbonBar::KeyTip& tip : ribbon.GetShownKeyTips())
+        EXPECT_TRUE(CRect(0, 0, 900, CMFCRibbonBar::kTabHeight + CMFCRibbonBar::kCategoryHeight)
+                        .PtInRect(tip.rect.CenterPoint()));
+    // Alt again closes them, also when it is held long enough to repeat.
+    Key(WM_SYSKEYDOWN, VK_MENU);
+    PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_MENU, (1 << 29) | (1 << 30));
+    Key(WM_SYSKEYUP, VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    EXPECT_EQ(frame->m_hWnd, GetFocus());
+
+    // Alt with another key, or with a click, is no Alt alone.
+    Key(WM_SYSKEYDOWN, VK_MENU);
+    Key(WM_SYSKEYDOWN, VK_BACK);
+    Key(WM_SYSKEYUP, VK_BACK);
+    Key(WM_SYSKEYUP, VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    Key(WM_SYSKEYDOWN, VK_MENU);
+    PostMessageW(frame->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 300));
+    PostMessageW(frame->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 300));
+    win32::PumpUntilIdle();
+    Key(WM_SYSKEYUP, VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+
+    Key(WM_SYSKEYDOWN, VK_F10);
+    EXPECT_EQ(1, ribbon.GetKeyTipsLevel());
+}
+
+TEST_F(RibbonBarTest, ATabKeyShowsItsElementsKeysAndAnElementKeyRunsIt)
+{
+    Make(900);
+    CMFCRibbonBar& ribbon = frame->ribbon;
+    frame->SetFocus();
+    Alt();
+    Press('H');
+    EXPECT_EQ(2, ribbon.GetKeyTipsLevel());
+    EXPECT_EQ((std::vector<std::wstring>{L"R", L"P"}), ShownKeys());
+    Press('P');
+    EXPECT_EQ(std::vector<UINT>{kPlay}, commands);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    EXPECT_EQ(frame->m_hWnd, GetFocus());
+
+    // Keys of several letters: the first leaves the tips it begins.
+    Alt();
+    Press('W');
+    EXPECT_EQ(ribbon.GetCategory(1), ribbon.GetActiveCategory());
+    Press('Z');
+    EXPECT_EQ((std::vector<std::wstring>{L"ZI", L"ZO"}), ShownKeys());
+    win32::PumpUntilIdle();
+    EXPECT_TRUE(win32::SaveWindowSurfacePng(frame->m_hWnd, "ribbon-key-tips.png"));
+    Press('O');
+    EXPECT_EQ((std::vector<UINT>{kPlay, kZoomOut}), commands);
+
+    // The tab row's button, from the top level; a disabled element's key does nothing.
+    Alt();
+    Press('A');
+    EXPECT_EQ((std::vector<UINT>{kPlay, kZoomOut, kHelp}), commands);
+    ribbon.UpdateCmdUI(frame, TRUE);
+    Alt();
+    Press('W');
+    Press('Z');
+    Press('I');
+    EXPECT_EQ(2, ribbon.GetKeyTipsLevel());
+    EXPECT_EQ(3u, commands.size());
+}
+
+TEST_F(RibbonBarTest, EscGoesBackALevelAndOtherKeysClicksOrFocusLossCloseTheKeyTips)
+{
+    Make(300);
+    CMFCRibbonBar& ribbon = frame->ribbon;
+    frame->SetFocus();
+    Alt();
+    Press('H');
+    EXPECT_EQ((std::vector<std::wstring>{L"R", L"P", L"S"}), ShownKeys()) << "the collapsed panel's key";
+    Press(VK_ESCAPE);
+    EXPECT_EQ(1, ribbon.GetKeyTipsLevel());
+    Press(VK_ESCAPE);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+
+    Alt();
+    Press('Q');
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    Alt();
+    PostMessageW(ribbon.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 60));
+    PostMessageW(ribbon.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(5, 60));
+    win32::PumpUntilIdle();
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    Alt();
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, L"Other", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    other.SetFocus();
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    other.DestroyWindow();
+    EXPECT_TRUE(commands.empty());
+
+    // The collapsed panel's key opens its menu.
+    frame->SetFocus();
+    Alt();
+    Press('H');
+    Press('S');
+    EXPECT_NE(nullptr, ribbon.GetActivePopup());
+}
+
+TEST_F(RibbonBarTest, KeyTipsSwitchedOffNeitherShowNorStay)
+{
+    Make(900);
+    CMFCRibbonBar& ribbon = frame->ribbon;
+    frame->SetFocus();
+    Alt();
+    ribbon.EnableKeyTips(FALSE);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    Alt();
+    Key(WM_SYSKEYDOWN, VK_F10);
+    EXPECT_FALSE(ribbon.ShowKeyTips());
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    // Switched on while Alt is held, as after a drag: only the next Alt counts.
+    Key(WM_SYSKEYDOWN, VK_MENU);
+    ribbon.EnableKeyTips(TRUE);
+    Key(WM_SYSKEYUP, VK_MENU);
+    EXPECT_EQ(0, ribbon.GetKeyTipsLevel());
+    Alt();
+    EXPECT_EQ(1, ribbon.GetKeyTipsLevel());
 }
 
 } // namespace

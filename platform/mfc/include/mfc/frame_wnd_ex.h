@@ -19,6 +19,8 @@ public:
     ~CFrameWndEx() override;
 
     void RecalcLayout(BOOL notify = TRUE) override;
+    /// The ribbon bar's key tips see keys and presses before the accelerators.
+    BOOL PreTranslateMessage(MSG* message) override;
     CDockingManager* GetDockingManager() { return &m_dockManager; }
     BOOL EnableDocking(DWORD alignment);
     void DockPane(CDockablePane* pane, UINT dockBarId = 0, LPCRECT rect = nullptr);

@@ -1,10 +1,12 @@
 #pragma once
 
 // The ribbon bar at the top of a frame: a row of tabs, one per visible
-// category, and the active category's panels below them. The pointer
-// highlights the panel and the element under it; a click on a tab activates
-// its category, a click on an element sends its command to the frame. The
-// bar owns its categories.
+// category, elements at the right end of that row, and the active category's
+// panels below them. The pointer highlights the panel and the element under
+// it; a click on a tab activates its category, a click on an element sends
+// its command to the frame. Alt pressed and released alone (or F10) shows key
+// tips: badges with the keys that pick a tab or run an element. The bar owns
+// its categories and the elements of its tab row.
 
 #include <mfc/base_pane.h>
 #include <mfc/doc_view_types.h>
@@ -77,6 +79,38 @@ public:
     /// category or the quick-access-only one.
     CMFCRibbonBaseElement* FindByID(UINT id) const;
 
+    /// The element goes to the right end of the tab row (the bar owns it).
+    void AddToTabs(CMFCRibbonBaseElement* element);
+    int GetTabElementCount() const { return static_cast<int>(m_arTabElements.size()); }
+    CMFCRibbonBaseElement* GetTabElement(int index) const;
+
+    /// Key tips: the top level shows those of the application button, the
+    /// quick access toolbar, the tabs and the tab row; a tab's key opens its
+    /// category and shows those of its elements and collapsed panels. An
+    /// element's key runs it as a click would; Esc goes back one level; a
+    /// click, the loss of the focus or a key that no tip has closes them.
+    struct KeyTip {
+        CString keys;
+        CRect rect; ///< the badge, in the bar's client area
+        BOOL disabled = FALSE;
+        CMFCRibbonCategory* category = nullptr;
+        CMFCRibbonBaseElement* element = nullptr;
+        CMFCRibbonPanel* panel = nullptr;
+    };
+    /// Off: Alt and F10 show nothing, and key tips that show go.
+    void EnableKeyTips(BOOL enable = TRUE);
+    BOOL IsKeyTipsEnabled() const { return m_bKeyTipsEnabled; }
+    /// The top level; FALSE when they are off or none has a key.
+    BOOL ShowKeyTips();
+    void HideKeyTips();
+    /// 0 none, 1 the top level, 2 the active category's.
+    int GetKeyTipsLevel() const { return m_nKeyTipsLevel; }
+    /// The badges shown now: those whose keys start with what was typed.
+    std::vector<KeyTip> GetShownKeyTips() const;
+    /// The frame's keys and mouse presses pass here first; TRUE when the key
+    /// tips used the message.
+    BOOL PreTranslateKeyTips(MSG* message);
+
     /// Opens the application menu below the application button.
     BOOL ShowApplicationMenu();
     /// Opens a button's drop-down (its sub-items, or an undo button's list) below it.
@@ -121,6 +155,7 @@ public:
     /// Nothing stays pressed or highlighted (the pointer left, a popup opened).
     void OnCancelMode();
     void OnDestroy();
+    void OnKillFocus(CWnd* newFocus);
     void OnNeedToolTipText(NMHDR* header, LRESULT* result);
     void OnToolTipPop(NMHDR* header, LRESULT* result);
 
@@ -149,8 +184,22 @@ protected:
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     CMFCRibbonBaseElement* m_pToolTipElement = nullptr;
     CString m_strToolTipText;
+    std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arTabElements;
+    BOOL m_bKeyTipsEnabled = TRUE;
+    BOOL m_bAltPending = FALSE;
+    int m_nKeyTipsLevel = 0;
+    std::vector<KeyTip> m_arKeyTips;
+    CString m_strKeyTipsTyped;
+    HWND m_hwndBeforeKeyTips = nullptr;
 
 private:
+    /// The tips of a level (1 or 2) with their badges placed.
+    std::vector<KeyTip> CollectKeyTips(int level);
+    void SetKeyTipsLevel(int level);
+    /// A letter or digit typed while the tips show.
+    void TypeKeyTip(WCHAR letter);
+    /// Runs what the tip stands for; the tips are gone by then.
+    void RunKeyTip(const KeyTip& tip);
     void CreateToolTip();
     /// The tip's tool covers the element under the pointer (nothing for none).
     void SetToolTipElement(CMFCRibbonBaseElement* element);

@@ -25,6 +25,7 @@ public:
     UINT GetID() const { return m_nID; }
     void SetID(UINT id) { m_nID = id; }
     LPCWSTR GetText() const { return m_strText; }
+    /// A line feed ends the label; the text after it becomes the key tip.
     virtual void SetText(LPCWSTR text);
     BOOL IsVisible() const { return m_bIsVisible; }
     void SetVisible(BOOL visible) { m_bIsVisible = visible; }
@@ -43,7 +44,8 @@ public:
     CString GetToolTipText() const { return m_strToolTip; }
     virtual void SetDescription(LPCWSTR text) { m_strDescription = text; }
     CString GetDescription() const { return m_strDescription; }
-    void SetKeys(LPCWSTR keys) { m_strKeys = keys; }
+    /// The letters that run the element while the bar shows its key tips.
+    void SetKeys(LPCWSTR keys) { m_strKeys = keys ? keys : L""; }
     CString GetKeys() const { return m_strKeys; }
 
     // The looks the bar gives an element: under the pointer, pressed, checked.

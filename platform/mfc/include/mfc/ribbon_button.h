@@ -6,6 +6,8 @@
 
 #include <mfc/ribbon_base_element.h>
 
+#include <win32/icon.h>
+
 class CMFCToolBarImages;
 
 #include <memory>
@@ -21,11 +23,16 @@ public:
     /// Image indexes of the category's strips; -1 for none.
     CMFCRibbonButton(UINT id, LPCWSTR text, int smallImageIndex = -1, int largeImageIndex = -1,
                      BOOL alwaysShowDescription = FALSE);
+    /// Icons in place of the category's strips: `icon` is the large picture
+    /// when it is 32 pixels wide or more, and the small one unless
+    /// `smallIcon` is given. With `autoDestroyIcon` the button destroys them.
+    CMFCRibbonButton(UINT id, LPCWSTR text, HICON icon, BOOL alwaysShowDescription = FALSE, HICON smallIcon = nullptr,
+                     BOOL autoDestroyIcon = FALSE, BOOL alphaBlendIcon = FALSE);
     ~CMFCRibbonButton() override;
 
     int GetImageIndex(BOOL large) const { return large ? m_nLargeImageIndex : m_nSmallImageIndex; }
     void SetImageIndex(int index, BOOL large);
-    BOOL HasLargeMode() const override { return m_nLargeImageIndex >= 0; }
+    BOOL HasLargeMode() const override { return m_nLargeImageIndex >= 0 || LargeIcon(); }
     BOOL HasCompactMode() const override { return FALSE; }
     BOOL HasIntermediateMode() const override { return !m_strText.IsEmpty(); }
     CSize GetImageSize(BOOL large) const override;
@@ -52,14 +59,17 @@ public:
 
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
-    /// Draws the picture of the image index from its category's list (for a
-    /// copy, the original's); nothing when the list has no such picture.
+    /// Draws the button's icon, or else the picture of the image index from its
+    /// category's list (for a copy, the original's); nothing when the list has
+    /// no such picture.
     virtual void DrawImage(CDC* dc, const CRect& rect, BOOL large);
     /// The category list its pictures come from, null outside a category.
     CMFCToolBarImages* GetImageList(BOOL large) const;
     void CopyFrom(const CMFCRibbonBaseElement& source) override;
 
 protected:
+    HICON LargeIcon() const;
+    HICON SmallIcon() const { return m_hIconSmall ? m_hIconSmall : m_hIcon; }
     /// The drop-down arrow, its tip centred below (x, y + 2); grey when disabled.
     void DrawArrow(CDC* dc, int x, int y) const;
 
@@ -68,4 +78,7 @@ protected:
     BOOL m_bAlwaysShowDescription = FALSE;
     BOOL m_bIsDefaultCommand = TRUE;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arSubItems;
+    HICON m_hIcon = nullptr;
+    HICON m_hIconSmall = nullptr;
+    BOOL m_bAutoDestroyIcon = FALSE;
 };

@@ -22,6 +22,9 @@ public:
 
     CString GetName() const { return m_strName; }
     virtual void SetName(LPCWSTR name) { m_strName = name; }
+    /// The key tip of the button the panel collapses to.
+    void SetKeys(LPCWSTR keys) { m_strKeys = keys ? keys : L""; }
+    CString GetKeys() const { return m_strKeys; }
     CMFCRibbonCategory* GetParentCategory() const { return m_pParent; }
     void SetParentCategory(CMFCRibbonCategory* category) { m_pParent = category; }
 
@@ -86,6 +89,7 @@ public:
 
 protected:
     CString m_strName;
+    CString m_strKeys;
     CMFCRibbonCategory* m_pParent = nullptr;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> m_arElements;
     CRect m_rect;

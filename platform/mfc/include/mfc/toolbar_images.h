@@ -46,6 +46,9 @@ public:
     /// Draws picture `index` with its top left at (x, y); a disabled picture
     /// is drawn grey and faint. FALSE for an index out of range.
     BOOL Draw(CDC* dc, int x, int y, int index, BOOL disabled = FALSE, BYTE alpha = 255) const;
+    /// An icon of picture `index` at the list's size, which the caller
+    /// destroys; null out of range.
+    HICON ExtractIcon(int index) const;
     /// The premultiplied BGRA pixels of a picture, top row first (empty out of range).
     std::vector<std::uint32_t> GetPixels(int index) const;
 

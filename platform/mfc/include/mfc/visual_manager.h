@@ -37,6 +37,9 @@ public:
     static CString LoadStyleXml();
     virtual void OnDrawRibbonCategory(CDC* dc, CMFCRibbonCategory* category, CRect rect);
     virtual void OnDrawRibbonCategoryTab(CDC* dc, const CRect& tab, LPCWSTR name, BOOL active, BOOL highlighted);
+    /// A key tip's badge: its keys in a small framed box, faint when what it
+    /// stands for is disabled.
+    virtual void OnDrawRibbonKeyTip(CDC* dc, const CRect& rect, LPCWSTR keys, BOOL disabled);
     /// Paints a panel's body and caption strip; returns the colour of its texts.
     virtual COLORREF OnDrawRibbonPanel(CDC* dc, CMFCRibbonPanel* panel, CRect rect, CRect caption);
     /// Paints a button's background for its state; returns the colour of its text.

@@ -19,6 +19,7 @@ class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
 class CFrameImpl;
+class CMFCRibbonBar;
 class CFrameWnd;
 class CTooltipManager;
 
@@ -72,11 +73,13 @@ private:
     std::vector<std::unique_ptr<CDocTemplate>> templates_;
 };
 
-/// The frame window's part that the application's closing hook sees.
+/// The frame window's part that the application's closing hook sees, and
+/// the ribbon bar its keys go to first (set by the bar).
 class CFrameImpl {
 public:
     explicit CFrameImpl(CFrameWnd* frame) : m_pFrame(frame) {}
     CFrameWnd* m_pFrame;
+    CMFCRibbonBar* m_pRibbonBar = nullptr;
 };
 
 class CWinAppEx : public CWinApp {
