@@ -7,7 +7,9 @@
 # resources. Without MODULE the resources belong to the program (module null).
 # DIALOG, ACCELERATOR and GROUP_ICON files are text files of the project's own
 # formats, read when the program loads them (<win32/dialog.h>,
-# <win32/accelerator.h>, <win32/icon.h>); an ICON file is a PNG picture.
+# <win32/accelerator.h>, <win32/icon.h>); an ICON file is a PNG picture, and
+# so is a CURSOR file, with its hot spot in the text entry "hotspot"
+# (<win32/cursor.h>).
 #
 # The generated source is added to <target> itself, so that its registration
 # is linked in: use it on executables and on the libraries they link as objects.

@@ -2,12 +2,13 @@
 
 #include <libtamberly/IControlStateListener.h>
 
-#include <mfc/wnd.h>
+#include <win32/window.h>
 
 namespace libtamberly {
 
-/// Makes one button follow the states given for a control id. The button
-/// must outlive the listener's registration.
+/// Makes one window button (m_hWnd, EnableWindow, SetPressed, ShowWindow)
+/// follow the states given for a control id. The button must outlive the
+/// listener's registration.
 template <class TButton>
 class CATLControlStateListener : public IControlStateListener {
 public:
@@ -17,24 +18,25 @@ public:
 
     void Enable(bool enable) override
     {
-        if (!button_.GetSafeHwnd() || static_cast<bool>(button_.IsWindowEnabled()) == enable)
+        if (!button_.m_hWnd || (button_.IsWindowEnabled() != FALSE) == enable)
             return;
         // A disabled button must not keep the keyboard focus.
-        if (!enable && CWnd::GetFocus() == &button_ && button_.GetParent())
-            button_.GetParent()->SetFocus();
-        button_.EnableWindow(enable);
+        if (!enable && ::GetFocus() == button_.m_hWnd)
+            if (HWND parent = button_.GetParent())
+                ::SetFocus(parent);
+        button_.EnableWindow(enable ? TRUE : FALSE);
         button_.Invalidate();
     }
 
     void SetChecked(bool checked) override
     {
-        if (button_.GetSafeHwnd())
+        if (button_.m_hWnd)
             button_.SetPressed(checked);
     }
 
     void Show(bool show) override
     {
-        if (!button_.GetSafeHwnd())
+        if (!button_.m_hWnd)
             return;
         button_.ShowWindow(show ? SW_SHOW : SW_HIDE);
         button_.Invalidate();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <libtamberly/PlainToolButton.h>
+#include <libribbon/CustomButtonEx.h>
 
 #include <boost/shared_ptr.hpp>
 
@@ -11,11 +11,11 @@ class CWnd;
 
 namespace libtamberly {
 
-/// Two tool buttons sharing one place, one of them shown at a time (or
+/// Two image buttons sharing one place, one of them shown at a time (or
 /// neither): follow on and off, mute and unmute.
 class CDoubleCustomButtonEx {
 public:
-    using Button = CPlainToolButton;
+    using Button = CCustomButtonEx;
     /// Bits of the state.
     enum : int { kFirst = 1, kSecond = 2 };
 
@@ -24,9 +24,11 @@ public:
     CDoubleCustomButtonEx(const CDoubleCustomButtonEx&) = delete;
     CDoubleCustomButtonEx& operator=(const CDoubleCustomButtonEx&) = delete;
 
-    /// Both buttons as children of `parent`; the one of the state is shown.
+    /// Both buttons as children of `parent`, each in its image size at (0, 0);
+    /// the one of the state is shown.
+    void Create(HWND parent, UINT firstId, UINT secondId);
     void Create(CWnd* parent, UINT firstId, UINT secondId);
-    /// Both at the point, in the first button's size.
+    /// Both at the point, in the first button's image size.
     void MoveTo(const POINT& point);
     int GetState() const { return state_; }
     /// Shows the buttons of the new state (unless the pair is hidden), hides the other.

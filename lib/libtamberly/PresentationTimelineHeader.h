@@ -2,7 +2,6 @@
 
 #include <libtamberly/DoubleCustomButtonEx.h>
 #include <libtamberly/IRecordStrip.h>
-#include <libtamberly/PlainToolButton.h>
 
 #include <mfc/gdi_object.h>
 #include <mfc/wnd.h>
@@ -45,8 +44,8 @@ public:
     /// Both record strips re-read the editor state.
     void RefreshRecordHeaders();
 
-    CPlainToolButton& GetNextAnimationButton() { return *nextAnimation_; }
-    CPlainToolButton& GetNextSlideButton() { return *nextSlide_; }
+    CCustomButtonEx& GetNextAnimationButton() { return *nextAnimation_; }
+    CCustomButtonEx& GetNextSlideButton() { return *nextSlide_; }
     CDoubleCustomButtonEx& GetFollowPair() { return follow_; }
     CDoubleCustomButtonEx& GetAudioMutePair() { return *audioMute_; }
     CDoubleCustomButtonEx& GetVideoMutePair() { return *videoMute_; }
@@ -59,6 +58,8 @@ protected:
     void OnPaint();
     void OnSize(UINT type, int width, int height);
     BOOL OnEraseBkgnd(CDC* dc);
+    /// The image buttons draw over what is beneath them: the background.
+    LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
@@ -73,8 +74,8 @@ private:
     CFont font_;
     CSlidesController* slides_;
     CDoubleCustomButtonEx follow_;
-    boost::shared_ptr<CPlainToolButton> nextSlide_;
-    boost::shared_ptr<CPlainToolButton> nextAnimation_;
+    boost::shared_ptr<CCustomButtonEx> nextSlide_;
+    boost::shared_ptr<CCustomButtonEx> nextAnimation_;
     boost::shared_ptr<CDoubleCustomButtonEx> audioMute_;
     boost::shared_ptr<CDoubleCustomButtonEx> videoMute_;
     boost::shared_ptr<IRecordStrip> audioStrip_;

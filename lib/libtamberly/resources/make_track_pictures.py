@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the track rows' pictures: the edge handles (bitmaps 341 to 344), the
-volume handles (446, 447, 32 bits with premultiplied alpha) and the pan
-cursor (105). Run it in this folder after changing a picture."""
+"""Draws the track rows' pictures: the edge handles (bitmaps 341 to 344) and the
+volume handles (446, 447, 32 bits with premultiplied alpha); make_cursors.py
+draws the pan cursor. Run it in this folder after changing a picture."""
 
 import math
 import struct
-import zlib
 
 
 def write_bmp(path, width, height, pixels, bits):
@@ -24,19 +23,6 @@ def write_bmp(path, width, height, pixels, bits):
     with open(path, "wb") as out:
         out.write(b"BM" + struct.pack("<IHHI", 14 + len(header) + len(data), 0, 0, 14 + len(header)))
         out.write(header + data)
-
-
-def write_png(path, width, height, pixels):
-    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in pixels)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(raw)))
-        out.write(chunk(b"IEND", b""))
 
 
 def edge_handle(width, height, face, line, border):
@@ -86,20 +72,6 @@ def volume_handle(size, fill, ring):
     return pixels
 
 
-def pan_cursor(size=32):
-    """Two arrows pointing left and right over a bar."""
-    pixels = [[(0, 0, 0, 0) for _ in range(size)] for _ in range(size)]
-    mid = size // 2
-    for x in range(4, size - 4):
-        for y in (mid - 1, mid, mid + 1):
-            pixels[y][x] = (0, 0, 0, 255)
-    for step in range(7):
-        for y in range(mid - step, mid + step + 1):
-            pixels[y][4 + step] = (0, 0, 0, 255)
-            pixels[y][size - 5 - step] = (0, 0, 0, 255)
-    return pixels
-
-
 GREY_FACE = (0xE6, 0xE4, 0xE1)
 GREY_LINE = (0x8D, 0x8F, 0x90)
 BORDER = (0x6E, 0x6C, 0x6A)
@@ -112,4 +84,3 @@ write_bmp("edge_handle_video_hot.bmp", 8, 95, edge_handle(8, 95, HOT_FACE, HOT_L
 write_bmp("edge_handle_audio_hot.bmp", 8, 27, edge_handle(8, 27, HOT_FACE, HOT_LINE, HOT_LINE), 24)
 write_bmp("volume_handle.bmp", 11, 11, volume_handle(11, (0xFF, 0xFF, 0xFF), (0x70, 0x6E, 0x6C)), 32)
 write_bmp("volume_handle_hot.bmp", 11, 11, volume_handle(11, (0xFF, 0xB0, 0x4A), (0x40, 0x30, 0x20)), 32)
-write_png("pan_cursor.png", 32, 32, pan_cursor())

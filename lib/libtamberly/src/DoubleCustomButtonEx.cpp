@@ -1,5 +1,7 @@
 #include <libtamberly/DoubleCustomButtonEx.h>
 
+#include <mfc/wnd.h>
+
 #include <utility>
 
 namespace libtamberly {
@@ -11,18 +13,25 @@ CDoubleCustomButtonEx::CDoubleCustomButtonEx(boost::shared_ptr<Button> first, bo
 
 CDoubleCustomButtonEx::~CDoubleCustomButtonEx() = default;
 
+void CDoubleCustomButtonEx::Create(HWND parent, UINT firstId, UINT secondId)
+{
+    for (auto [button, id] : {std::make_pair(first_.get(), firstId), std::make_pair(second_.get(), secondId)}) {
+        const SIZE size = button->GetImageSize();
+        button->Create(parent, id, RECT{0, 0, size.cx, size.cy});
+    }
+    Show(shown_);
+}
+
 void CDoubleCustomButtonEx::Create(CWnd* parent, UINT firstId, UINT secondId)
 {
-    first_->Create(parent, firstId);
-    second_->Create(parent, secondId);
-    Show(true);
+    Create(parent ? parent->GetSafeHwnd() : nullptr, firstId, secondId);
 }
 
 void CDoubleCustomButtonEx::MoveTo(const POINT& point)
 {
     const SIZE size = first_->GetImageSize();
     for (Button* button : {first_.get(), second_.get()})
-        if (button->GetSafeHwnd())
+        if (button->m_hWnd)
             button->MoveWindow(point.x, point.y, size.cx, size.cy, TRUE);
 }
 
@@ -36,10 +45,9 @@ void CDoubleCustomButtonEx::Show(bool show)
 {
     shown_ = show;
     const auto apply = [](Button& button, bool visible) {
-        if (button.GetSafeHwnd()) {
+        // The button's own ShowWindow repaints it.
+        if (button.m_hWnd)
             button.ShowWindow(visible ? SW_SHOW : SW_HIDE);
-            button.Invalidate();
-        }
     };
     apply(*first_, show && (state_ & kFirst) != 0);
     apply(*second_, show && (state_ & kSecond) != 0);
@@ -48,8 +56,8 @@ void CDoubleCustomButtonEx::Show(bool show)
 void CDoubleCustomButtonEx::Enable(bool enable)
 {
     for (Button* button : {first_.get(), second_.get()})
-        if (button->GetSafeHwnd()) {
-            button->EnableWindow(enable);
+        if (button->m_hWnd) {
+            button->EnableWindow(enable ? TRUE : FALSE);
             button->Invalidate();
         }
 }

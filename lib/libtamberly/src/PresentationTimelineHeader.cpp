@@ -41,24 +41,36 @@ constexpr int kLabelLeft = 8;
 // The audio and video labels keep the top of their rows; the record strips go below them.
 constexpr int kRowLabelHeight = 16;
 constexpr int kStripLeft = 4;
-constexpr SIZE kToolSize{26, 20};
-// Captions of the tools until they have their images.
-constexpr wchar_t kFollowCaption[] = L"\u21A6";
-constexpr wchar_t kNextAnimationCaption[] = L"\u25B8";
-constexpr wchar_t kNextSlideCaption[] = L"\u25B8|";
-constexpr wchar_t kMuteCaption[] = L"\u266A";
+// The tools' pictures: normal, hover and pressed.
+constexpr UINT kFollowOffImages[] = {330, 347, 348};
+constexpr UINT kFollowOnImages[] = {346, 360, 441};
+constexpr UINT kNextSlideImages[] = {349, 356, 310};
+constexpr UINT kNextAnimationImages[] = {350, 355, 312};
+constexpr UINT kMuteImages[] = {389, 390, 391};
+constexpr UINT kUnmuteImages[] = {345, 353, 354};
 
-boost::shared_ptr<CPlainToolButton> Tool(const wchar_t* caption)
+boost::shared_ptr<CCustomButtonEx> Tool(const UINT (&images)[3])
 {
-    return boost::make_shared<CPlainToolButton>(caption, kToolSize);
+    return boost::make_shared<CCustomButtonEx>(images[0], images[1], images[2]);
 }
 
 boost::shared_ptr<CDoubleCustomButtonEx> MutePair()
 {
-    auto pair = boost::make_shared<CDoubleCustomButtonEx>(Tool(kMuteCaption), Tool(kMuteCaption));
-    // The second button (unmute) shows while the sound is off.
-    pair->Second().SetPressed(true);
-    return pair;
+    return boost::make_shared<CDoubleCustomButtonEx>(Tool(kMuteImages), Tool(kUnmuteImages));
+}
+
+void CreateTool(CCustomButtonEx& button, HWND parent, UINT id, const wchar_t* tipKey)
+{
+    const SIZE size = button.GetImageSize();
+    button.Create(parent, id, RECT{0, 0, size.cx, size.cy});
+    button.SetToolTipText(Translate(tipKey).c_str());
+}
+
+void SetToolTips(CDoubleCustomButtonEx& pair, const wchar_t* tipKey)
+{
+    const std::wstring tip = Translate(tipKey);
+    pair.First().SetToolTipText(tip.c_str());
+    pair.Second().SetToolTipText(tip.c_str());
 }
 
 unsigned int TrackCount(bool audio)
@@ -83,16 +95,16 @@ ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_SIZE()
 ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_DRAWITEM, &CPresentationTimelineHeader::OnDrawItem)
 END_MESSAGE_MAP()
 
 CPresentationTimelineHeader::CPresentationTimelineHeader(CSlidesController* slides)
-    : slides_(slides), follow_(Tool(kFollowCaption), Tool(kFollowCaption)), nextSlide_(Tool(kNextSlideCaption)),
-      nextAnimation_(Tool(kNextAnimationCaption)), audioMute_(MutePair()), videoMute_(MutePair())
+    : slides_(slides), follow_(Tool(kFollowOffImages), Tool(kFollowOnImages)), nextSlide_(Tool(kNextSlideImages)),
+      nextAnimation_(Tool(kNextAnimationImages)), audioMute_(MutePair()), videoMute_(MutePair())
 {
-    follow_.Second().SetPressed(true);
     nextAnimationListener_ =
-        boost::make_shared<CATLControlStateListener<CPlainToolButton>>(*nextAnimation_, kNextAnimationId);
-    nextSlideListener_ = boost::make_shared<CATLControlStateListener<CPlainToolButton>>(*nextSlide_, kNextSlideId);
+        boost::make_shared<CATLControlStateListener<CCustomButtonEx>>(*nextAnimation_, kNextAnimationId);
+    nextSlideListener_ = boost::make_shared<CATLControlStateListener<CCustomButtonEx>>(*nextSlide_, kNextSlideId);
     followListener_ = boost::make_shared<CDoubleCustomButtonStateListener>(follow_, kFollowId);
     if (slides_) {
         slides_->AddListener(nextAnimationListener_);
@@ -123,19 +135,14 @@ int CPresentationTimelineHeader::OnCreate(LPCREATESTRUCTW create)
     if (CWnd::OnCreate(create) == -1)
         return -1;
     CreateFontWithFallback(font_, 13, L"Tahoma", FW_NORMAL);
-    follow_.Create(this, kFollowId, kFollowId);
-    follow_.First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_FOLLOW"));
-    follow_.Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_FOLLOW"));
-    nextAnimation_->Create(this, kNextAnimationId);
-    nextAnimation_->SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_NEXT_ANIM"));
-    nextSlide_->Create(this, kNextSlideId);
-    nextSlide_->SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_NEXT_SLIDE"));
-    audioMute_->Create(this, kMuteAudioId, kUnmuteAudioId);
-    audioMute_->First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_AUDIO"));
-    audioMute_->Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_AUDIO"));
-    videoMute_->Create(this, kMuteVideoId, kUnmuteVideoId);
-    videoMute_->First().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
-    videoMute_->Second().SetToolTipText(Translate(L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO"));
+    follow_.Create(m_hWnd, kFollowId, kFollowId);
+    SetToolTips(follow_, L"TQ_SIDE_PANEL_TOOL_FOLLOW");
+    CreateTool(*nextAnimation_, m_hWnd, kNextAnimationId, L"TQ_SIDE_PANEL_TOOL_NEXT_ANIM");
+    CreateTool(*nextSlide_, m_hWnd, kNextSlideId, L"TQ_SIDE_PANEL_TOOL_NEXT_SLIDE");
+    audioMute_->Create(m_hWnd, kMuteAudioId, kUnmuteAudioId);
+    SetToolTips(*audioMute_, L"TQ_SIDE_PANEL_TOOL_MUTE_AUDIO");
+    videoMute_->Create(m_hWnd, kMuteVideoId, kUnmuteVideoId);
+    SetToolTips(*videoMute_, L"TQ_SIDE_PANEL_TOOL_MUTE_VIDEO");
     if (audioStrip_)
         audioStrip_->Create(this);
     if (videoStrip_)
@@ -215,6 +222,17 @@ BOOL CPresentationTimelineHeader::OnEraseBkgnd(CDC* dc)
     return TRUE;
 }
 
+LRESULT CPresentationTimelineHeader::OnDrawItem(WPARAM, LPARAM lParam)
+{
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (!item || !item->hDC)
+        return FALSE;
+    HBRUSH brush = ::CreateSolidBrush(kBackground);
+    ::FillRect(item->hDC, &item->rcItem, brush);
+    ::DeleteObject(brush);
+    return TRUE;
+}
+
 void CPresentationTimelineHeader::OnPaint()
 {
     CPaintDC dc(this);
@@ -248,18 +266,23 @@ void CPresentationTimelineHeader::OnPaint()
 void CPresentationTimelineHeader::OnSize(UINT type, int width, int height)
 {
     CWnd::OnSize(type, width, height);
-    const int right = kWidth - 4 - kToolSize.cx;
     follow_.MoveTo(POINT{113, 5});
-    const int slidesTop = kRulerHeight + (kSlidesHeight - kToolSize.cy) / 2;
-    nextAnimation_->MoveWindow(right - kToolSize.cx - 2, slidesTop, kToolSize.cx, kToolSize.cy, TRUE);
-    nextSlide_->MoveWindow(right, slidesTop, kToolSize.cx, kToolSize.cy, TRUE);
+    const SIZE next = nextSlide_->GetImageSize();
+    const int right = kWidth - 4 - next.cx;
+    const int slidesTop = kRulerHeight + (kSlidesHeight - next.cy) / 2;
+    nextSlide_->MoveWindow(right, slidesTop, next.cx, next.cy, TRUE);
+    const SIZE previous = nextAnimation_->GetImageSize();
+    nextAnimation_->MoveWindow(right - previous.cx - 2, kRulerHeight + (kSlidesHeight - previous.cy) / 2, previous.cx,
+                               previous.cy, TRUE);
+    const SIZE mute = audioMute_->First().GetImageSize();
+    const int muteLeft = kWidth - 4 - mute.cx;
     int audioTop = -1;
     int videoTop = -1;
     RowTops(audioTop, videoTop);
     if (audioTop >= 0)
-        audioMute_->MoveTo(POINT{right, audioTop + (kAudioHeight - kToolSize.cy) / 2});
+        audioMute_->MoveTo(POINT{muteLeft, audioTop + (kAudioHeight - mute.cy) / 2});
     if (videoTop >= 0)
-        videoMute_->MoveTo(POINT{right, videoTop + 8});
+        videoMute_->MoveTo(POINT{muteLeft, videoTop + 8});
     // The tools of a row go with it when the row is hidden or shown again.
     audioMute_->Show(audioTop >= 0);
     videoMute_->Show(videoTop >= 0);

@@ -34,6 +34,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -430,6 +431,23 @@ TEST_F(PresentationTimelineWndTest, TheMouseCursorShowsWhatAPressWouldDo)
         EXPECT_TRUE(window->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(window->GetSafeHwnd()),
                                         MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
         EXPECT_EQ(GetCursor(), c.cursor) << c.what;
+    }
+}
+
+TEST(TimelineCursorsTest, TheTimelineCursorsAreTheProgramsOwnPictures)
+{
+    // Pan, cursor and edge drag, single and double bar, open and grabbing hand.
+    for (UINT id : {105u, 425u, 315u, 424u, 423u, 328u}) {
+        win32::CursorPicture picture;
+        ASSERT_TRUE(win32::GetCursorPicture(LoadProgramCursor(id, IDC_ARROW), &picture)) << id;
+        EXPECT_EQ(picture.width, 32) << id;
+        EXPECT_EQ(picture.height, 32) << id;
+        // The hot spot is on the drawing or right beside it.
+        bool near = false;
+        for (int y = std::max(0, picture.hotSpotY - 3); y <= std::min(31, picture.hotSpotY + 3); ++y)
+            for (int x = std::max(0, picture.hotSpotX - 3); x <= std::min(31, picture.hotSpotX + 3); ++x)
+                near = near || (picture.pixels[static_cast<size_t>(y) * 32 + x] >> 24) == 255;
+        EXPECT_TRUE(near) << id;
     }
 }
 

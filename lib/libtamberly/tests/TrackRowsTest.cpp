@@ -7,6 +7,7 @@
 
 #include <libtamberly/ICommand.h>
 #include <libtamberly/IMacroCommand.h>
+#include <libtamberly/ProgramCursor.h>
 #include <libtamberly/TrackDragMode.h>
 #include <libtamberly/TrackThreadsPool.h>
 
@@ -326,8 +327,8 @@ TEST_F(CTrackRowsTest, CursorsAndHitsOfTheEdgesAndTheVolumeLine)
         ULONG_PTR cursor; // 0: the program's own
     } cases[] = {
         {50, 10, false, 0}, // beside the track
-        {105, 10, true, 32644}, // left edge: the resize cursor (IDC_SIZEWE stands in for 425)
-        {595, 30, true, 32644}, // right edge, whatever the height
+        {105, 10, true, 0}, // left edge: the program's resize cursor
+        {595, 30, true, 0}, // right edge, whatever the height
         {300, 20, true, 32512}, // the volume line of a locked track is no handle
         {300, 10, true, 32512}, // inside the track
     };
@@ -336,6 +337,9 @@ TEST_F(CTrackRowsTest, CursorsAndHitsOfTheEdgesAndTheVolumeLine)
         EXPECT_EQ(audio->OnSetCursor(POINT{c.x, kAudioTop + c.y}), c.set) << c.x;
         if (c.set) {
             EXPECT_EQ(win32::SystemCursorName(GetCursor()), c.cursor) << c.x;
+            if (c.cursor == 0) {
+                EXPECT_EQ(GetCursor(), LoadProgramCursor(425, IDC_SIZEWE)) << c.x;
+            }
         }
     }
     Editor().GetSettings().SetTracksVolumeMode(true);

@@ -6,8 +6,11 @@
 
 namespace screen {
 
-/// The desktop's cursor for a cursor of the layer. The program's own cursors
-/// have no pictures here: the desktop shows its arrow for them.
+/// The desktop's cursor for one of the layer's system cursors; the arrow for
+/// any other.
 SDL_SystemCursor CursorShapeFor(HCURSOR cursor);
+/// A copy of the picture of one of the program's cursors (ARGB8888), to be
+/// freed by the caller; null for a cursor without a picture.
+SDL_Surface* CursorSurfaceFor(HCURSOR cursor, int* hotSpotX, int* hotSpotY);
 
 } // namespace screen

@@ -108,6 +108,9 @@ SdlPresenter::~SdlPresenter()
     win32::SetWorkArea(RECT{});
     for (auto& [shape, cursor] : cursors_)
         SDL_FreeCursor(cursor);
+    for (auto& [handle, cursor] : programCursors_)
+        if (cursor)
+            SDL_FreeCursor(cursor);
     SDL_StopTextInput();
     // The presenter is SDL's only user in the process: all of it goes.
     SDL_Quit();
@@ -196,6 +199,16 @@ void SdlPresenter::ShowCursor()
 
 SDL_Cursor* SdlPresenter::CursorFor(HCURSOR cursor)
 {
+    auto [own, added] = programCursors_.emplace(cursor, nullptr);
+    if (added) {
+        int hotSpotX = 0, hotSpotY = 0;
+        if (SDL_Surface* picture = CursorSurfaceFor(cursor, &hotSpotX, &hotSpotY)) {
+            own->second = SDL_CreateColorCursor(picture, hotSpotX, hotSpotY);
+            SDL_FreeSurface(picture);
+        }
+    }
+    if (own->second)
+        return own->second;
     const SDL_SystemCursor shape = CursorShapeFor(cursor);
     SDL_Cursor*& made = cursors_[shape];
     if (!made)

@@ -73,6 +73,8 @@ private:
     const Uint32 wakeEvent_;
     std::map<HWND, Shown> shown_;
     std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+    // The program's own cursors, made from their pictures; null where the desktop cannot show one.
+    std::map<HCURSOR, SDL_Cursor*> programCursors_;
     HCURSOR cursorShown_ = nullptr;
     bool cursorKnown_ = false;
     DesktopInput input_;

@@ -255,8 +255,20 @@ TEST(PresenterTest, TheDesktopShowsTheCursorTheLayerWasAskedForOrNone)
     };
     for (const auto& c : kCases)
         EXPECT_EQ(screen::CursorShapeFor(LoadCursorW(nullptr, c.name)), c.shape);
-    EXPECT_EQ(screen::CursorShapeFor(reinterpret_cast<HCURSOR>(0x20001)), SDL_SYSTEM_CURSOR_ARROW)
-        << "the program's own cursors show as the arrow";
+    const HCURSOR own = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(423));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(screen::CursorShapeFor(own), SDL_SYSTEM_CURSOR_ARROW) << "where the desktop cannot show a picture";
+    int hotSpotX = -1, hotSpotY = -1;
+    EXPECT_EQ(screen::CursorSurfaceFor(LoadCursorW(nullptr, IDC_ARROW), &hotSpotX, &hotSpotY), nullptr);
+    SDL_Surface* picture = screen::CursorSurfaceFor(own, &hotSpotX, &hotSpotY);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 8);
+    EXPECT_EQ(picture->h, 6);
+    EXPECT_EQ(hotSpotX, 3);
+    EXPECT_EQ(hotSpotY, 2);
+    EXPECT_EQ(picture->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(static_cast<const Uint32*>(picture->pixels)[1], 0x80FF0000u);
+    SDL_FreeSurface(picture);
 
     screen::ScopedPresenter presenter(true);
     ASSERT_TRUE(presenter.Running());
@@ -264,6 +276,11 @@ TEST(PresenterTest, TheDesktopShowsTheCursorTheLayerWasAskedForOrNone)
     Settle();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+    Settle();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    SetCursor(nullptr);
+    Settle();
+    SetCursor(own);
     Settle();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }

@@ -2,8 +2,12 @@
 
 #include <win32/error.h>
 
+#include <png.h>
+
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -15,6 +19,7 @@ constexpr ULONG_PTR kFirstResourceHandle = 0x20000;
 struct Cursors {
     std::mutex lock;
     std::map<std::pair<HMODULE, std::wstring>, ULONG_PTR> loaded;
+    std::map<ULONG_PTR, win32::CursorPicture> pictures;
     ULONG_PTR next = kFirstResourceHandle;
     HCURSOR current = nullptr;
 };
@@ -31,18 +36,81 @@ bool IsSystemCursor(ULONG_PTR id)
            id == 32649;
 }
 
-// One handle per module, kind and name, made at the first load.
-ULONG_PTR LoadFromResources(HINSTANCE instance, LPCWSTR name, LPCWSTR type, LPCWSTR groupType, const wchar_t* kind)
+std::uint32_t BigEndian32(const BYTE* bytes)
 {
-    if (!FindResourceW(instance, name, groupType) && !FindResourceW(instance, name, type))
-        return 0;
-    std::wstring key = kind;
-    key += IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : std::wstring(name);
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           bytes[3];
+}
+
+/// The "hotspot" text entry of a PNG file, when it holds two numbers inside the picture.
+void ReadHotSpot(const BYTE* bytes, DWORD size, win32::CursorPicture& picture)
+{
+    static const char kKeyword[] = "hotspot";
+    for (DWORD at = 8; size >= 12 && at <= size - 12;) {
+        const std::uint32_t length = BigEndian32(bytes + at);
+        if (length > size - 12 - at)
+            return;
+        const BYTE* data = bytes + at + 8;
+        if (std::memcmp(bytes + at + 4, "tEXt", 4) == 0 && length > sizeof kKeyword &&
+            std::memcmp(data, kKeyword, sizeof kKeyword) == 0) {
+            std::istringstream text(
+                std::string(reinterpret_cast<const char*>(data) + sizeof kKeyword, length - sizeof kKeyword));
+            int x = 0, y = 0;
+            if (text >> x >> y && x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+                picture.hotSpotX = x;
+                picture.hotSpotY = y;
+            }
+            return;
+        }
+        at += 12 + length;
+    }
+}
+
+bool Decode(const BYTE* bytes, DWORD size, win32::CursorPicture& picture)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!bytes || !png_image_begin_read_from_memory(&image, bytes, size))
+        return false;
+    image.format = PNG_FORMAT_BGRA;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+    // Little-endian BGRA bytes are 0xAARRGGBB words.
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    ReadHotSpot(bytes, size, picture);
+    return true;
+}
+
+// One handle per module and name, made at the first load of a readable picture.
+ULONG_PTR LoadFromResources(HINSTANCE instance, LPCWSTR name)
+{
+    std::wstring key = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name;
     Cursors& c = C();
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        auto found = c.loaded.find(std::make_pair(static_cast<HMODULE>(instance), key));
+        if (found != c.loaded.end())
+            return found->second;
+    }
+    HRSRC resource = FindResourceW(instance, name, RT_CURSOR);
+    if (!resource)
+        return 0;
+    const DWORD size = SizeofResource(instance, resource);
+    win32::CursorPicture picture;
+    if (!Decode(static_cast<const BYTE*>(LockResource(LoadResource(instance, resource))), size, picture)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return 0;
+    }
     std::lock_guard<std::mutex> guard(c.lock);
     auto [entry, added] = c.loaded.emplace(std::make_pair(static_cast<HMODULE>(instance), key), 0);
-    if (added)
+    if (added) {
         entry->second = c.next++;
+        c.pictures.emplace(entry->second, std::move(picture));
+    }
     return entry->second;
 }
 
@@ -54,7 +122,7 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
     if (!instance && IS_INTRESOURCE(name) && IsSystemCursor(id))
         return reinterpret_cast<HCURSOR>(kSystemCursorBase + id);
     SetLastError(ERROR_SUCCESS);
-    return reinterpret_cast<HCURSOR>(LoadFromResources(instance, name, RT_CURSOR, RT_GROUP_CURSOR, L"cursor"));
+    return reinterpret_cast<HCURSOR>(LoadFromResources(instance, name));
 }
 
 HCURSOR SetCursor(HCURSOR cursor)
@@ -78,4 +146,15 @@ ULONG_PTR win32::SystemCursorName(HCURSOR cursor)
     if (value <= kSystemCursorBase || value >= kFirstResourceHandle)
         return 0;
     return IsSystemCursor(value - kSystemCursorBase) ? value - kSystemCursorBase : 0;
+}
+
+bool win32::GetCursorPicture(HCURSOR cursor, CursorPicture* picture)
+{
+    Cursors& c = C();
+    std::lock_guard<std::mutex> guard(c.lock);
+    auto found = c.pictures.find(reinterpret_cast<ULONG_PTR>(cursor));
+    if (found == c.pictures.end() || !picture)
+        return false;
+    *picture = found->second;
+    return true;
 }

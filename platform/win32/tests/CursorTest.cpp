@@ -1,6 +1,7 @@
 #include "TestWindows.h"
 
 #include <win32/cursor.h>
+#include <win32/error.h>
 #include <win32/input.h>
 #include <win32/message_loop.h>
 
@@ -29,6 +30,28 @@ TEST(CursorTest, SystemAndProgramCursorsAreStableHandles)
     HCURSOR before = SetCursor(own);
     EXPECT_EQ(GetCursor(), own);
     EXPECT_EQ(SetCursor(before), own);
+}
+
+TEST(CursorTest, AProgramCursorHasItsPictureAndHotSpot)
+{
+    HCURSOR own = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramCursor));
+    win32::CursorPicture picture;
+    ASSERT_TRUE(win32::GetCursorPicture(own, &picture));
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_EQ(picture.height, 6);
+    EXPECT_EQ(picture.hotSpotX, 3);
+    EXPECT_EQ(picture.hotSpotY, 2);
+    ASSERT_EQ(picture.pixels.size(), 48u);
+    EXPECT_EQ(picture.pixels[1], 0x80FF0000u) << "straight alpha, top row first";
+    EXPECT_EQ(picture.pixels[2 * 8 + 3], 0xFF000000u);
+    EXPECT_EQ(picture.pixels[0], 0u);
+
+    EXPECT_FALSE(win32::GetCursorPicture(LoadCursorW(nullptr, IDC_ARROW), &picture)) << "the desktop draws those";
+    EXPECT_FALSE(win32::GetCursorPicture(nullptr, &picture));
+    SetLastError(0);
+    EXPECT_EQ(LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(424)), nullptr)
+        << "a resource that is no picture";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
 }
 
 TEST(CursorTest, SetCursorComesBeforeEachMouseMessageAndTheParentDecidesFirst)
