@@ -26,16 +26,16 @@ void Run(const std::string& command)
 
 namespace {
 
+double UsageSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
 double ProcessorSeconds()
 {
-    double total = 0.0;
-    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
-        getrusage(who, &usage);
-        total +=
-            usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-    }
-    return total;
+    return UsageSeconds(RUSAGE_SELF) + UsageSeconds(RUSAGE_CHILDREN);
 }
 
 } // namespace
@@ -45,6 +45,13 @@ double Seconds(const std::function<void()>& work)
     const double start = ProcessorSeconds();
     work();
     return ProcessorSeconds() - start;
+}
+
+double ThreadSeconds(const std::function<void()>& work)
+{
+    const double start = UsageSeconds(RUSAGE_THREAD);
+    work();
+    return UsageSeconds(RUSAGE_THREAD) - start;
 }
 
 void MakeFixture(const std::string& path, const std::string& command)

@@ -17,6 +17,9 @@ void Run(const std::string& command);
 /// its child processes' together: on a busy machine the wall clock measures the
 /// other users as well.
 double Seconds(const std::function<void()>& work);
+/// The processor seconds of the calling thread alone during one call: what a
+/// window's own thread spends, without the loads it hands to workers.
+double ThreadSeconds(const std::function<void()>& work);
 /// Makes `path` with `command` (which writes it) unless it exists already.
 void MakeFixture(const std::string& path, const std::string& command);
 /// The seconds the ffmpeg tool takes to decode the file to nothing, with the

@@ -3,6 +3,9 @@
 // auto-scrolling by 20 pixels a frame, and scrolled by a whole page, at
 // several zoom levels, each measured once its bitmaps and data are made. The
 // media fixtures are in $BENCH_DATA; the caches go to the temporary folder.
+// A frame waits only for the interface thread, so that thread's processor time
+// is the repaint's; the thumbnails and waveforms a scroll brings into view are
+// loaded by workers, whose processor time is shown apart.
 
 #include "BenchTools.h"
 #include "FakeTimelineView.h"
@@ -136,34 +139,38 @@ public:
         const std::uint32_t page = scale * kWidth;
         const std::uint32_t start = kNarration / 2 > page ? kNarration / 2 - page / 2 : 0;
         Place(start);
-        const double first = bench::Seconds([&] { Paint(); });
+        const double first = bench::ThreadSeconds([&] { Paint(); });
         PaintUntilComplete();
         constexpr int kFrames = 50;
-        const double still = bench::Seconds([&] {
+        const double still = bench::ThreadSeconds([&] {
             for (int i = 0; i < kFrames; ++i)
                 Paint();
         });
-        const double scrolled = bench::Seconds([&] {
+        const auto scroll = [&] {
             for (int i = 0; i < kFrames; ++i) {
                 Place(start + static_cast<std::uint32_t>(i + 1) * 20 * scale);
                 Paint();
             }
-        });
+        };
+        double scrolled = 0.0;
+        const double loads = bench::Seconds([&] { scrolled = bench::ThreadSeconds(scroll); }) - scrolled;
         // A page on, once its data is there: a whole repaint of the bitmaps.
         const std::uint32_t next = std::min(kNarration - page, start + page);
         Place(next);
         PaintUntilComplete();
         Place(start);
         PaintUntilComplete();
-        const double paged = bench::Seconds([&] {
+        const double paged = bench::ThreadSeconds([&] {
             for (int i = 0; i < kFrames; ++i) {
                 Place(i % 2 == 0 ? next : start);
                 Paint();
             }
         });
         std::printf("scale %5u ms/px: first paint %7.2f ms, still %6.2f ms/frame, 20 px scroll %6.2f ms/frame, "
-                    "page scroll %6.2f ms/frame (processor time)\n",
-                    scale, first * 1000, still * 1000 / kFrames, scrolled * 1000 / kFrames, paged * 1000 / kFrames);
+                    "page scroll %6.2f ms/frame (interface thread's processor time); workers' loads while "
+                    "scrolling %6.2f ms/frame\n",
+                    scale, first * 1000, still * 1000 / kFrames, scrolled * 1000 / kFrames, paged * 1000 / kFrames,
+                    loads * 1000 / kFrames);
     }
 
 private:

@@ -77,13 +77,26 @@ void CDemux::Open(const std::wstring& fileName)
 {
     const AVInputFormat* format = nullptr;
     {
+        // Every prober scans all the bytes it is given, and most files name
+        // their container in their first ones: the probe starts small and
+        // doubles until a prober is sure of a container the system reads, or
+        // it holds the whole probe size (or file), which takes any container found.
         CProbeDataFfmpeg probe(fileName, kProbeSize);
-        const int read = avio_read(io_.Get(), probe.GetBuffer(), kProbeSize);
-        // An empty stream holds no container, whatever its name suggests.
-        if (read <= 0)
-            throw CException(L"find format");
-        probe.SetFilled(read);
-        format = av_probe_input_format(probe.Get(), 1);
+        int filled = 0;
+        int score = 0;
+        for (int size = kFirstProbeSize;; size = std::min(size * 2, kProbeSize)) {
+            const int read = avio_read(io_.Get(), probe.GetBuffer() + filled, size - filled);
+            if (read > 0)
+                filled += read;
+            // An empty stream holds no container, whatever its name suggests.
+            if (filled <= 0)
+                throw CException(L"find format");
+            probe.SetFilled(filled);
+            format = av_probe_input_format3(probe.Get(), 1, &score);
+            const bool whole = filled < size || size == kProbeSize;
+            if (whole || (format && score > AVPROBE_SCORE_RETRY && IsWhitelisted(format)))
+                break;
+        }
         if (!format || !IsWhitelisted(format))
             throw CException(L"find format");
     }

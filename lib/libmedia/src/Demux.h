@@ -20,6 +20,7 @@ class IStream;
 class CDemux : public IDemux {
 public:
     static constexpr int kProbeSize = 1048576;
+    static constexpr int kFirstProbeSize = 2048;
 
     /// The file name is a probing hint only.
     CDemux(IStream& stream, const std::wstring& fileName);
