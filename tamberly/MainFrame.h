@@ -31,6 +31,7 @@
 #include <mfc/ribbon_slider.h>
 #include <mfc/ribbon_status_bar.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -197,6 +198,8 @@ private:
     std::wstring TranslatedId(const std::wstring& key);
     void OnHistoryChanged();
     void RefreshControlsByState(unsigned int state);
+    /// Nothing records or runs a synchronised session: the model may be edited.
+    static bool IsEditorIdle();
     void AfterZoom();
     /// The caption of the window's message boxes.
     static LPCWSTR AppTitle();
@@ -213,9 +216,10 @@ private:
     /// Stops what plays, records or runs a synchronised session.
     void StopEverything();
     void ShowPane(CBasePane* pane, bool show);
-    /// The ribbon control follows the enabled state `dispatcher` gives for `controlId`.
+    /// The ribbon control follows the enabled state `dispatcher` gives for
+    /// `controlId`, held disabled while `allowed` (when given) is false.
     void FollowControlState(libribbon::IRibbonControl* control, unsigned int controlId,
-                            IControlsStateDispatcher& dispatcher);
+                            IControlsStateDispatcher& dispatcher, std::function<bool()> allowed = {});
     /// The dispatchers forget the ribbon's controls before the ribbon goes.
     void RemoveControlStateListeners();
 

@@ -2,6 +2,9 @@
 
 #include <libtamberly/IControlStateListener.h>
 
+#include <functional>
+#include <utility>
+
 namespace libribbon {
 class IRibbonControl;
 }
@@ -13,9 +16,11 @@ namespace libtamberly {
 /// state of this kind: those throw std::logic_error.
 class CRibbonControlStateListener : public IControlStateListener {
 public:
-    /// The control is not owned.
-    CRibbonControlStateListener(libribbon::IRibbonControl* control, unsigned int controlId)
-        : control_(control), controlId_(controlId)
+    /// The control is not owned. While `allowed` (when given) is false the
+    /// control stays disabled whatever the dispatcher says.
+    CRibbonControlStateListener(libribbon::IRibbonControl* control, unsigned int controlId,
+                                std::function<bool()> allowed = {})
+        : control_(control), controlId_(controlId), allowed_(std::move(allowed))
     {
     }
 
@@ -27,6 +32,7 @@ public:
 private:
     libribbon::IRibbonControl* control_;
     unsigned int controlId_;
+    std::function<bool()> allowed_;
 };
 
 } // namespace libtamberly

@@ -90,6 +90,11 @@ void CMainFrame::RefreshControlsByState(unsigned int state)
         undoRedo_->SetAllowed(idle);
 }
 
+bool CMainFrame::IsEditorIdle()
+{
+    return IsIdleState(controller::CEditor::Instance().GetState().Get());
+}
+
 void CMainFrame::Step(bool undo)
 {
     if (!undoRedo_ || !undoRedo_->IsAllowed())
@@ -252,7 +257,9 @@ void CMainFrame::OnHelp()
 
 void CMainFrame::OnDelete()
 {
-    timelinePane_.DeleteSelectedClips();
+    // The Delete key arrives whatever the button shows; a recording writes into these tracks.
+    if (IsEditorIdle())
+        timelinePane_.DeleteSelectedClips();
 }
 
 void CMainFrame::OnNextAnimation()

@@ -178,11 +178,12 @@ libribbon::IRibbonButton* CMainFrame::AddButton(libribbon::IRibbonTabPanel* pane
 }
 
 void CMainFrame::FollowControlState(libribbon::IRibbonControl* control, unsigned int controlId,
-                                    IControlsStateDispatcher& dispatcher)
+                                    IControlsStateDispatcher& dispatcher, std::function<bool()> allowed)
 {
     if (!control)
         return;
-    boost::shared_ptr<IControlStateListener> listener(new CRibbonControlStateListener(control, controlId));
+    boost::shared_ptr<IControlStateListener> listener(
+        new CRibbonControlStateListener(control, controlId, std::move(allowed)));
     dispatcher.AddListener(listener);
     stateListeners_.emplace_back(&dispatcher, listener);
 }
@@ -258,7 +259,9 @@ void CMainFrame::CreateHomeTab(libribbon::IRibbonTab* tab)
               397);
     FollowControlState(
         AddButton(edit, L"TQ_BUT_DEL", L"TQ_BUT_DEL", L"TQ_BUT_DEL_TOOLTIP", &CMainFrame::OnDelete, 0, 430),
-        CControlsStateDispatcher::kDeleteClipsControlId, CControlsStateDispatcher::Instance());
+        CControlsStateDispatcher::kDeleteClipsControlId, CControlsStateDispatcher::Instance(),
+        // The timeline tells of its selection also while a recording writes into the tracks.
+        &CMainFrame::IsEditorIdle);
 
     const CSettings& settings = controller::GetSettings();
     libribbon::IRibbonTabPanel* view = panel(L"TQ_PANEL_VIEW");

@@ -9,7 +9,7 @@ namespace libtamberly {
 void CRibbonControlStateListener::Enable(bool enable)
 {
     if (control_)
-        control_->Enable(enable);
+        control_->Enable(enable && (!allowed_ || allowed_()));
 }
 
 void CRibbonControlStateListener::SetChecked(bool)

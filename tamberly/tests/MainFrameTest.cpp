@@ -681,6 +681,35 @@ TEST_F(MainFrameHistoryTest, DeleteFollowsTheTimelinesSelectionAndDeletesTheSele
     EXPECT_EQ(Editor().GetTimelineController().GetAudioTracks()->GetCount(), 1u);
 }
 
+TEST_F(MainFrameHistoryTest, DeleteStaysOffAndDeletesNothingWhileARecordingOrASyncRunGoesOn)
+{
+    libribbon::IRibbonControl* del = frame->GetRibbon().GetControl(L"TQ_BUT_DEL");
+    CPresentationTimelineWnd& timeline = frame->GetTimelinePane().GetTimelineWnd();
+    const LPARAM onTheAudioClip = MAKELPARAM(timeline.GetUtils().XAtTime(5000), 80);
+    timeline.SendMessage(WM_MOUSEMOVE, 0, onTheAudioClip);
+    timeline.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, onTheAudioClip);
+    timeline.SendMessage(WM_LBUTTONUP, 0, onTheAudioClip);
+    ASSERT_TRUE(del->IsEnabled());
+
+    for (const unsigned state : {1u, 4u, 8u, 13u}) {
+        SCOPED_TRACE(state);
+        Editor().GetState().Set(state);
+        EXPECT_FALSE(del->IsEnabled());
+        // The recorder's tracks change: the timeline tells of its selection again.
+        timeline.SendMessage(WM_AUDIO_TRACKS_CHANGED);
+        ASSERT_TRUE(timeline.HasSelectedTracks());
+        EXPECT_FALSE(del->IsEnabled());
+        Command(ID_DELETE_TRACKS);
+        Click(L"TQ_BUT_DEL");
+        EXPECT_EQ(Editor().GetTimelineController().GetAudioTracks()->GetCount(), 1u);
+        Editor().GetState().Set(0);
+        EXPECT_TRUE(del->IsEnabled()) << "idle again, the clip still selected";
+    }
+    EXPECT_EQ(Editor().GetCommands().GetUndoCount(), 0u);
+    Command(ID_DELETE_TRACKS);
+    EXPECT_EQ(Editor().GetTimelineController().GetAudioTracks()->GetCount(), 0u);
+}
+
 TEST_F(MainFrameHistoryTest, HelpOpensTheLanguageFilesWebPage)
 {
     std::vector<std::string> opened;
