@@ -35,6 +35,7 @@ ON_WM_SIZE()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
+ON_WM_CAPTURECHANGED()
 ON_WM_MOUSELEAVE()
 ON_WM_DESTROY()
 ON_WM_KILLFOCUS()
@@ -584,12 +585,17 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point)
             return;
         }
     }
-    m_tracker.Press(element, point);
+    m_tracker.Press(this, element, point);
 }
 
 void CMFCRibbonBar::OnLButtonUp(UINT, CPoint point)
 {
     m_tracker.Release(HitTest(point), point);
+}
+
+void CMFCRibbonBar::OnCaptureChanged(CWnd* window)
+{
+    m_tracker.OnCaptureChanged(window);
 }
 
 void CMFCRibbonBar::OnMouseLeave()

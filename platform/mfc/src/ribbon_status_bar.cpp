@@ -144,23 +144,17 @@ void CMFCRibbonStatusBar::OnMouseMove(UINT, CPoint point)
 
 void CMFCRibbonStatusBar::OnLButtonDown(UINT, CPoint point)
 {
-    // Held while pressed, so that a drag may leave the bar.
-    if (tracker_.Press(HitTest(point), point))
-        SetCapture();
+    tracker_.Press(this, HitTest(point), point);
 }
 
 void CMFCRibbonStatusBar::OnLButtonUp(UINT, CPoint point)
 {
     tracker_.Release(HitTest(point), point);
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
 }
 
 void CMFCRibbonStatusBar::OnCaptureChanged(CWnd* window)
 {
-    // Another window took the mouse: the press ends without a click.
-    if (!window || window->m_hWnd != m_hWnd)
-        tracker_.Release(nullptr, CPoint());
+    tracker_.OnCaptureChanged(window);
 }
 
 void CMFCRibbonStatusBar::RecalcLayout()

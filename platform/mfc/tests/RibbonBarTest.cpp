@@ -256,6 +256,53 @@ TEST_F(RibbonBarTest, PointerHighlightsAndAClickSendsTheCommandAtOnce)
     EXPECT_FALSE(play->IsHighlighted());
 }
 
+TEST_F(RibbonBarTest, APressHoldsTheMouseAndOnlyAReleaseOverTheElementClicks)
+{
+    Make(900);
+    CMFCRibbonBaseElement* play = Home()->GetPanel(0)->GetElement(1);
+    const CPoint on = play->GetRect().CenterPoint();
+    CRect client;
+    frame->ribbon.GetClientRect(&client);
+    const CPoint outside(client.CenterPoint().x, client.bottom + 40);
+    // The mouse goes to the window that holds it, else to the one under it.
+    const auto mouse = [&](UINT message, CPoint point) {
+        CPoint screen = point;
+        frame->ribbon.ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        const HWND under = client.PtInRect(point) ? frame->ribbon.m_hWnd : frame->m_hWnd;
+        SendMessageW(GetCapture() ? GetCapture() : under, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                     MAKELPARAM(point.x, point.y));
+        win32::PumpUntilIdle();
+    };
+
+    mouse(WM_MOUSEMOVE, on);
+    mouse(WM_LBUTTONDOWN, on);
+    EXPECT_EQ(GetCapture(), frame->ribbon.m_hWnd);
+    EXPECT_TRUE(play->IsPressed());
+    mouse(WM_MOUSEMOVE, outside);
+    EXPECT_TRUE(play->IsPressed()) << "the press lasts while the button is held outside";
+    mouse(WM_LBUTTONUP, outside);
+    EXPECT_FALSE(play->IsPressed());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(commands.empty());
+
+    mouse(WM_MOUSEMOVE, on);
+    mouse(WM_LBUTTONDOWN, on);
+    mouse(WM_MOUSEMOVE, outside);
+    mouse(WM_MOUSEMOVE, on);
+    mouse(WM_LBUTTONUP, on);
+    EXPECT_EQ(std::vector<UINT>{kPlay}, commands) << "back over the element: one click";
+    EXPECT_FALSE(play->IsPressed());
+
+    mouse(WM_LBUTTONDOWN, on);
+    SetCapture(frame->m_hWnd);
+    EXPECT_FALSE(play->IsPressed()) << "another window took the mouse";
+    mouse(WM_LBUTTONUP, on);
+    ReleaseCapture();
+    mouse(WM_LBUTTONUP, on);
+    EXPECT_EQ(std::vector<UINT>{kPlay}, commands);
+}
+
 TEST_F(RibbonBarTest, ATabClickActivatesItsCategoryAndHiddenCategoriesLoseTheirTab)
 {
     Make(900);

@@ -151,6 +151,7 @@ public:
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    void OnCaptureChanged(CWnd* window);
     void OnMouseLeave();
     /// Nothing stays pressed or highlighted (the pointer left, a popup opened).
     void OnCancelMode();
