@@ -12,10 +12,7 @@
 #include <libtamberly/TrackThreadsPool.h>
 #include <libtamberly/VideoTrackCache.h>
 
-#include <MediaFixtures.h>
-
 #include <win32/cursor.h>
-#include <win32/path.h>
 #include <win32/thread.h>
 
 namespace {
@@ -498,15 +495,7 @@ TEST_F(CTrackRowsTest, AWaveformStillComputingOutlivesTheTrackItWasStartedFor)
 TEST_F(CTrackRowsTest, TwoTracksOfOneVideoStoreEachThumbnailOnceAndTheNextRowReadsThem)
 {
     fixtures::CTempFolder media;
-    fixtures::SMatroskaSpec spec;
-    spec.width = 128;
-    spec.height = 72;
-    spec.pictures = 75; // 3 s
-    spec.sound.channels = 1;
-    spec.sound.sampleRate = 8000;
-    spec.sound.seconds = 3.0;
-    fixtures::WriteMatroska(media.Path("camera.mkv"), spec);
-    const std::wstring mkv = win32::FromLinuxPath(media.Path("camera.mkv"));
+    const std::wstring mkv = WriteCameraVideo(media, 3);
     // A track and its copy: the same 3 s of the video side by side.
     for (std::uint32_t start : {0u, 4000u}) {
         auto track = boost::make_shared<libpresentation::media::CVideoTrack>(mkv, start, 3000, 0, 0, 128, 72, 1.0);
