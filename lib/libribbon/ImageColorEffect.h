@@ -20,10 +20,8 @@ public:
     void Apply(Gdiplus::Bitmap& bitmap) const;
 
 private:
-    // Neutral at 0.5; nothing in the program changes them.
-    float brightness_ = 0.5f;
-    float contrast_ = 0.5f;
-    float secondContrast_ = 0.5f;
+    // Brightness and contrast stay neutral (nothing in the program changes
+    // them), so only the colour ramp is applied.
     COLORREF rampStart_ = 0;
     bool rampStartSet_ = false;
     COLORREF rampEnd_ = 0;

@@ -24,7 +24,7 @@ public:
     int GetChecked() const { return checked_; }
     int GetCheckable() const { return checkable_; }
     /// The check becomes the value only for a checkable button.
-    virtual void OnCheck(BOOL check);
+    void OnCheck(BOOL check) override;
     void SetCheckable(BOOL checkable);
 
     /// A copy on the quick access toolbar toggles the button it was made from.

@@ -56,7 +56,6 @@ private:
     std::unique_ptr<CRibbonApplicationMenu> applicationMenu_;
     IControlsIdentifierManager* identifierManager_ = nullptr;
     UINT smallImagesId_;
-    UINT largeImagesId_;
 };
 
 } // namespace libribbon

@@ -16,7 +16,7 @@ class CMFCRibbonPanelEx;
 /// The quick access panel: its controls' elements live in a hidden panel of a
 /// category without a tab; the bar's quick access toolbar shows copies of
 /// them in the caption row.
-class CRibbonQuickAccessPanel : public IRibbonQuickAccessPanelEx {
+class CRibbonQuickAccessPanel final : public IRibbonQuickAccessPanelEx {
 public:
     CRibbonQuickAccessPanel(IRibbonEx& ribbon, UINT smallImagesId);
     ~CRibbonQuickAccessPanel();

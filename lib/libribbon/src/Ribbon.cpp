@@ -19,7 +19,7 @@ constexpr int kApplicationButtonSize = 45;
 CRibbon::CRibbon(UINT smallImagesId, UINT largeImagesId)
     : tabs_(*this), applicationButton_(std::make_unique<CRibbonApplicationButton>(L"_ribbonApplicationButton_")),
       applicationMenu_(std::make_unique<CRibbonApplicationMenu>(L"", smallImagesId, largeImagesId)),
-      smallImagesId_(smallImagesId), largeImagesId_(largeImagesId)
+      smallImagesId_(smallImagesId)
 {
     bar_.SetApplicationButton(&applicationButton_->GetMfcApplicationButton(),
                               CSize(kApplicationButtonSize, kApplicationButtonSize));
