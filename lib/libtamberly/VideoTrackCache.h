@@ -18,7 +18,10 @@ namespace libtamberly {
 /// "thumbnails.blob" (the pictures' 24-bit rows, one after another) and
 /// "thumbnails.meta" (12-byte records: time in ms, offset in the blob, width and
 /// height, little-endian). Records are outside input: one whose picture is not
-/// bounded or not wholly inside the blob clears the whole folder.
+/// bounded or not wholly inside the blob clears the whole folder. All cache
+/// objects of one folder in the process share one index (under the media
+/// path's lock), so that two tracks of one video neither store a picture twice
+/// nor keep records of a blob that another object cleared.
 class CVideoTrackCache : public CMediaTrackCache {
 public:
     struct SRecord {
@@ -36,7 +39,8 @@ public:
     /// Clears everything: the video's folder goes and is not made again by this object.
     void Delete() override;
     void Clear();
-    /// Reads the records once; nothing without a valid waveform file or a blob.
+    /// Reads the records of the files into the shared index; nothing without a
+    /// valid waveform file or a blob.
     void LoadIndex();
     /// The record nearest to the time (the earlier one of two equally near), or
     /// -1 when none lies within the tolerance.
@@ -55,7 +59,7 @@ private:
     std::wstring presentationFolder_;
     std::wstring metaPath_;
     std::wstring blobPath_;
-    std::vector<SRecord> index_;
+    boost::shared_ptr<std::vector<SRecord>> index_;
 };
 
 } // namespace libtamberly

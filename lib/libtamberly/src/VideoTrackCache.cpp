@@ -11,9 +11,15 @@
 #include <mfc/gdi_object.h>
 #include <mfc/sync_objects.h>
 
+#include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace libtamberly {
@@ -71,13 +77,35 @@ bool GetRows24(const boost::shared_ptr<CBitmap>& bitmap, std::vector<unsigned ch
     return true;
 }
 
+using Index = std::vector<CVideoTrackCache::SRecord>;
+
+/// The index of a video's folder, shared by every cache object of that folder
+/// while any of them lives. Any thread; the registry guards itself, the index
+/// is guarded by the media path's lock.
+boost::shared_ptr<Index> AcquireIndex(const std::wstring& folder)
+{
+    static std::mutex mutex;
+    // Never freed: cache objects may outlive static destruction on a worker.
+    static auto* indexes = new std::map<std::wstring, boost::weak_ptr<Index>>();
+    std::lock_guard<std::mutex> guard(mutex);
+    for (auto entry = indexes->begin(); entry != indexes->end();)
+        entry = entry->second.expired() ? indexes->erase(entry) : std::next(entry);
+    boost::weak_ptr<Index>& entry = (*indexes)[folder];
+    boost::shared_ptr<Index> index = entry.lock();
+    if (!index) {
+        index = boost::make_shared<Index>();
+        entry = index;
+    }
+    return index;
+}
+
 } // namespace
 
 CVideoTrackCache::CVideoTrackCache(const std::wstring& mediaPath, const std::wstring& presentationCacheFolder)
     : CMediaTrackCache(mediaPath, VideoFolder(mediaPath, presentationCacheFolder), 2),
       presentationFolder_(presentationCacheFolder),
       metaPath_(dvkutils::add_trailing_slash(GetFolder()) + L"thumbnails.meta"),
-      blobPath_(dvkutils::add_trailing_slash(GetFolder()) + L"thumbnails.blob")
+      blobPath_(dvkutils::add_trailing_slash(GetFolder()) + L"thumbnails.blob"), index_(AcquireIndex(GetFolder()))
 {
     dvkutils::ensure_folder(GetFolder());
 }
@@ -96,14 +124,14 @@ void CVideoTrackCache::Clear()
 {
     CSingleLock guard(&GetLock(), TRUE);
     Close();
-    index_.clear();
+    index_->clear();
     dvkutils::remove_folder(GetFolder(), true);
 }
 
 std::vector<CVideoTrackCache::SRecord> CVideoTrackCache::GetIndex() const
 {
     CSingleLock guard(&GetLock(), TRUE);
-    return index_;
+    return *index_;
 }
 
 void CVideoTrackCache::LoadIndex()
@@ -122,6 +150,8 @@ void CVideoTrackCache::LoadIndex()
         CFile meta;
         if (!meta.Open(metaPath_.c_str(), CFile::modeRead | CFile::shareDenyNone))
             return;
+        // The files hold every record of the shared index: they replace it.
+        Index loaded;
         std::array<unsigned char, kRecordSize> bytes{};
         while (meta.Read(bytes.data(), kRecordSize) == kRecordSize) {
             SRecord record;
@@ -133,8 +163,9 @@ void CVideoTrackCache::LoadIndex()
                 record.width > 0 && record.height > 0 && record.width <= kMaxSide && record.height <= kMaxSide;
             if (!bounded || std::uint64_t{record.offset} + GetDibImageSize(record.width, record.height, 24) > blobSize)
                 throw std::runtime_error("invalid thumbnail record");
-            index_.push_back(record);
+            loaded.push_back(record);
         }
+        index_->swap(loaded);
     } catch (...) {
         Clear();
     }
@@ -145,9 +176,10 @@ int CVideoTrackCache::FindNearest(std::uint32_t timeMs, std::uint32_t toleranceM
     CSingleLock guard(&GetLock(), TRUE);
     int best = -1;
     std::uint32_t bestDistance = 0;
-    for (std::size_t i = 0; i < index_.size(); ++i) {
+    const Index& index = *index_;
+    for (std::size_t i = 0; i < index.size(); ++i) {
         const std::uint32_t distance = static_cast<std::uint32_t>(
-            std::llabs(static_cast<long long>(index_[i].timeMs) - static_cast<long long>(timeMs)));
+            std::llabs(static_cast<long long>(index[i].timeMs) - static_cast<long long>(timeMs)));
         if (best < 0 || distance < bestDistance) {
             best = static_cast<int>(i);
             bestDistance = distance;
@@ -196,7 +228,7 @@ void CVideoTrackCache::Write(const boost::shared_ptr<CBitmap>& bitmap, double ti
         meta.Write(bytes.data(), kRecordSize);
         meta.Flush();
         meta.Close();
-        index_.push_back(record);
+        index_->push_back(record);
     } catch (...) {
         Clear();
     }
@@ -210,7 +242,9 @@ double CVideoTrackCache::GetThumbnail(const boost::shared_ptr<CBitmap>& target, 
                                   static_cast<std::uint32_t>(toleranceSeconds * 1000));
     if (found < 0)
         return -1.0;
-    return ReadThumbnail(target, index_[static_cast<std::size_t>(found)]);
+    // A copy: a failed read clears the index it came from.
+    const SRecord record = (*index_)[static_cast<std::size_t>(found)];
+    return ReadThumbnail(target, record);
 }
 
 double CVideoTrackCache::ReadThumbnail(const boost::shared_ptr<CBitmap>& target, const SRecord& record)

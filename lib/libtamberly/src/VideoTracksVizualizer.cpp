@@ -55,6 +55,8 @@ boost::shared_ptr<ITrackVizualizer> CVideoTracksVizualizer::MakePainter(libprese
 {
     auto& video = dynamic_cast<libpresentation::media::IVideoTrack&>(track);
     const auto cache = boost::make_shared<CVideoTrackCache>(video.GetPath(), GetTrackCacheFolder());
+    // The thumbnails stored by an earlier session, or by another track of the file.
+    cache->LoadIndex();
     // The thumbnails and the waveform are decoded from a copy the view port
     // shares with its queued loads and the calculation, so that no worker
     // outlives the track it decodes.

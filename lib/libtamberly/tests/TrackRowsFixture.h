@@ -25,7 +25,10 @@
 
 #include <mfc/dc.h>
 
+#include <MediaFixtures.h>
+
 #include <win32/input.h>
+#include <win32/path.h>
 
 #include <boost/make_shared.hpp>
 
@@ -232,6 +235,20 @@ protected:
         return audio->Draw(canvas.dc, kAudioRow);
     }
     std::size_t UndoCount() { return Editor().GetCommands().GetUndoCount(); }
+
+    /// A 128 x 72 video of 25 pictures a second with mono 8 kHz sound; its path as the program names it.
+    static std::wstring WriteCameraVideo(const fixtures::CTempFolder& folder, int seconds)
+    {
+        fixtures::SMatroskaSpec spec;
+        spec.width = 128;
+        spec.height = 72;
+        spec.pictures = 25 * seconds;
+        spec.sound.channels = 1;
+        spec.sound.sampleRate = 8000;
+        spec.sound.seconds = seconds;
+        fixtures::WriteMatroska(folder.Path("camera.mkv"), spec);
+        return win32::FromLinuxPath(folder.Path("camera.mkv"));
+    }
 
     /// Shows 10 s from `start`.
     void PlaceView(std::uint32_t start)

@@ -62,15 +62,7 @@ TEST_F(CTrackRowsTest, PictureOfAnAudioAndAVideoRow)
     fixtures::CTempFolder media;
     WriteSpeechWav(media.Path("voice.wav"), 6000);
     const std::wstring wav = win32::FromLinuxPath(media.Path("voice.wav"));
-    fixtures::SMatroskaSpec spec;
-    spec.width = 128;
-    spec.height = 72;
-    spec.pictures = 150; // 6 s
-    spec.sound.channels = 1;
-    spec.sound.sampleRate = 8000;
-    spec.sound.seconds = 6.0;
-    fixtures::WriteMatroska(media.Path("camera.mkv"), spec);
-    const std::wstring mkv = win32::FromLinuxPath(media.Path("camera.mkv"));
+    const std::wstring mkv = WriteCameraVideo(media, 6);
 
     Editor().GetSettings().SetTracksVolumeMode(true);
     auto* plain = AddAudio(500, 6000, 0, 3000, wav); // 0.5 .. 3.5 s, the first half of the sound

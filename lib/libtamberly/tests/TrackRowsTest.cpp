@@ -10,6 +10,7 @@
 #include <libtamberly/ProgramCursor.h>
 #include <libtamberly/TrackDragMode.h>
 #include <libtamberly/TrackThreadsPool.h>
+#include <libtamberly/VideoTrackCache.h>
 
 #include <win32/cursor.h>
 #include <win32/thread.h>
@@ -20,6 +21,13 @@ using namespace libtamberly;
 using libpresentation::media::IAudioTrack;
 using libtamberly::test::CHeldKey;
 using libtamberly::test::CTrackRowsTest;
+
+bool IsIdle(const CTrackThreadsPool& threads)
+{
+    const auto running = threads.GetRunning();
+    return threads.GetQueue().empty() &&
+           std::all_of(running.begin(), running.end(), [](const auto& task) { return !task; });
+}
 
 std::vector<bool> Selection(const CTracksVizualizerImpl& row, const std::vector<IAudioTrack*>& tracks)
 {
@@ -479,14 +487,46 @@ TEST_F(CTrackRowsTest, AWaveformStillComputingOutlivesTheTrackItWasStartedFor)
     ASSERT_EQ(amplitudes->GetThreads().GetQueue().size(), 1u) << "the other track still wants it";
 
     blocker->release.SetEvent();
-    const auto idle = [&] {
-        const auto running = amplitudes->GetThreads().GetRunning();
-        return amplitudes->GetThreads().GetQueue().empty() &&
-               std::all_of(running.begin(), running.end(), [](const auto& task) { return !task; });
-    };
-    for (int i = 0; i < 2000 && !idle(); ++i)
+    for (int i = 0; i < 2000 && !IsIdle(amplitudes->GetThreads()); ++i)
         Sleep(5);
-    EXPECT_TRUE(idle());
+    EXPECT_TRUE(IsIdle(amplitudes->GetThreads()));
+}
+
+TEST_F(CTrackRowsTest, TwoTracksOfOneVideoStoreEachThumbnailOnceAndTheNextRowReadsThem)
+{
+    fixtures::CTempFolder media;
+    const std::wstring mkv = WriteCameraVideo(media, 3);
+    // A track and its copy: the same 3 s of the video side by side.
+    for (std::uint32_t start : {0u, 4000u}) {
+        auto track = boost::make_shared<libpresentation::media::CVideoTrack>(mkv, start, 3000, 0, 0, 128, 72, 1.0);
+        track->SetAudio(1, 8000);
+        Editor().GetPresentation()->GetNarration()->GetVideoTracks()->Add(track);
+    }
+    // Paints a new row (a new opening) until every thumbnail and the waveform
+    // arrived, then reads back what the cache files hold.
+    const auto paintRow = [&] {
+        video = std::make_unique<CVideoTracksVizualizer>(scroll, bitmaps, utils, *amplitudes, nullptr);
+        video->Reset();
+        test::CCanvas canvas(1000, 110);
+        bool complete = false;
+        for (int i = 0; i < 2000 && !(complete && IsIdle(amplitudes->GetThreads())); ++i) {
+            complete = video->Draw(canvas.dc, RECT{0, 2, 1000, 108});
+            Sleep(5);
+        }
+        EXPECT_TRUE(complete);
+        video.reset();
+        CVideoTrackCache stored(mkv, GetTrackCacheFolder());
+        stored.LoadIndex();
+        return stored.GetIndex();
+    };
+
+    const auto first = paintRow();
+    ASSERT_GE(first.size(), 2u);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        for (std::size_t j = i + 1; j < first.size(); ++j)
+            EXPECT_GT(std::max(first[i].timeMs, first[j].timeMs) - std::min(first[i].timeMs, first[j].timeMs), 200u)
+                << "stored twice: " << first[i].timeMs;
+    EXPECT_EQ(paintRow().size(), first.size()) << "the next row found them all in the cache";
 }
 
 } // namespace

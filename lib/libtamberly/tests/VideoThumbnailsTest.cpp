@@ -82,6 +82,21 @@ TEST_F(CVideoTrackCacheTest, KeepsOnePictureWithin200MsAndReadsItBack)
     EXPECT_EQ(reopened->GetThumbnail(target, 20.0, 0.2), -1.0);
 }
 
+TEST_F(CVideoTrackCacheTest, AClearedFolderLeavesNoRecordInAnyObjectOfTheVideo)
+{
+    auto first = Reopen();
+    first->Write(Picture(106, 60, 7), 1.0);
+    auto second = Reopen();
+    ASSERT_EQ(second->GetIndex().size(), 1u);
+    first->Clear();
+    // A new object makes the folder again: its picture lands where the cleared one lay.
+    SetUp();
+    Reopen()->Write(Picture(106, 60, 9), 5.0);
+    auto target = boost::make_shared<CBitmap>();
+    EXPECT_EQ(second->GetThumbnail(target, 1.0, 0.2), -1.0) << "no picture of another time";
+    EXPECT_DOUBLE_EQ(second->GetThumbnail(target, 5.0, 0.2), 5.0);
+}
+
 TEST_F(CVideoTrackCacheTest, FindsTheNearestRecordWithinTheTolerance)
 {
     struct SCase {

@@ -4,8 +4,10 @@
 
 #include <win32/error.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 using namespace win32::gdi;
 
@@ -113,6 +115,62 @@ bool Prepare(HDC destHandle, HDC sourceHandle, bool needsSource, Blit& blit)
     return true;
 }
 
+// Whether the two bitmaps' pixel memory overlaps, as it may for two views of
+// one window surface; such copies stay with the pixel loop.
+bool SharesMemory(const Bitmap& a, const Bitmap& b)
+{
+    const BYTE* aEnd = a.bits + static_cast<std::ptrdiff_t>(a.stride) * a.height;
+    const BYTE* bEnd = b.bits + static_cast<std::ptrdiff_t>(b.stride) * b.height;
+    return std::less<const BYTE*>()(a.bits, bEnd) && std::less<const BYTE*>()(b.bits, aEnd);
+}
+
+/// A plain unscaled copy between two surfaces of one layout, row by row, which
+/// is what repainting from cached bitmaps does all the time. It writes what
+/// the pixel loop writes: the source where it lies inside its bitmap, white
+/// elsewhere. Within one bitmap the rows go in the order that reads each one
+/// before it is overwritten. False when the formats call for the pixel loop.
+bool CopyRows(Bitmap& target, const RECT& area, int left, int top, int width, int height, const Bitmap& source,
+              POINT sourceOrigin)
+{
+    const int depth = source.bitsPerPixel;
+    if (depth != target.bitsPerPixel || (depth != 32 && depth != 24))
+        return false;
+    if (&source != &target && SharesMemory(source, target))
+        return false;
+    const long long x0 = std::max<long long>(area.left, left);
+    const long long x1 = std::min<long long>(area.right, static_cast<long long>(left) + width);
+    const long long y0 = std::max<long long>(area.top, top);
+    const long long y1 = std::min<long long>(area.bottom, static_cast<long long>(top) + height);
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    // Destination columns whose source column lies inside the source bitmap.
+    const long long shiftX = static_cast<long long>(sourceOrigin.x) - left;
+    const long long c0 = std::min(x1, std::max(x0, -shiftX));
+    const long long c1 = std::max(c0, std::min(x1, source.width - shiftX));
+    const int bytes = depth / 8;
+    auto fillWhite = [&](BYTE* row, long long from, long long to) {
+        if (to > from)
+            std::memset(row + from * bytes, 0xFF, static_cast<std::size_t>((to - from) * bytes));
+    };
+    const long long shiftY = static_cast<long long>(sourceOrigin.y) - top;
+    const bool upwards = &source == &target && shiftY < 0;
+    for (long long n = 0; n < y1 - y0; ++n) {
+        const int dy = static_cast<int>(upwards ? y1 - 1 - n : y0 + n);
+        const long long sy = dy + shiftY;
+        BYTE* row = target.Row(dy);
+        if (sy < 0 || sy >= source.height) {
+            fillWhite(row, x0, x1);
+            continue;
+        }
+        if (c1 > c0)
+            std::memmove(row + c0 * bytes, source.Row(static_cast<int>(sy)) + (c0 + shiftX) * bytes,
+                         static_cast<std::size_t>((c1 - c0) * bytes));
+        fillWhite(row, x0, c0);
+        fillWhite(row, c1, x1);
+    }
+    return true;
+}
+
 // The generic stretch; an unscaled blit is the case of equal sizes.
 BOOL Stretch(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle, int sourceX, int sourceY,
              int sourceWidth, int sourceHeight, DWORD rop)
@@ -135,16 +193,20 @@ BOOL Stretch(HDC destHandle, int x, int y, int width, int height, HDC sourceHand
     if (needsSource) {
         if (!blit.source->state.bitmap)
             return TRUE; // the screen keeps no pixels
-        source = ReadSource(*blit.source->state.bitmap, &target);
         sourceOrigin = blit.source->ToDevice(sourceX, sourceY);
     }
-    const std::uint32_t pattern =
-        dest.state.brush && !dest.state.brush->null ? FromColorRef(dest.state.brush->color) : 0;
     const RECT area = dest.DrawableArea();
     const POINT corner = dest.ToDevice(x, y);
+    const bool sameSize = width == sourceWidth && height == sourceHeight;
+    if (rop == SRCCOPY && sameSize && width > 0 && height > 0 &&
+        CopyRows(target, area, corner.x, corner.y, width, height, *blit.source->state.bitmap, sourceOrigin))
+        return TRUE;
+    if (needsSource)
+        source = ReadSource(*blit.source->state.bitmap, &target);
+    const std::uint32_t pattern =
+        dest.state.brush && !dest.state.brush->null ? FromColorRef(dest.state.brush->color) : 0;
     const int left = width < 0 ? corner.x + width : corner.x;
     const int top = height < 0 ? corner.y + height : corner.y;
-    const bool sameSize = width == sourceWidth && height == sourceHeight;
     for (int j = 0; j < std::abs(height); ++j) {
         const int dy = top + j;
         if (dy < area.top || dy >= area.bottom)
