@@ -8,11 +8,30 @@
 
 namespace msxml {
 
+AttributeOrder::Names& AttributeOrder::NamesOf(const xercesc::DOMElement* element)
+{
+    return documents_[element->getOwnerDocument()][element];
+}
+
 void AttributeOrder::Record(const xercesc::DOMElement* element, const XMLCh* name)
 {
-    std::vector<XmlString>& names = names_[element];
+    Names& names = NamesOf(element);
     if (std::find(names.begin(), names.end(), name) == names.end())
         names.emplace_back(name);
+}
+
+void AttributeOrder::Record(const xercesc::DOMElement* element,
+                            const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count)
+{
+    if (count == 0)
+        return;
+    Names& names = NamesOf(element);
+    names.reserve(names.size() + count);
+    for (XMLSize_t i = 0; i < count; ++i) {
+        const XMLCh* name = attributes.elementAt(i)->getQName();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.emplace_back(name);
+    }
 }
 
 std::vector<xercesc::DOMNode*> AttributeOrder::Ordered(const xercesc::DOMElement* element) const
@@ -20,8 +39,9 @@ std::vector<xercesc::DOMNode*> AttributeOrder::Ordered(const xercesc::DOMElement
     std::vector<xercesc::DOMNode*> ordered;
     const xercesc::DOMNamedNodeMap* attributes = element->getAttributes();
     ordered.reserve(attributes->getLength());
-    const auto found = names_.find(element);
-    if (found != names_.end()) {
+    const auto document = documents_.find(element->getOwnerDocument());
+    const auto found = document == documents_.end() ? Elements::const_iterator() : document->second.find(element);
+    if (document != documents_.end() && found != document->second.end()) {
         for (const XmlString& name : found->second)
             if (xercesc::DOMNode* attribute = attributes->getNamedItem(name.c_str()))
                 ordered.push_back(attribute);
@@ -45,8 +65,7 @@ void OrderedParser::startElement(const xercesc::XMLElementDecl& declaration, con
     xercesc::DOMNode* element = isEmpty ? fCurrentParent->getLastChild() : fCurrentParent;
     if (!element || element->getNodeType() != xercesc::DOMNode::ELEMENT_NODE)
         return;
-    for (XMLSize_t i = 0; i < count; ++i)
-        order_.Record(static_cast<xercesc::DOMElement*>(element), attributes.elementAt(i)->getQName());
+    order_.Record(static_cast<xercesc::DOMElement*>(element), attributes, count);
 }
 
 } // namespace msxml

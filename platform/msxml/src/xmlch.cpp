@@ -2,6 +2,8 @@
 
 #include <xercesc/util/XMLString.hpp>
 
+#include <cstdint>
+
 namespace msxml {
 
 XmlString ToXml(const wchar_t* text, std::size_t length)
@@ -36,6 +38,21 @@ std::wstring FromXml(const XMLCh* text, std::size_t length)
         result.push_back(static_cast<wchar_t>(c));
     }
     return result;
+}
+
+bool SameText(const XMLCh* xml, const wchar_t* text)
+{
+    static const XMLCh empty[] = {0};
+    if (!xml)
+        xml = empty;
+    for (; *xml && *text; ++xml, ++text) {
+        // Surrogates and characters beyond them take the long way.
+        if (*xml >= 0xD800 && *xml < 0xE000)
+            return FromXml(xml) == text;
+        if (static_cast<std::uint32_t>(*xml) != static_cast<std::uint32_t>(*text))
+            return false;
+    }
+    return *xml == 0 && *text == 0;
 }
 
 std::wstring FromXml(const XMLCh* text)

@@ -137,6 +137,8 @@ private:
     std::set<std::string> entries_;
     /// The order of the attributes of every part read, for writing them back so.
     msxml::AttributeOrder order_;
+    /// One parser for every part: making one costs more than parsing a small part.
+    msxml::OrderedParser parser_{order_};
     std::map<std::string, pptx::DocumentPtr> parts_;
     /// The relationships of each part asked about, by the part ("" for the package).
     std::map<std::string, std::vector<SRelationship>> relationships_;

@@ -138,8 +138,10 @@ void ReadTransition(const DOMElement* transition, CSlideShowTransition& into)
 
 STransition STransition::Of(const CSlideShowTransition& transition)
 {
-    return STransition{transition.advanceOnTime, transition.advanceTime, transition.entryEffect,
-                       transition.hidden,        transition.speed,       transition.duration};
+    // A time without automatic advance is not stored: changing it alone changes no part.
+    const float advanceTime = transition.advanceOnTime == PowerPoint::msoTrue ? transition.advanceTime : 0;
+    return STransition{transition.advanceOnTime, advanceTime,      transition.entryEffect,
+                       transition.hidden,        transition.speed, transition.duration};
 }
 
 bool STransition::operator==(const STransition& other) const
@@ -159,7 +161,7 @@ DOMDocument& CPackage::Part(const std::string& part)
     auto found = parts_.find(part);
     if (found != parts_.end())
         return *found->second;
-    DocumentPtr document = ParsePart(Zip().Read(part), part, order_);
+    DocumentPtr document = ParsePart(Zip().Read(part), part, parser_);
     DOMDocument& parsed = *document;
     parts_[part] = std::move(document);
     return parsed;

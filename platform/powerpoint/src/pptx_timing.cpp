@@ -54,7 +54,9 @@ long long DurationOf(const DOMElement* effect)
     long long longest = 0;
     const xercesc::DOMNodeList* nodes =
         effect->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(), msxml::ToXml(L"cTn").c_str());
-    for (XMLSize_t i = 0; i < nodes->getLength(); ++i) {
+    // The list's length walks the whole subtree: it is asked once.
+    const XMLSize_t count = nodes->getLength();
+    for (XMLSize_t i = 0; i < count; ++i) {
         const auto* behaviour = static_cast<const DOMElement*>(nodes->item(i));
         const long long duration = Number(Attribute(behaviour, L"dur"), -1);
         if (duration < 0)
@@ -72,7 +74,8 @@ const DOMElement* FirstDescendant(const DOMElement* element, const wchar_t* loca
 {
     const xercesc::DOMNodeList* nodes =
         element->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(), msxml::ToXml(local).c_str());
-    return nodes->getLength() > 0 ? static_cast<const DOMElement*>(nodes->item(0)) : nullptr;
+    // The first item stops at the first match; the length would walk the whole subtree.
+    return static_cast<const DOMElement*>(nodes->item(0));
 }
 
 MsoAnimTriggerType TriggerOf(const DOMElement* effect, bool interactive)

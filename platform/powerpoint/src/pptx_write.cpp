@@ -205,7 +205,8 @@ DOMElement* NewShape(DOMElement* tree, const std::wstring& name, const PowerPoin
     long long id = 1;
     const xercesc::DOMNodeList* drawings =
         tree->getElementsByTagNameNS(msxml::ToXml(ns::kP).c_str(), msxml::ToXml(L"cNvPr").c_str());
-    for (XMLSize_t i = 0; i < drawings->getLength(); ++i) {
+    const XMLSize_t count = drawings->getLength(); // walks the whole tree
+    for (XMLSize_t i = 0; i < count; ++i) {
         const long long known = Number(Attribute(static_cast<DOMElement*>(drawings->item(i)), L"id"), 0);
         id = std::max(id, std::clamp(known, 0LL, kLargestId - 1) + 1);
     }
@@ -537,10 +538,11 @@ void CPackage::Save(CPresentation& presentation)
 
     // Slides first: a refused change must leave every part as it was.
     const auto& items = presentation.Slides().items;
-    if (items.size() != slides_.size() || !std::all_of(items.begin(), items.end(), [&](const auto& slide) {
-            return std::any_of(slides_.begin(), slides_.end(),
-                               [&](const SSlideRecord& record) { return record.slide.p == slide.p; });
-        }))
+    std::set<const CSlide*> known;
+    for (const SSlideRecord& record : slides_)
+        known.insert(record.slide.p);
+    if (items.size() != slides_.size() ||
+        !std::all_of(items.begin(), items.end(), [&](const auto& slide) { return known.count(slide.p) > 0; }))
         Fail(L"added or removed slides cannot be saved yet", E_NOTIMPL);
     for (const SSlideRecord& record : slides_)
         if (record.slide->Transition().entryEffect != record.transition.entryEffect)

@@ -119,12 +119,16 @@ std::wstring ZipMessage(int code)
 
 } // namespace
 
-DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::AttributeOrder& order)
+DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::OrderedParser& parser)
 {
     if (bytes.size() > kMaxPartBytes)
         Fail(L"the part " + PartLabel(part) + L" is larger than the limit of 32 MiB");
-    msxml::OrderedParser parser(order);
     CFirstError errors;
+    // The handler lives only for this parse; the parser outlives it.
+    struct SHandlerScope {
+        xercesc::DOMConfiguration* config;
+        ~SHandlerScope() { config->setParameter(xercesc::XMLUni::fgDOMErrorHandler, nullptr); }
+    } handler{parser.getDomConfig()};
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMErrorHandler, &errors);
     parser.getDomConfig()->setParameter(xercesc::XMLUni::fgDOMComments, false);
     static const XMLCh systemId[] = {xercesc::chLatin_p, xercesc::chLatin_a, xercesc::chLatin_r, xercesc::chLatin_t,
@@ -336,8 +340,8 @@ std::string RelationshipsOf(const std::string& part)
 
 bool Is(const DOMElement* element, const wchar_t* uri, const wchar_t* local)
 {
-    return element && msxml::FromXml(element->getLocalName()) == local &&
-           msxml::FromXml(element->getNamespaceURI()) == uri;
+    return element && msxml::SameText(element->getLocalName(), local) &&
+           msxml::SameText(element->getNamespaceURI(), uri);
 }
 
 namespace {

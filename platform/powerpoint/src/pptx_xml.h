@@ -76,9 +76,9 @@ struct DocumentDeleter {
 };
 using DocumentPtr = std::unique_ptr<DOMDocument, DocumentDeleter>;
 
-/// Parses one part with DTDs refused and the limits above, noting its
-/// attributes' order in `order`; throws SPackageError naming `part`.
-DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::AttributeOrder& order);
+/// Parses one part with DTDs refused and the limits above, `parser` noting its
+/// attributes' order; throws SPackageError naming `part`.
+DocumentPtr ParsePart(const std::string& bytes, const std::string& part, msxml::OrderedParser& parser);
 /// A new document whose root is `qualifiedName` in `uri`.
 DocumentPtr NewDocument(const wchar_t* uri, const wchar_t* qualifiedName);
 /// The part's bytes: UTF-8 with a standalone declaration, as packages carry

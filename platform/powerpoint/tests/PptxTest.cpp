@@ -299,6 +299,9 @@ TEST_F(PptxTest, TagsNotesAndTimingsSurviveSaveAndReopenWithOtherPartsUnchanged)
         ASSERT_EQ(agenda.Transition().put_Duration(0.6f), S_OK);
         agenda.Tags().Set(L"CORVALE_SLIDE_ID", L"8");
         presentation.Slide(3).Tags().Set(L"GENSWF_ADVANCE_TIME", L"1.5");
+        // Without automatic advance the time is not stored: its slide stays as it was.
+        ASSERT_NE(presentation.Slide(2).Transition().advanceOnTime, msoTrue);
+        presentation.Slide(2).Transition().advanceTime = 7;
         ASSERT_EQ(opened->Save(), S_OK) << std::string(presentation.LastError().begin(),
                                                        presentation.LastError().end());
     }

@@ -20,5 +20,7 @@ inline XmlString ToXml(const std::wstring& text)
 /// Empty for a null text.
 std::wstring FromXml(const XMLCh* text);
 std::wstring FromXml(const XMLCh* text, std::size_t length);
+/// Whether FromXml(xml) == text, without making the wide string; a null text is empty.
+bool SameText(const XMLCh* xml, const wchar_t* text);
 
 } // namespace msxml
