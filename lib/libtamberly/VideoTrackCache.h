@@ -39,6 +39,9 @@ public:
     /// Clears everything: the video's folder goes and is not made again by this object.
     void Delete() override;
     void Clear();
+    /// Clears everything but keeps the folder: for a file new at its path,
+    /// whatever the folder holds belongs to a file that was there before.
+    void Renew();
     /// Reads the records of the files into the shared index; nothing without a
     /// valid waveform file or a blob.
     void LoadIndex();

@@ -35,6 +35,9 @@ boost::shared_ptr<ITrackViewPort> CVideoRecordVizualizer::MakeViewPort(IMediaRec
 {
     if (!cache_) {
         cache_ = boost::make_shared<CVideoTrackCache>(recorder.GetOutputPath(), GetTrackCacheFolder());
+        // The recorder's file is new, though its name may have been another's
+        // whose pictures stayed in the cache.
+        cache_->Renew();
         thumbnails_->StartRecording(cache_);
     }
     // Until the camera tells its size there is no strip to lay out.

@@ -128,6 +128,13 @@ void CVideoTrackCache::Clear()
     dvkutils::remove_folder(GetFolder(), true);
 }
 
+void CVideoTrackCache::Renew()
+{
+    CSingleLock guard(&GetLock(), TRUE);
+    Clear();
+    dvkutils::ensure_folder(GetFolder());
+}
+
 std::vector<CVideoTrackCache::SRecord> CVideoTrackCache::GetIndex() const
 {
     CSingleLock guard(&GetLock(), TRUE);

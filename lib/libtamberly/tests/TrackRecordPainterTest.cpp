@@ -7,6 +7,9 @@
 #include <libtamberly/ModeControllerFactory.h>
 #include <libtamberly/RecordAmplitudeCalculator.h>
 #include <libtamberly/ThumbnailsPool.h>
+#include <libtamberly/VideoTrackCache.h>
+
+#include <dvkutils/bitmap_helpers.h>
 
 #include <win32/clock.h>
 #include <win32/gdi_surface.h>
@@ -97,6 +100,45 @@ TEST_F(CTrackRowsTest, ARecordingOutsideTheViewDrawsNothingUntilItComesIntoView)
     CCanvas canvas(1000, 40);
     EXPECT_FALSE(audio->Draw(canvas.dc, kAudioRow));
     EXPECT_EQ(canvas.At(500, 20), RGB(0, 0, 0)) << "its frame at x 500";
+    recorders->current = nullptr;
+    Editor().GetState().Set(0);
+}
+
+TEST_F(CTrackRowsTest, ARecordingShowsItsOwnPicturesNotThoseAnOlderFileOfItsNameLeft)
+{
+    // A file once at the recording's path left its picture at 0 s, and its
+    // track's painter still holds the cache.
+    const std::wstring path = L"Z:\\video\\take.mkv";
+    const auto older = boost::make_shared<CVideoTrackCache>(path, GetTrackCacheFolder());
+    const auto picture = [](unsigned char grey, int width, int height) {
+        auto bitmap = boost::make_shared<CBitmap>();
+        CreateBitmapFromPixels(bitmap, std::vector<unsigned char>(GetDibImageSize(width, height, 24), grey), width,
+                               height, 24);
+        return bitmap;
+    };
+    older->Write(picture(7, 106, 60), 0.0);
+    ASSERT_EQ(older->GetIndex().size(), 1u);
+
+    test::CGrowingRecorder recorder;
+    recorder.path = path;
+    recorder.width = 64;
+    recorder.height = 48;
+    recorder.elapsed = 1000;
+    recorders->current = &recorder;
+    recorders->currentType = IRecordController::kRecordVideo;
+    video = std::make_unique<CVideoTracksVizualizer>(scroll, bitmaps, utils, *amplitudes, nullptr);
+    Editor().GetState().Set(6);
+    const std::vector<unsigned char> frame(64 * 48 * 3, 200);
+    recorders->OnVideoFrame(0.0, frame.data());
+
+    auto target = boost::make_shared<CBitmap>();
+    ASSERT_DOUBLE_EQ(older->GetThumbnail(target, 0.0, 0.2), 0.0);
+    std::vector<unsigned char> pixels;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    ASSERT_TRUE(GetBitmapPixels(target, pixels, width, height));
+    EXPECT_EQ(pixels[0], 200) << "the recording's own picture";
+    EXPECT_EQ(older->GetIndex().size(), 1u);
     recorders->current = nullptr;
     Editor().GetState().Set(0);
 }
