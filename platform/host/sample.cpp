@@ -1,7 +1,8 @@
 // Writes the sample presentation that scripts/run opens when it is given none:
 // the tests' fixture package (titled slides with notes, animation steps and
-// transitions), into whose first two slides the editor then records a short
-// narration from a simulated microphone and saves it, as a user would.
+// transitions) with a closing fifth slide, into whose first two slides the
+// editor then records a short narration from a simulated microphone and saves
+// it, as a user would.
 
 #include <libtamberly/Editor.h>
 #include <libtamberly/IRecordController.h>
@@ -67,7 +68,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        fixture::WriteZip(argv[1], fixture::Parts());
+        fixture::Entries parts = fixture::Parts();
+        fixture::AppendSlide(parts, "Questions", {"Invite questions", "Thank the audience"});
+        fixture::WriteZip(argv[1], parts);
         AddNarration(argv[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tamberly-sample: %s\n", error.what());

@@ -3,7 +3,8 @@
 #include "camera_modes.h"
 #include "capture_device.h"
 #include "device_monikers.h"
-#include "packet.h"
+#include "microphone_modes.h"
+#include "real_pin.h"
 #include "sound_output.h"
 
 #include <win32/text.h>
@@ -60,81 +61,6 @@ std::vector<SRealDevice> ListRealDevices(bool video)
 }
 
 namespace {
-
-// A device opened with FFmpeg: its stream's format as a media type, and its
-// packets as samples, stamped with the stream time at which they arrive.
-class CRealPin : public CCapturePin {
-public:
-    CRealPin(CDeviceFilter* filter, AVFormatContext* input, std::vector<CMediaType> formats, LONG sampleSize)
-        : CCapturePin(filter, std::move(formats), false)
-    {
-        Reopen(input, sampleSize);
-    }
-    ~CRealPin() override { avformat_close_input(&input_); }
-
-    /// Reads from `input` from now on (null: nothing until the next), closing the last.
-    void Reopen(AVFormatContext* input, LONG sampleSize = 0)
-    {
-        if (input_)
-            avformat_close_input(&input_);
-        input_ = input;
-        if (!input_)
-            return;
-        sampleSize_ = sampleSize;
-        input_->interrupt_callback.callback = [](void* self) {
-            return static_cast<CRealPin*>(self)->device_->stopping_ ? 1 : 0;
-        };
-        input_->interrupt_callback.opaque = this;
-    }
-
-    HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override
-    {
-        request->cBuffers = std::max<LONG>(request->cBuffers, 4);
-        request->cbBuffer = std::max<LONG>({request->cbBuffer, sampleSize_, suggested_.cbBuffer});
-        request->cbAlign = std::max<LONG>(request->cbAlign, 1);
-        ALLOCATOR_PROPERTIES actual{};
-        return allocator->SetProperties(request, &actual);
-    }
-
-    HRESULT FillBuffer(IMediaSample* sample) override
-    {
-        const PacketPtr packet = NewPacket();
-        if (!packet)
-            return E_OUTOFMEMORY;
-        for (;;) {
-            if (device_->stopping_)
-                return S_FALSE;
-            if (!input_)
-                return E_FAIL;
-            const int read = av_read_frame(input_, packet.get());
-            if (read == AVERROR(EAGAIN))
-                continue;
-            if (read < 0)
-                return device_->stopping_ ? S_FALSE : E_FAIL;
-            // Only what arrives while the graph runs is captured.
-            if (!device_->running_) {
-                av_packet_unref(packet.get());
-                continue;
-            }
-            break;
-        }
-        BYTE* data = nullptr;
-        sample->GetPointer(&data);
-        const LONG size = std::min<LONG>(packet->size, sample->GetSize());
-        std::memcpy(data, packet->data, static_cast<size_t>(size));
-        sample->SetActualDataLength(size);
-        CRefTime now;
-        if (SUCCEEDED(device_->StreamTime(now))) {
-            REFERENCE_TIME start = now.m_time, stop = now.m_time + 1;
-            sample->SetTime(&start, &stop);
-        }
-        return S_OK;
-    }
-
-private:
-    AVFormatContext* input_ = nullptr;
-    LONG sampleSize_ = 0;
-};
 
 // The media type of an opened device's stream; false for one the system cannot take.
 bool DescribeRealStream(const AVStream& stream, CMediaType& type, LONG& sampleSize)
@@ -210,84 +136,36 @@ AVFormatContext* OpenRealDevice(const SRealDevice& device, const std::map<std::s
 // The formats a camera lists besides the one it opened with, which comes first.
 std::vector<CMediaType> CameraFormats(const SRealDevice& device, const CMediaType& opened)
 {
-    std::vector<CMediaType> formats{opened};
+    std::vector<CMediaType> types;
     const int descriptor = ::open(device.url.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return formats;
-    const auto modes = ListCameraModes([descriptor](unsigned long request, void* argument) {
-        int result;
-        do
-            result = ::ioctl(descriptor, request, argument);
-        while (result < 0 && errno == EINTR);
-        return result;
-    });
-    ::close(descriptor);
-    for (const SCameraMode& mode : modes) {
-        CMediaType type;
-        LONG sampleSize = 0;
-        if (DescribeCameraMode(mode, type, sampleSize) &&
-            std::none_of(formats.begin(), formats.end(), [&](const CMediaType& known) { return known == type; }))
-            formats.push_back(type);
+    if (descriptor >= 0) {
+        const auto modes = ListCameraModes([descriptor](unsigned long request, void* argument) {
+            int result;
+            do
+                result = ::ioctl(descriptor, request, argument);
+            while (result < 0 && errno == EINTR);
+            return result;
+        });
+        ::close(descriptor);
+        for (const SCameraMode& mode : modes) {
+            CMediaType type;
+            LONG sampleSize = 0;
+            if (DescribeCameraMode(mode, type, sampleSize))
+                types.push_back(type);
+        }
     }
-    return formats;
+    return OfferedFormats(opened, types);
 }
 
-bool SamePictures(const CMediaType& a, const CMediaType& b)
+// A microphone lists the usual PCM formats: PulseAudio converts to any of them,
+// and what an ALSA card cannot take is refused when chosen.
+std::vector<CMediaType> MicrophoneFormats(const CMediaType& opened)
 {
-    if (!IsEqualGUID(a.subtype, b.subtype) || a.cbFormat < sizeof(VIDEOINFOHEADER) ||
-        b.cbFormat < sizeof(VIDEOINFOHEADER))
-        return false;
-    const auto& first = reinterpret_cast<const VIDEOINFOHEADER*>(a.pbFormat)->bmiHeader;
-    const auto& second = reinterpret_cast<const VIDEOINFOHEADER*>(b.pbFormat)->bmiHeader;
-    return first.biWidth == second.biWidth && first.biHeight == second.biHeight;
+    std::vector<CMediaType> types;
+    for (const SAudioFormat& mode : ListMicrophoneModes())
+        types.push_back(AudioType(mode));
+    return OfferedFormats(opened, types);
 }
-
-// A camera offers every format it lists: choosing one opens the device again in it.
-class CRealCameraPin : public CRealPin {
-public:
-    CRealCameraPin(CDeviceFilter* filter, SRealDevice device, AVFormatContext* input, std::vector<CMediaType> formats,
-                   LONG sampleSize)
-        : CRealPin(filter, input, std::move(formats), sampleSize), device_(std::move(device)), opened_(formats_.front())
-    {
-    }
-
-    HRESULT SetFormat(AM_MEDIA_TYPE* type) override
-    {
-        CAutoLock lock(m_pLock);
-        const HRESULT chosen = CCapturePin::SetFormat(type);
-        if (FAILED(chosen))
-            return chosen;
-        const CMediaType& wanted = chosen_ ? *chosen_ : formats_.front();
-        if (wanted == opened_)
-            return S_OK;
-        std::map<std::string, std::string> options;
-        CMediaType reopened;
-        LONG sampleSize = 0;
-        AVFormatContext* input = nullptr;
-        if (CameraOpenOptions(wanted, options)) {
-            // The device is held by one open at a time.
-            Reopen(nullptr);
-            input = OpenRealDevice(device_, options, reopened, sampleSize);
-        }
-        // The rate the device reports may be rounded otherwise than its list.
-        if (input && SamePictures(reopened, wanted)) {
-            Reopen(input, sampleSize);
-            opened_ = wanted;
-            return S_OK;
-        }
-        if (input)
-            avformat_close_input(&input);
-        // What the device would not give: back to where it was.
-        chosen_.reset();
-        Reopen(OpenRealDevice(device_, {}, reopened, sampleSize), sampleSize);
-        opened_ = reopened;
-        return VFW_E_INVALIDMEDIATYPE;
-    }
-
-private:
-    SRealDevice device_;
-    CMediaType opened_;
-};
 
 class CRealDeviceMoniker : public com::Object<IMoniker> {
 public:
@@ -305,10 +183,13 @@ public:
             return E_FAIL;
         auto* filter = new CDeviceFilter(device_.video ? CLSID_SimulatedCamera : CLSID_SimulatedMicrophone);
         CComPtr<IBaseFilter> hold(static_cast<IBaseFilter*>(filter));
-        if (device_.video)
-            new CRealCameraPin(filter, device_, input, CameraFormats(device_, type), sampleSize);
-        else
-            new CRealPin(filter, input, {type}, sampleSize);
+        const SRealDevice device = device_;
+        const DeviceOpener opener = [device](const std::map<std::string, std::string>& options, CMediaType& opened,
+                                             LONG& openedSize) {
+            return OpenRealDevice(device, options, opened, openedSize);
+        };
+        new CRealPin(filter, opener, input, device_.video ? CameraFormats(device_, type) : MicrophoneFormats(type),
+                     sampleSize);
         return hold->QueryInterface(iid, object);
     }
     HRESULT BindToStorage(IBindCtx*, IMoniker*, REFIID iid, void** object) override

@@ -427,6 +427,58 @@ Entries PartsWithoutNotes()
     return parts;
 }
 
+namespace {
+
+// How many parts are named `prefix` followed by a number and ".xml".
+int CountParts(const Entries& entries, const std::string& prefix)
+{
+    int count = 0;
+    for (const auto& entry : entries) {
+        const std::string& name = entry.first;
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size() + 4 &&
+            name.compare(name.size() - 4, 4, ".xml") == 0)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+void AppendSlide(Entries& entries, const std::string& title, const std::vector<std::string>& notes)
+{
+    const int slide = CountParts(entries, "ppt/slides/slide") + 1;
+    const std::string number = std::to_string(slide);
+    const std::string notesNumber = std::to_string(CountParts(entries, "ppt/notesSlides/notesSlide") + 1);
+    const std::string slidePart = "slides/slide" + number + ".xml";
+    const std::string notesPart = "notesSlides/notesSlide" + notesNumber + ".xml";
+
+    CTiming timing;
+    const std::string step = timing.Click({timing.Effect({"clickEffect", "entr", 10, 3, 500})});
+    entries.emplace_back("ppt/" + slidePart,
+                         Slide("",
+                               Shape(2, "Title 1", "<p:ph type=\"title\"/>", {title}) +
+                                   Shape(3, "Content Placeholder 2", "<p:ph idx=\"1\"/>", {"Thank you"}),
+                               "<p:transition spd=\"med\"><p:fade/></p:transition>" + timing.Timing(step)));
+    entries.emplace_back(
+        "ppt/slides/_rels/slide" + number + ".xml.rels",
+        Relationships({{"slideLayout", "../slideLayouts/slideLayout1.xml"}, {"notesSlide", "../" + notesPart}}));
+    entries.emplace_back("ppt/" + notesPart, NotesPage(notes));
+    entries.emplace_back(
+        "ppt/notesSlides/_rels/notesSlide" + notesNumber + ".xml.rels",
+        Relationships({{"notesMaster", "../notesMasters/notesMaster1.xml"}, {"slide", "../" + slidePart}}));
+
+    const std::string relationship = "rIdAdded" + number;
+    Replace(entries, "[Content_Types].xml", "</Types>",
+            "<Override PartName=\"/ppt/" + slidePart + "\" ContentType=\"" + kType +
+                "slide+xml\"/><Override PartName=\"/ppt/" + notesPart + "\" ContentType=\"" + kType +
+                "notesSlide+xml\"/></Types>");
+    Replace(entries, "ppt/presentation.xml", "</p:sldIdLst>",
+            "<p:sldId id=\"" + std::to_string(300 + slide) + "\" r:id=\"" + relationship + "\"/></p:sldIdLst>");
+    Replace(entries, "ppt/_rels/presentation.xml.rels", "</Relationships>",
+            "<Relationship Id=\"" + relationship + "\" Type=\"" + kRel + "slide\" Target=\"" + slidePart +
+                "\"/></Relationships>");
+}
+
 void Put(Entries& entries, const std::string& name, const std::string& bytes)
 {
     for (auto& entry : entries) {

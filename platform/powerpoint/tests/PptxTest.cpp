@@ -189,6 +189,35 @@ TEST_F(PptxTest, FixtureOpensWithItsSlidesNotesTransitionsShapesAndTexts)
     EXPECT_EQ(&copy.Layout(), &agenda.Layout());
 }
 
+TEST_F(PptxTest, AnAppendedSlideOpensAfterTheOthersWithItsTitleNotesStepAndTransitionAndSurvivesSave)
+{
+    fixture::Entries parts = fixture::Parts();
+    fixture::AppendSlide(parts, "Questions", {"Invite questions", "Thank the audience"});
+    const std::filesystem::path path = Write(parts);
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "after a save" : "as written");
+        ppt::CPresentation& presentation = Opened(path);
+        ASSERT_EQ(presentation.Slides().size(), 5u);
+        EXPECT_EQ(presentation.Slide(3).SlideID(), 260);
+        ppt::CSlide& questions = presentation.Slide(4);
+        EXPECT_EQ(questions.SlideID(), 305);
+        EXPECT_EQ(questions.Shapes().at(0).Text(), L"Questions");
+        EXPECT_EQ(questions.Layout().name, L"Title and Content");
+        EXPECT_EQ(questions.NotesPage().Shapes().at(1).Text(), L"Invite questions\rThank the audience");
+        ExpectEffects(questions.TimeLine().MainSequence(),
+                      {{1, 0.5f, 0, 1, msoFalse, msoAnimTextUnitEffectByParagraph, 0, static_cast<MsoAnimEffect>(10),
+                        L"Content Placeholder 2"}});
+        EXPECT_NE(questions.Transition().entryEffect, ppEffectNone);
+        EXPECT_EQ(questions.Transition().speed, ppTransitionSpeedMedium);
+        if (!saved) {
+            questions.Tags().Set(L"TIMING", L"|1");
+            ASSERT_EQ(presentation.Save(), S_OK);
+        } else {
+            EXPECT_EQ(questions.Tags().Get(L"TIMING"), L"|1");
+        }
+    }
+}
+
 TEST_F(PptxTest, EffectsOfSlidesLayoutsAndMastersAreRead)
 {
     ppt::CPresentation& presentation = Opened(Write(fixture::Parts()));

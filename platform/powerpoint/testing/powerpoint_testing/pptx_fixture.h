@@ -28,6 +28,9 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 Entries Parts();
 /// The fixture as a presentation that never had notes: no notes master, no notes pages.
 Entries PartsWithoutNotes();
+/// Appends a slide after the last one, on the "Title and Content" layout: `title`, a body point that
+/// comes in on one click, a fade transition and a notes page of `notes`. Its id is 300 plus its number.
+void AppendSlide(Entries& entries, const std::string& title, const std::vector<std::string>& notes);
 /// Replaces the entry of that name, or appends it.
 void Put(Entries& entries, const std::string& name, const std::string& bytes);
 void Remove(Entries& entries, const std::string& name);
