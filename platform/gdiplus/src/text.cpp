@@ -49,9 +49,8 @@ Font::Font(const FontFamily* family, REAL emSize, INT style, Unit unit) : style_
     pixels_ = unit == UnitPoint ? emSize * kPixelsPerPoint : emSize;
 }
 
-Status Graphics::SetTextRenderingHint(TextRenderingHint hint)
+Status Graphics::SetTextRenderingHint(TextRenderingHint)
 {
-    textHint_ = hint;
     return Ok;
 }
 

@@ -315,6 +315,7 @@ public:
     Status DrawImage(Image* image, INT x, INT y);
     Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
     Status DrawImage(Image* image, const Rect& dest);
+    /// Text is always drawn antialiased: the hint is accepted and changes nothing.
     Status SetTextRenderingHint(TextRenderingHint hint);
     /// Text is drawn on a graphics of a device context (NotImplemented on an
     /// image's), in one line from `origin` (its top left).
@@ -328,7 +329,6 @@ private:
     HDC dc_ = nullptr;
     Image* image_ = nullptr;
     InterpolationMode interpolation_ = InterpolationModeBilinear;
-    TextRenderingHint textHint_ = TextRenderingHintSystemDefault;
     Status status_ = Ok;
 };
 
