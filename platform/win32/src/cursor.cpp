@@ -1,8 +1,7 @@
 #include <win32/cursor.h>
 
 #include <win32/error.h>
-
-#include <png.h>
+#include <win32/surface.h>
 
 #include <cstring>
 #include <map>
@@ -68,19 +67,8 @@ void ReadHotSpot(const BYTE* bytes, DWORD size, win32::CursorPicture& picture)
 
 bool Decode(const BYTE* bytes, DWORD size, win32::CursorPicture& picture)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!bytes || !png_image_begin_read_from_memory(&image, bytes, size))
+    if (!win32::ReadPngPixels(bytes, size, picture.width, picture.height, picture.pixels))
         return false;
-    image.format = PNG_FORMAT_BGRA;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
-    // Little-endian BGRA bytes are 0xAARRGGBB words.
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return false;
-    }
     ReadHotSpot(bytes, size, picture);
     return true;
 }

@@ -49,3 +49,22 @@ bool win32::SavePixelsAsPng(const std::string& path, const void* bits, int width
         std::remove(path.c_str());
     return ok;
 }
+
+bool win32::ReadPngPixels(const void* bytes, std::size_t size, int& width, int& height,
+                          std::vector<std::uint32_t>& pixels)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!bytes || !png_image_begin_read_from_memory(&image, bytes, size))
+        return false;
+    image.format = PNG_FORMAT_BGRA;
+    pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    // Little-endian BGRA bytes are 0xAARRGGBB words.
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return true;
+}

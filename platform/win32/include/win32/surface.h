@@ -6,7 +6,10 @@
 
 #include <win32/user_types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace win32 {
 
@@ -49,6 +52,9 @@ const WindowDCMaker* GetWindowDCMaker();
 /// (a Linux path). With `withAlpha` the fourth byte is straight alpha; without,
 /// the picture is opaque whatever the fourth byte holds.
 bool SavePixelsAsPng(const std::string& path, const void* bits, int width, int height, int stride, bool withAlpha);
+/// Reads a PNG file's bytes as straight-alpha pixels 0xAARRGGBB, top row
+/// first; false for bytes that are no PNG picture.
+bool ReadPngPixels(const void* bytes, std::size_t size, int& width, int& height, std::vector<std::uint32_t>& pixels);
 
 /// Writes the window's surface, with its visible children drawn over it in
 /// z-order and then the visible popups it owns at their place, as an 8-bit RGBA PNG to `path` (a Linux path). False on

@@ -5,8 +5,7 @@
 #include <win32/error.h>
 #include <win32/metrics.h>
 #include <win32/resource.h>
-
-#include <png.h>
+#include <win32/surface.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -58,18 +57,10 @@ BITMAPINFO TopDown32(int width, int height)
 /// The PNG scaled to width x height (nearest pixel) in a DIB section with premultiplied alpha.
 HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes, size))
+    int sourceWidth = 0, sourceHeight = 0;
+    std::vector<std::uint32_t> pixels;
+    if (!win32::ReadPngPixels(bytes, size, sourceWidth, sourceHeight, pixels))
         return nullptr;
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<BYTE> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return nullptr;
-    }
-    const int sourceWidth = static_cast<int>(image.width);
-    const int sourceHeight = static_cast<int>(image.height);
     if (width <= 0 || height <= 0) {
         width = sourceWidth;
         height = sourceHeight;
@@ -82,9 +73,9 @@ HBITMAP Decode(const BYTE* bytes, DWORD size, int width, int height)
     auto* out = static_cast<BYTE*>(bits);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const BYTE* from = &pixels[(static_cast<size_t>(y * sourceHeight / height) * sourceWidth +
-                                        static_cast<size_t>(x * sourceWidth / width)) *
-                                       4];
+            const auto* from =
+                reinterpret_cast<const BYTE*>(&pixels[static_cast<size_t>(y * sourceHeight / height) * sourceWidth +
+                                                      static_cast<size_t>(x * sourceWidth / width)]);
             BYTE* to = out + (static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 4;
             const unsigned alpha = from[3];
             for (int c = 0; c < 3; ++c)
