@@ -11,7 +11,6 @@
 #include <map>
 #include <mutex>
 #include <sys/random.h>
-#include <vector>
 
 namespace {
 
@@ -191,15 +190,9 @@ bool FindRegisteredProgId(HKEY root, const std::wstring& prefix, const std::wstr
     return !text.empty() && SUCCEEDED(CLSIDFromString(text.c_str(), &clsid));
 }
 
-int HexDigit(wchar_t c)
+bool IsHexDigit(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
 }
 
 std::atomic<HRESULT> oleFailure{S_OK};
@@ -228,29 +221,17 @@ HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid)
         return E_INVALIDARG;
     *clsid = GUID_NULL;
     const std::wstring guid(text);
-    static constexpr int kGroups[] = {8, 4, 4, 4, 12};
     if (guid.size() != 38 || guid.front() != L'{' || guid.back() != L'}')
         return CO_E_CLASSSTRING;
-    std::vector<BYTE> bytes;
-    std::size_t at = 1;
-    for (int group = 0; group < 5; ++group) {
-        if (group > 0 && guid[at++] != L'-')
+    // The text between the braces, checked, in the form MakeGuid reads.
+    std::string digits;
+    for (std::size_t at = 1; at < 37; ++at) {
+        const bool dash = at == 9 || at == 14 || at == 19 || at == 24;
+        if (dash ? guid[at] != L'-' : !IsHexDigit(guid[at]))
             return CO_E_CLASSSTRING;
-        for (int i = 0; i < kGroups[group]; i += 2, at += 2) {
-            const int high = HexDigit(guid[at]);
-            const int low = HexDigit(guid[at + 1]);
-            if (high < 0 || low < 0)
-                return CO_E_CLASSSTRING;
-            bytes.push_back(static_cast<BYTE>(high * 16 + low));
-        }
+        digits += static_cast<char>(guid[at]);
     }
-    GUID parsed{};
-    parsed.Data1 = (DWORD(bytes[0]) << 24) | (DWORD(bytes[1]) << 16) | (DWORD(bytes[2]) << 8) | bytes[3];
-    parsed.Data2 = static_cast<WORD>((bytes[4] << 8) | bytes[5]);
-    parsed.Data3 = static_cast<WORD>((bytes[6] << 8) | bytes[7]);
-    for (int i = 0; i < 8; ++i)
-        parsed.Data4[i] = bytes[8 + i];
-    *clsid = parsed;
+    *clsid = com::MakeGuid(digits.c_str());
     return S_OK;
 }
 
