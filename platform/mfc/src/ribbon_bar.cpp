@@ -215,21 +215,19 @@ BOOL CMFCRibbonBar::ShowApplicationMenu()
 {
     if (!m_pMainPanel || !m_pMainButton)
         return FALSE;
-    const CRect& button = m_pMainButton->GetRect();
-    return ShowPopup(new CMFCRibbonPanelMenu(m_pMainPanel, this), CPoint(button.left, button.bottom));
+    return ShowDropDown(*m_pMainButton, new CMFCRibbonPanelMenu(m_pMainPanel, this));
 }
 
 BOOL CMFCRibbonBar::ShowElementMenu(CMFCRibbonButton* button)
 {
     if (!button)
         return FALSE;
-    const CRect& rect = button->GetRect();
     CMFCRibbonPanelMenu* popup = nullptr;
     if (auto* undo = dynamic_cast<CMFCRibbonUndoButton*>(button))
         popup = new CMFCRibbonUndoListMenu(undo, this);
     else if (button->GetSubItemCount() > 0)
         popup = new CMFCRibbonSubItemsMenu(button, this);
-    return popup && ShowPopup(popup, CPoint(rect.left, rect.bottom));
+    return popup && ShowDropDown(*button, popup);
 }
 
 BOOL CMFCRibbonBar::ShowDropDown(const CMFCRibbonBaseElement& element, CMFCRibbonPanelMenu* popup)
