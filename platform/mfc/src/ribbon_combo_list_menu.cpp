@@ -2,6 +2,7 @@
 
 #include <mfc/dc.h>
 #include <mfc/ribbon_combo_box.h>
+#include <mfc/ribbon_panel.h>
 
 #include <algorithm>
 
@@ -55,15 +56,10 @@ std::vector<CMFCRibbonBaseElement*> CMFCRibbonComboListMenu::GetItems() const
 CSize CMFCRibbonComboListMenu::RepositionItems(CDC* dc)
 {
     // As wide as the combo's field at least.
-    int width = std::max(m_pCombo->GetWidth() + CMFCRibbonComboBox::kDropButtonWidth, 60);
-    for (const auto& row : m_arRows)
-        width = std::max(width, static_cast<int>(row->GetRegularSize(dc).cx));
-    int y = 2;
-    for (const auto& row : m_arRows) {
-        row->SetRect(CRect(2, y, 2 + width, y + kRowHeight));
-        y += kRowHeight;
-    }
-    return CSize(width + 4, std::max(y, kRowHeight) + 2);
+    const int minWidth = std::max(m_pCombo->GetWidth() + CMFCRibbonComboBox::kDropButtonWidth, 60);
+    const CSize size = CMFCRibbonPanel::RepositionColumn(dc, GetItems(), minWidth);
+    // An empty list still opens one row high.
+    return CSize(size.cx, std::max(static_cast<int>(size.cy), kRowHeight + 2));
 }
 
 void CMFCRibbonComboListMenu::DrawItems(CDC* dc, const CRect& client)

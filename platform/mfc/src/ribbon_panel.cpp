@@ -217,9 +217,9 @@ void CMFCRibbonPanel::OnDrawMenu(CDC* dc, const CRect& client)
     DrawColumn(dc, client, GetMenuElements());
 }
 
-CSize CMFCRibbonPanel::RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements)
+CSize CMFCRibbonPanel::RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements, int minWidth)
 {
-    int width = 120, y = 2;
+    int width = minWidth, y = 2;
     for (CMFCRibbonBaseElement* element : elements)
         width = std::max(width, static_cast<int>(element->GetRegularSize(dc).cx));
     for (CMFCRibbonBaseElement* element : elements) {

@@ -1,9 +1,8 @@
 #include <mfc/ribbon_undo_list_menu.h>
 
 #include <mfc/dc.h>
+#include <mfc/ribbon_panel.h>
 #include <mfc/ribbon_undo_button.h>
-
-#include <algorithm>
 
 namespace {
 constexpr int kRowHeight = 20;
@@ -67,15 +66,7 @@ std::vector<CMFCRibbonBaseElement*> CMFCRibbonUndoListMenu::GetItems() const
 
 CSize CMFCRibbonUndoListMenu::RepositionItems(CDC* dc)
 {
-    int width = kMinWidth;
-    for (CMFCRibbonBaseElement* item : GetItems())
-        width = std::max(width, static_cast<int>(item->GetRegularSize(dc).cx));
-    int y = 2;
-    for (CMFCRibbonBaseElement* item : GetItems()) {
-        item->SetRect(CRect(2, y, 2 + width, y + kRowHeight));
-        y += kRowHeight;
-    }
-    return CSize(width + 4, y + 2);
+    return CMFCRibbonPanel::RepositionColumn(dc, GetItems(), kMinWidth);
 }
 
 void CMFCRibbonUndoListMenu::DrawItems(CDC* dc, const CRect& client)

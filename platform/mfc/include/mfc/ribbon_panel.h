@@ -76,9 +76,9 @@ public:
     /// Places the elements for the popup; the client size it needs.
     virtual CSize RepositionMenu(CDC* dc);
     virtual void OnDrawMenu(CDC* dc, const CRect& client);
-    /// Places elements one below the other from the top left of a popup; the
-    /// client size they need.
-    static CSize RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements);
+    /// Places elements one below the other from the top left of a popup, at
+    /// least `minWidth` wide; the client size they need.
+    static CSize RepositionColumn(CDC* dc, const std::vector<CMFCRibbonBaseElement*>& elements, int minWidth = 120);
     /// A popup's plain background and the elements on it.
     static void DrawColumn(CDC* dc, const CRect& client, const std::vector<CMFCRibbonBaseElement*>& elements);
 
