@@ -63,13 +63,11 @@ int CPlaybackButtonsCtrl::OnCreate(LPCREATESTRUCTW create)
     int x = kLeft;
     for (const SButton& entry : buttons) {
         const SIZE size = entry.button.GetImageSize();
-        const int top = (client.Height() - size.cy) / 2;
-        const CRect rect(x, top, x + size.cx, top + size.cy);
-        if (!entry.button.Create(m_hWnd, entry.id, rect))
+        if (!CreateImageButton(entry.button, m_hWnd, entry.id, POINT{x, (client.Height() - size.cy) / 2}))
             return -1;
         entry.button.SetToolTipText(Translate(entry.tip).c_str());
         if (entry.advance)
-            x = rect.right + kSpacing;
+            x += size.cx + kSpacing;
     }
     timelineCookie_ =
         controller::CEditor::Instance().GetTimelineController().AddListener([this](const unsigned int& event) {

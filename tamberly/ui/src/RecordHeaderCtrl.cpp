@@ -98,8 +98,7 @@ int CRecordHeaderCtrl::OnCreate(LPCREATESTRUCTW create)
         {stop_, GetStopId(), audio ? L"TQ_SIDE_PANEL_TOOL_REC_AUDIO_STOP" : L"TQ_SIDE_PANEL_TOOL_REC_VIDEO_STOP"},
     };
     for (const auto& entry : buttons) {
-        const SIZE size = entry.button.GetImageSize();
-        if (!entry.button.Create(m_hWnd, entry.id, CRect(0, 0, size.cx, size.cy)))
+        if (!CreateImageButton(entry.button, m_hWnd, entry.id, POINT{0, 0}))
             return -1;
         entry.button.SetToolTipText(Translate(entry.tip).c_str());
     }

@@ -163,8 +163,7 @@ int CSyncButtonsCtrl::Kind() const
 
 bool CSyncButtonsCtrl::CreateButton(CCustomButtonEx& button, UINT id, POINT origin, bool visible)
 {
-    const SIZE size = button.GetImageSize();
-    if (!button.Create(m_hWnd, id, CRect(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy)))
+    if (!CreateImageButton(button, m_hWnd, id, origin))
         return false;
     if (!visible)
         button.ShowWindow(SW_HIDE);

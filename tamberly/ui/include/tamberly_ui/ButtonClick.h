@@ -6,6 +6,7 @@
 #include <win32/message.h>
 
 #include <libribbon/CustomButton.h>
+#include <libribbon/CustomButtonEx.h>
 
 #include <mfc/wnd.h>
 
@@ -30,6 +31,13 @@ inline void ShowControl(CCustomButton& button, bool show)
 {
     if (button.m_hWnd)
         button.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+/// Creates an image button in its normal picture's size with its top left corner at `origin`.
+inline bool CreateImageButton(CCustomButtonEx& button, HWND parent, UINT id, POINT origin)
+{
+    const SIZE size = button.GetImageSize();
+    return button.Create(parent, id, RECT{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy}) != nullptr;
 }
 
 /// Answers an image button's WM_DRAWITEM: its owner fills the button with its
