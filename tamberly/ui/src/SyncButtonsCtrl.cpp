@@ -105,15 +105,16 @@ const SStartButton kStartButtons[] = {
 /// The event the start button fires in each of its states.
 const unsigned int kStartEvents[] = {5, 4, 6, 6, 6, 1, 8, 10, 0, 9};
 
-/// Kind-dependent tooltips: kind 0, kind 1, kinds 2 and 3.
-const wchar_t* ByKind(int kind, const wchar_t* preview, const wchar_t* sync, const wchar_t* record)
-{
-    return kind == ISyncController::kKindPreview ? preview : kind == ISyncController::kKindSync ? sync : record;
-}
-
 int KindColumn(int kind)
 {
     return kind == ISyncController::kKindPreview ? 0 : kind == ISyncController::kKindSync ? 1 : 2;
+}
+
+/// Kind-dependent tooltips: kind 0, kind 1, kinds 2 and 3.
+const wchar_t* ByKind(int kind, const wchar_t* preview, const wchar_t* sync, const wchar_t* record)
+{
+    const wchar_t* const keys[] = {preview, sync, record};
+    return keys[KindColumn(kind)];
 }
 
 bool Changed(int& last, bool value)
