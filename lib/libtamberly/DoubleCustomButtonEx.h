@@ -7,8 +7,6 @@
 #include <win32/geometry.h>
 #include <win32/types.h>
 
-class CWnd;
-
 namespace libtamberly {
 
 /// Two image buttons sharing one place, one of them shown at a time (or
@@ -27,7 +25,6 @@ public:
     /// Both buttons as children of `parent`, each in its image size at (0, 0);
     /// the one of the state is shown.
     void Create(HWND parent, UINT firstId, UINT secondId);
-    void Create(CWnd* parent, UINT firstId, UINT secondId);
     /// Both at the point, in the first button's image size.
     void MoveTo(const POINT& point);
     int GetState() const { return state_; }

@@ -1,7 +1,5 @@
 #include <libtamberly/DoubleCustomButtonEx.h>
 
-#include <mfc/wnd.h>
-
 #include <utility>
 
 namespace libtamberly {
@@ -20,11 +18,6 @@ void CDoubleCustomButtonEx::Create(HWND parent, UINT firstId, UINT secondId)
         button->Create(parent, id, RECT{0, 0, size.cx, size.cy});
     }
     Show(shown_);
-}
-
-void CDoubleCustomButtonEx::Create(CWnd* parent, UINT firstId, UINT secondId)
-{
-    Create(parent ? parent->GetSafeHwnd() : nullptr, firstId, secondId);
 }
 
 void CDoubleCustomButtonEx::MoveTo(const POINT& point)
